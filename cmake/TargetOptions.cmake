@@ -1,0 +1,18 @@
+# Standard, warnings and sanitizers for every target of the project.
+option(ORLIMOND_WERROR "Treat warnings as errors" OFF)
+option(ORLIMOND_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
+
+function(orlimond_target_options target)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+    -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual)
+  if(ORLIMOND_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(ORLIMOND_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()

@@ -1,0 +1,20 @@
+#pragma once
+// Composes the description of the current room and chooses its picture.
+
+#include "engine/game_state.h"
+
+namespace orlimond::engine {
+
+inline constexpr int kLastRoomPicture = 69;
+
+// Composes the description into state.view (text, exits, direction words, sentences) and
+// notices the items listed. Throws CriticalError when the current room has no line.
+void DescribeRoom(GameState& state);
+
+// The dark picture in the dark, otherwise the current room's picture.
+void ShowRoomPicture(GameState& state);
+
+// The direction word of exit k (1 … 13) before any "back ".
+const char* DirectionWord(int exit);
+
+}  // namespace orlimond::engine

@@ -1,0 +1,102 @@
+#include "engine/world_check.h"
+
+#include <array>
+#include <cctype>
+
+#include "engine/tagged_line.h"
+#include "text/letter_case.h"
+
+namespace orlimond::engine {
+namespace {
+
+void CheckRequired(std::string_view line, std::string_view tag, std::vector<std::string>& problems) {
+  if (!HasTagText(line, tag)) {
+    problems.push_back("the required tag \"" + std::string(tag) + "\" is missing");
+  } else if (!TagValueClosed(line, tag)) {
+    problems.push_back("the value of \"" + std::string(tag) + "\" is not closed by \"/\"");
+  }
+}
+
+void CheckOptional(std::string_view line, std::string_view tag, std::vector<std::string>& problems) {
+  if (HasTagText(line, tag) && !TagValueClosed(line, tag)) {
+    problems.push_back("the value of \"" + std::string(tag) + "\" is not closed by \"/\"");
+  }
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+void CheckExits(std::string_view line, std::string_view tag, int roomCount, std::vector<std::string>& problems) {
+  if (!HasTagText(line, tag)) return;
+  const std::string exits = TagValue(line, tag);
+  const std::string name(tag);
+  if (exits.size() != 24) {
+    problems.push_back("\"" + name + "\" holds " + std::to_string(exits.size()) + " characters, not 24 digits");
+    return;
+  }
+  static constexpr std::array<const char*, 12> kDirections{"north", "south",     "east",      "west",      "up", "down",
+                                                           "northeast", "northwest", "southeast", "southwest", "in", "out"};
+  for (size_t k = 0; k < 12; ++k) {
+    const char high = exits[2 * k];
+    const char low = exits[2 * k + 1];
+    if (!IsDigit(high) || !IsDigit(low)) {
+      problems.push_back("\"" + name + "\" " + kDirections[k] + " is not two digits");
+      continue;
+    }
+    const int room = (high - '0') * 10 + (low - '0');
+    if (room > roomCount) {
+      problems.push_back("\"" + name + "\" " + kDirections[k] + " leads to room " + std::to_string(room) +
+                         ", but the world has " + std::to_string(roomCount) + " rooms");
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ItemLineProblems(std::string_view line) {
+  std::vector<std::string> problems;
+  for (std::string_view tag : {"nm1:", "nm3:", "loc:"}) CheckRequired(line, tag, problems);
+  for (std::string_view tag : {"nm2:", "exm:", "gtl:"}) CheckOptional(line, tag, problems);
+  return problems;
+}
+
+std::vector<std::string> RoomLineProblems(std::string_view line, int roomNumber) {
+  std::vector<std::string> problems;
+  if (line.size() < 10 || !text::StartsWithIgnoringCase(line, "rm:")) {
+    problems.push_back("a room line must begin with \"rm:\", two digits and five more characters");
+    return problems;
+  }
+  const std::string digits(line.substr(3, 2));
+  if (!IsDigit(digits[0]) || !IsDigit(digits[1]) || std::stoi(digits) != roomNumber) {
+    char expected[3];
+    expected[0] = static_cast<char>('0' + roomNumber / 10 % 10);
+    expected[1] = static_cast<char>('0' + roomNumber % 10);
+    expected[2] = '\0';
+    problems.push_back("the room number reads \"" + digits + "\", but this is room " + expected);
+  }
+  if (line.find('/', 10) == std::string_view::npos) problems.push_back("the description is not closed by \"/\"");
+  for (std::string_view tag : {"nme:", "exs:", "shw:"}) CheckRequired(line, tag, problems);
+  for (std::string_view tag : {"rbt:", "at1:", "at2:", "at3:", "at4:", "ae1:", "ae2:", "ae3:", "rgr:"}) {
+    CheckOptional(line, tag, problems);
+  }
+  return problems;
+}
+
+std::vector<std::string> RoomExitProblems(std::string_view line, int roomCount) {
+  std::vector<std::string> problems;
+  for (std::string_view tag : {"exs:", "ae1:", "ae2:", "ae3:"}) CheckExits(line, tag, roomCount, problems);
+  return problems;
+}
+
+std::vector<std::string> ItemReferenceProblems(std::string_view line, int roomCount) {
+  std::vector<std::string> problems;
+  if (HasTagText(line, "gtl:")) {
+    const int room = TagNumber(line, "gtl:");
+    if (room < 1 || room > roomCount) {
+      problems.push_back("\"gtl:\" leads to room " + std::to_string(room) + ", but the world has " +
+                         std::to_string(roomCount) + " rooms");
+    }
+  }
+  return problems;
+}
+
+}  // namespace orlimond::engine

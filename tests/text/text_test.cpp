@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "text/code_page.h"
+#include "text/delimited_values.h"
+#include "text/letter_case.h"
+#include "text/paths.h"
+#include "text/printed_number.h"
+#include "text/text_file.h"
+
+namespace orlimond::text {
+namespace {
+
+TEST(SplitLines, EndsAtCrLfOrLoneCrAndKeepsLoneLf) {
+  struct Case {
+    std::string content;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb", {"a", "b"}},
+      {"a\nb\r\nc", {"a\nb", "c"}},
+      {"\r\n\r\nx\r\n", {"", "", "x"}},
+      {"", {}},
+      {"only", {"only"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitLines(c.content), c.lines) << c.content;
+}
+
+TEST(CodePage, CzechLettersRoundTripThroughUtf8) {
+  const std::string utf8 = "Příliš žluťoučký kůň úpěl ďábelské ódy § °";
+  const std::string bytes = FromUtf8(utf8);
+  EXPECT_EQ(bytes.size(), 42u);  // one byte per character
+  EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xF8);  // ř
+  EXPECT_EQ(ToUtf8(bytes), utf8);
+}
+
+TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+  EXPECT_EQ(FromUtf8("a\xE2\x82\xAC" "b\xF0\x9F\x98\x80"), "a\x80" "b?");  // euro exists, emoji does not
+  EXPECT_EQ(FromUtf8("\xC3"), "?");  // a truncated sequence
+}
+
+TEST(LetterCase, FoldsTheWholeCodePage) {
+  EXPECT_TRUE(EqualsIgnoringCase(FromUtf8("ŽLUŤOUČKÝ KŮŇ"), FromUtf8("žluťoučký kůň")));
+  EXPECT_FALSE(EqualsIgnoringCase("lamp", "lamb"));
+  EXPECT_EQ(ToLower(FromUtf8("ÁRIE")), FromUtf8("árie"));
+  EXPECT_EQ(FindIgnoringCase("xx GET:1/", "get:1"), 3u);
+  EXPECT_EQ(FindIgnoringCase("abc", "abcd"), std::string::npos);
+  EXPECT_TRUE(StartsWithIgnoringCase("ENCRYPTED", "encrypted"));
+}
+
+TEST(DelimitedValues, SeparatorsQuotesAndBlanks) {
+  const auto values = ReadAllValues("1\r\n  \"Yes\"\r\n 35 ,x, \"a,b\" \r\nlast");
+  const std::vector<std::string> expected{"1", "Yes", "35", "x", "a,b", "last"};
+  EXPECT_EQ(values, expected);
+}
+
+TEST(DelimitedValues, NumbersReadTheirLeadingDigits) {
+  struct Case {
+    const char* text;
+    long value;
+  };
+  const Case cases[] = {{" 35 ", 35}, {"-99", -99}, {"abc", 0}, {"12abc", 12}, {"+7", 7}, {"", 0}};
+  for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
+}
+
+TEST(PrintedNumber, SignPositionAndTrailingSpace) {
+  EXPECT_EQ(PrintedNumber(35), " 35 ");
+  EXPECT_EQ(PrintedNumber(-1), "-1 ");
+  EXPECT_EQ(PrintedNumber(12) + PrintedNumber(0), " 12  0 ");
+  EXPECT_EQ(SignedNumber(0), " 0");
+}
+
+class TempFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() /
+            ("orlimond-text-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_);
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+  std::filesystem::path root_;
+};
+
+using Paths = TempFolder;
+
+TEST_F(Paths, ComponentsMatchWithoutRegardToCase) {
+  std::filesystem::create_directories(root_ / "ORLIMOND" / "Data");
+  std::ofstream(root_ / "ORLIMOND" / "Data" / "Items.DAT") << "x";
+  EXPECT_EQ(ResolvePath(root_, "Orlimond/data/items.dat"), root_ / "ORLIMOND" / "Data" / "Items.DAT");
+  // A missing file keeps the given spelling below the folders found.
+  EXPECT_EQ(ResolvePath(root_, "Orlimond/data/log.txt"), root_ / "ORLIMOND" / "Data" / "log.txt");
+}
+
+using AtomicWrite = TempFolder;
+
+TEST_F(AtomicWrite, ReplacesTheFileWhole) {
+  const auto path = root_ / "quicksave.dat";
+  ASSERT_TRUE(WriteFileAtomically(path, "old"));
+  ASSERT_TRUE(WriteFileAtomically(path, "new\r\n"));
+  EXPECT_EQ(ReadFileBytes(path), "new\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_), {}), 1);  // no temporary left
+}
+
+TEST_F(AtomicWrite, AFailedWriteLeavesTheOldFile) {
+  const auto path = root_ / "quicksave.dat";
+  ASSERT_TRUE(WriteFileAtomically(path, "old"));
+  EXPECT_FALSE(WriteFileAtomically(root_ / "missing-folder" / "quicksave.dat", "new"));
+  EXPECT_EQ(ReadFileBytes(path), "old");
+}
+
+}  // namespace
+}  // namespace orlimond::text
