@@ -18,6 +18,8 @@ enum class TextStyle {
 struct StyledRun {
   TextStyle style;
   std::string text;
+
+  bool operator==(const StyledRun&) const = default;
 };
 
 // Removes every "<" … ">" span, brackets included. A "<" without a ">" after it stays.

@@ -100,3 +100,59 @@ std::vector<std::string> ItemReferenceProblems(std::string_view line, int roomCo
 }
 
 }  // namespace orlimond::engine
+
+#include "engine/list_file.h"
+#include "engine/game_state.h"
+
+namespace orlimond::engine {
+namespace {
+
+void AddProblems(std::vector<LoadError>& errors, const ListFileFormat& format, int line,
+                 const std::vector<std::string>& problems) {
+  for (const auto& problem : problems) errors.push_back({std::string(format.name), line, problem});
+}
+
+void CheckLineEnd(std::vector<LoadError>& errors, const ListFileFormat& format, const ListFile& file) {
+  for (size_t i = 0; i < file.records.size(); ++i) {
+    const std::string& record = file.records[i];
+    if (record.empty() || record.back() != '/') {
+      errors.push_back({std::string(format.name), file.recordLines[i], "the last value is not closed by \"/\""});
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<LoadError> CheckWorldFiles(const std::filesystem::path& root) {
+  std::vector<LoadError> errors;
+  std::optional<ListFile> files[4];
+  const ListFileFormat* formats[4] = {&kItemsFile, &kRoomsFile, &kCommandsFile, &kBeforeCommandsFile};
+  for (int i = 0; i < 4; ++i) {
+    auto read = ReadListFile(root, *formats[i]);
+    if (read.file) {
+      files[i] = std::move(read.file);
+    } else {
+      errors.push_back(read.error);
+    }
+  }
+  const int roomCount = files[1] ? static_cast<int>(files[1]->records.size()) : kMaxRooms;
+  if (files[0]) {
+    for (size_t i = 0; i < files[0]->records.size(); ++i) {
+      const std::string& line = files[0]->records[i];
+      AddProblems(errors, kItemsFile, files[0]->recordLines[i], ItemLineProblems(line));
+      AddProblems(errors, kItemsFile, files[0]->recordLines[i], ItemReferenceProblems(line, roomCount));
+    }
+    CheckLineEnd(errors, kItemsFile, *files[0]);
+  }
+  if (files[1]) {
+    for (size_t i = 0; i < files[1]->records.size(); ++i) {
+      const std::string& line = files[1]->records[i];
+      AddProblems(errors, kRoomsFile, files[1]->recordLines[i], RoomLineProblems(line, static_cast<int>(i) + 1));
+      AddProblems(errors, kRoomsFile, files[1]->recordLines[i], RoomExitProblems(line, roomCount));
+    }
+    CheckLineEnd(errors, kRoomsFile, *files[1]);
+  }
+  return errors;
+}
+
+}  // namespace orlimond::engine

@@ -22,3 +22,16 @@ std::vector<std::string> RoomExitProblems(std::string_view line, int roomCount);
 std::vector<std::string> ItemReferenceProblems(std::string_view line, int roomCount);
 
 }  // namespace orlimond::engine
+
+#include <filesystem>
+
+#include "engine/load_error.h"
+
+namespace orlimond::engine {
+
+// Every problem of the world list files under `root`, each with its file and line: files
+// that cannot be read or lack their terminator, too many records, required tags, values
+// not closed by "/", room numbers, and exits or "gtl:" that lead to no room.
+std::vector<LoadError> CheckWorldFiles(const std::filesystem::path& root);
+
+}  // namespace orlimond::engine

@@ -1,0 +1,192 @@
+#include "dictionary/lookup.h"
+
+#include <algorithm>
+
+#include "dictionary/data_files.h"
+#include "text/code_page.h"
+#include "text/delimited_values.h"
+#include "text/letter_case.h"
+
+namespace orlimond::dictionary {
+namespace {
+
+constexpr int kEnglishRecordLines = 7;
+constexpr int kCzechRecordLines = 4;
+
+// Walks the lines of file content with the game's line rules (CR LF or a lone CR ends a line).
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view content) : content_(content) {}
+
+  bool Next(std::string_view& line) {
+    if (pos_ >= content_.size()) return false;
+    const size_t end = content_.find('\r', pos_);
+    if (end == std::string_view::npos) {
+      line = content_.substr(pos_);
+      pos_ = content_.size();
+      return true;
+    }
+    line = content_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    if (pos_ < content_.size() && content_[pos_] == '\n') ++pos_;
+    return true;
+  }
+
+ private:
+  std::string_view content_;
+  size_t pos_ = 0;
+};
+
+// Calls `onMatch` with the lines of every complete record whose first line equals `headword`,
+// letter case ignored. A last record with fewer lines is ignored.
+template <int kLines, typename OnMatch>
+void ScanRecords(std::string_view content, std::string_view headword, OnMatch onMatch) {
+  LineCursor cursor(content);
+  std::array<std::string_view, kLines> lines;
+  for (;;) {
+    int read = 0;
+    while (read < kLines && cursor.Next(lines[static_cast<size_t>(read)])) ++read;
+    if (read < kLines) return;
+    if (text::EqualsIgnoringCase(lines[0], headword)) onMatch(lines);
+  }
+}
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool EndsWithIgnoringCase(std::string_view s, std::string_view ending) {
+  return s.size() >= ending.size() && text::EqualsIgnoringCase(s.substr(s.size() - ending.size()), ending);
+}
+
+struct EndingRule {
+  std::array<std::string_view, 4> endings;  // unused places are empty
+  size_t longerThan;
+  size_t drop;
+  std::string_view append;
+  bool doubledLetterStep;
+};
+
+constexpr EndingRule kEndingRules[] = {
+    {{"ies", "ier", "ied", "ily"}, 4, 3, "y", false},
+    {{"iest"}, 5, 4, "y", false},
+    {{"ing", "est"}, 4, 3, "", true},
+    {{"ed", "er"}, 3, 2, "", true},
+    {{"es", "'s", "ly"}, 3, 2, "", false},
+    {{"s", "'"}, 3, 1, "", false},
+};
+
+bool HasEndingOf(std::string_view text, const EndingRule& rule) {
+  return std::any_of(rule.endings.begin(), rule.endings.end(), [&](std::string_view ending) {
+    return !ending.empty() && EndsWithIgnoringCase(text, ending);
+  });
+}
+
+}  // namespace
+
+const std::string kNoMatchTranslation = text::FromUtf8("výraz nenalezen");
+
+void LookupHistory::Push() {
+  for (int n = 90; n >= 0; --n) slots[static_cast<size_t>(n + 10)] = slots[static_cast<size_t>(n)];
+  for (int n = 0; n <= 10; ++n) slots[static_cast<size_t>(n)] = DictionaryEntry{};
+}
+
+bool LookupHistory::PagePresent(int page) const {
+  if (page < 0 || page >= kPageCount) return false;
+  return !slots[static_cast<size_t>(10 * page + 1)].headword.empty();
+}
+
+std::string NormaliseEnglishText(std::string_view text) {
+  while (text.size() > 1 && !IsAsciiLetter(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
+std::string ReduceEnding(std::string_view text) {
+  for (const EndingRule& rule : kEndingRules) {
+    if (text.size() <= rule.longerThan || !HasEndingOf(text, rule)) continue;
+    std::string stem(text.substr(0, text.size() - rule.drop));
+    if (rule.doubledLetterStep && stem.size() >= 2 &&
+        text::ToLower(stem[stem.size() - 1]) == text::ToLower(stem[stem.size() - 2])) {
+      stem.pop_back();
+    }
+    return stem + std::string(rule.append);
+  }
+  return std::string(text);
+}
+
+IrregularBase FindIrregularBase(const std::filesystem::path& file, std::string_view word) {
+  IrregularBase result;
+  auto content = ReadReadableBytes(file);
+  if (!content) return result;
+  result.fileFound = true;
+  text::DelimitedValues values(std::move(*content));
+  std::string currentBase;
+  while (auto value = values.Next()) {
+    if (value->empty() || value->front() != '+') {
+      currentBase = std::move(*value);
+    } else if (text::EqualsIgnoringCase(std::string_view(*value).substr(1), word)) {
+      result.base = currentBase;
+      return result;
+    }
+  }
+  return result;
+}
+
+void DictionaryLookup::FindEnglishHeadword(std::string_view word) {
+  const auto file = FindLetterFile(root_, kEnglishFolder, word);
+  if (!file) return;
+  const auto content = ReadReadableBytes(*file);
+  if (!content) return;
+  ScanRecords<kEnglishRecordLines>(*content, word, [&](const auto& lines) {
+    if (history_.matchCount == 0) history_.Push();
+    ++history_.matchCount;
+    if (history_.matchCount > LookupHistory::kPositionsPerPage) return;
+    history_.slots[static_cast<size_t>(history_.matchCount)] = DictionaryEntry{
+        std::string(lines[0]), std::string(lines[1]), std::string(lines[2]),
+        std::string(lines[3]), std::string(lines[4]), std::string(lines[5])};
+  });
+}
+
+void DictionaryLookup::AddIrregularBase(std::string_view file, std::string_view text) {
+  const IrregularBase found = FindIrregularBase(text::ResolvePath(root_, file), text);
+  if (!found.fileFound) irregularFileMissing_ = true;
+  if (!found.base.empty()) FindEnglishHeadword(found.base);
+}
+
+int DictionaryLookup::LookUpEnglish(std::string_view text) {
+  history_.matchCount = 0;
+  FindEnglishHeadword(text);
+  const std::string stem = ReduceEnding(text);
+  if (!text::EqualsIgnoringCase(stem, text)) FindEnglishHeadword(stem);
+  const std::string stemWithE = stem + "e";
+  if (!text::EqualsIgnoringCase(stemWithE, text)) FindEnglishHeadword(stemWithE);
+  AddIrregularBase(kIrregularFormsFile, text);
+  AddIrregularBase(kIrregularVerbsFile, text);
+  if (history_.matchCount == 0) {
+    history_.Push();
+    DictionaryEntry& noMatch = history_.slots[1];
+    noMatch.translation = kNoMatchTranslation;
+    noMatch.definition = std::string(kNoMatchDefinition);
+  }
+  history_.currentSlot = 1;
+  return history_.matchCount;
+}
+
+int DictionaryLookup::LookUpCzech(std::string_view text) {
+  history_.matchCount = 0;
+  const auto file = FindLetterFile(root_, kCzechFolder, text);
+  const auto content = file ? ReadReadableBytes(*file) : std::nullopt;
+  if (content) {
+    ScanRecords<kCzechRecordLines>(*content, text, [&](const auto& lines) {
+      ++history_.matchCount;
+      if (history_.matchCount > LookupHistory::kPositionsPerPage) return;
+      DictionaryEntry entry;
+      entry.headword = std::string(lines[0]);
+      entry.translation = std::string(lines[1]);
+      entry.soundField = std::string(lines[2]);
+      history_.slots[static_cast<size_t>(history_.matchCount)] = std::move(entry);
+    });
+  }
+  if (history_.matchCount > 0) history_.currentSlot = 1;
+  return history_.matchCount;
+}
+
+}  // namespace orlimond::dictionary
