@@ -61,6 +61,12 @@ std::string AssembleText(const std::filesystem::path& relative, const std::strin
   return text::JoinLines(lines);
 }
 
+// Files the player's game writes: made once, never replaced by a later build.
+bool IsPlayerFile(const std::filesystem::path& relative) {
+  const std::string name = text::ToLower(relative.generic_string());
+  return name.rfind("saved/", 0) == 0 || name == "data/ini.dat";
+}
+
 }  // namespace
 
 std::vector<std::string> AssembleGame(const std::filesystem::path& source, const std::filesystem::path& target) {
@@ -71,6 +77,7 @@ std::vector<std::string> AssembleGame(const std::filesystem::path& source, const
     const auto relative = std::filesystem::relative(it->path(), source);
     const auto destination = target / relative;
     std::filesystem::create_directories(destination.parent_path());
+    if (IsPlayerFile(relative) && std::filesystem::exists(destination)) continue;
     if (!IsTextFile(relative)) {
       std::filesystem::copy_file(it->path(), destination, std::filesystem::copy_options::update_existing, error);
       if (error) problems.push_back(relative.generic_string() + ": cannot be copied: " + error.message());

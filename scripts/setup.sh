@@ -1,0 +1,26 @@
+# Shared by play.sh and test.sh: installs the Debian packages that are missing, then
+# configures and builds the game into build/. Source it with the package lists to use.
+
+# ensure_packages LIST_FILE...
+ensure_packages() {
+  local wanted missing=()
+  wanted=$(grep -hv '^#' "$@" | tr -s ' \n' ' ')
+  for package in $wanted; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "These Debian packages are missing. Install them, then run this command again:"
+    echo "  sudo apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+  echo "Installing ${missing[*]} ..."
+  apt-get update -q
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+}
+
+# build_game [EXTRA CMAKE ARGUMENTS...]
+build_game() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build build
+}

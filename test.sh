@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets everything up on a Debian 12 machine and runs all tests: the normal build, then the
+# address and undefined-behaviour sanitizer build (clang) with its fuzz targets.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+ensure_packages scripts/packages-play.txt scripts/packages-test.txt
+export QT_QPA_PLATFORM=offscreen
+
+build_game -DORLIMOND_WERROR=ON
+ctest --test-dir build --output-on-failure -j2
+
+echo "== Sanitizer build (address, undefined behaviour) =="
+CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DORLIMOND_SANITIZE=ON -DORLIMOND_WERROR=ON -DORLIMOND_BUILD_DESKTOP=OFF -DORLIMOND_BUILD_BENCHMARKS=OFF \
+  -DORLIMOND_FUZZ=ON
+cmake --build build/sanitize
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/sanitize --output-on-failure -j2
