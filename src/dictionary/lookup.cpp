@@ -6,12 +6,13 @@
 #include "text/code_page.h"
 #include "text/delimited_values.h"
 #include "text/letter_case.h"
+#include "text/paths.h"
 
 namespace orlimond::dictionary {
 namespace {
 
-constexpr int kEnglishRecordLines = 7;
-constexpr int kCzechRecordLines = 4;
+constexpr size_t kEnglishRecordLines = 7;
+constexpr size_t kCzechRecordLines = 4;
 
 // Walks the lines of file content with the game's line rules (CR LF or a lone CR ends a line).
 class LineCursor {
@@ -39,13 +40,13 @@ class LineCursor {
 
 // Calls `onMatch` with the lines of every complete record whose first line equals `headword`,
 // letter case ignored. A last record with fewer lines is ignored.
-template <int kLines, typename OnMatch>
+template <size_t kLines, typename OnMatch>
 void ScanRecords(std::string_view content, std::string_view headword, OnMatch onMatch) {
   LineCursor cursor(content);
   std::array<std::string_view, kLines> lines;
   for (;;) {
-    int read = 0;
-    while (read < kLines && cursor.Next(lines[static_cast<size_t>(read)])) ++read;
+    size_t read = 0;
+    while (read < kLines && cursor.Next(lines[read])) ++read;
     if (read < kLines) return;
     if (text::EqualsIgnoringCase(lines[0], headword)) onMatch(lines);
   }

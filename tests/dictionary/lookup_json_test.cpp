@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "data_folder.h"
+#include "dictionary/lookup_json.h"
+#include "text/code_page.h"
+
+namespace orlimond::dictionary {
+namespace {
+
+class LookupJsonTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data.Write("Dictionary/Eng/h.dat", {"house", "n.", "dům", "a \"home\"", "house.png", "house.wav|haus", "",
+                                        "house", "v.", "ubytovat", "to give a home", "-", "|hauz", ""});
+    data.Write("Dictionary/Cze/d.dat", {"dům", "house", "house.wav", ""});
+    data.Write("Dictionary/irreg.dat", {"mouse,+mice"});
+    data.Write("Dictionary/irregverbs.dat", {"go,+went"});
+  }
+  DataFolder data;
+};
+
+TEST_F(LookupJsonTest, PrintsThePageOfOneSearchOnOneLine) {
+  EXPECT_EQ(LookupJson(data.root(), false, "houses."),
+            "{\"matchCount\": 2, \"currentSlot\": 1, \"entries\": ["
+            "[\"house\", \"n.\", \"dům\", \"a \\\"home\\\"\", \"house.png\", \"house.wav|haus\"], "
+            "[\"house\", \"v.\", \"ubytovat\", \"to give a home\", \"-\", \"|hauz\"]]}");
+  EXPECT_EQ(LookupJson(data.root(), false, "mouse"),
+            "{\"matchCount\": 0, \"currentSlot\": 1, \"entries\": [[\"\", \"\", \"výraz nenalezen\", \"no match found\", \"\", \"\"]]}");
+  EXPECT_EQ(LookupJson(data.root(), true, text::FromUtf8("DŮM")),
+            "{\"matchCount\": 1, \"currentSlot\": 1, \"entries\": [[\"dům\", \"\", \"house\", \"\", \"\", \"house.wav\"]]}");
+  // Czech-English text is not normalised, and an empty box searches nothing.
+  EXPECT_EQ(LookupJson(data.root(), true, text::FromUtf8("dům.")), "{\"matchCount\": 0, \"currentSlot\": 0, \"entries\": []}");
+  EXPECT_EQ(LookupJson(data.root(), false, ""), "{\"matchCount\": 0, \"currentSlot\": 0, \"entries\": []}");
+}
+
+}  // namespace
+}  // namespace orlimond::dictionary
