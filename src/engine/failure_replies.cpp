@@ -1,0 +1,109 @@
+#include "engine/failure_replies.h"
+
+#include "engine/item_names.h"
+#include "engine/tagged_line.h"
+#include "text/delimited_values.h"
+#include "text/letter_case.h"
+#include "text/paths.h"
+#include "text/text_file.h"
+
+namespace orlimond::engine {
+namespace {
+
+constexpr int kCounterItem = 8;
+constexpr int kNoSense = 399;
+
+bool IsOtherWord(const std::filesystem::path& root, const SentenceFacts& sentence) {
+  auto content = text::ReadFileBytes(text::ResolvePath(root, kOtherWordsFile));
+  if (!content) return false;
+  text::DelimitedValues values(std::move(*content));
+  while (auto value = values.Next()) {
+    for (size_t i = 0; i < sentence.nouns.size() && i < 2; ++i) {
+      if (text::EqualsIgnoringCase(*value, sentence.nouns[i])) return true;
+    }
+  }
+  return false;
+}
+
+bool ScopeIn(const ObjectFacts& object, std::initializer_list<const char*> words) {
+  for (const char* word : words) {
+    if (object.scopeWord == word) return true;
+  }
+  return false;
+}
+
+bool NotFound(const ObjectFacts& object) { return ScopeIn(object, {"notfound", "nonexistent noun"}); }
+
+// The phrase without one leading article, each tested once in this order.
+std::string PhraseWithoutArticle(std::string phrase) {
+  for (std::string_view article : {"the ", "a ", "an ", "some "}) {
+    if (text::StartsWithIgnoringCase(phrase, article)) phrase.erase(0, article.size());
+  }
+  return phrase;
+}
+
+std::string NotHere(const GameState& state, const ObjectFacts& object, bool otherWord) {
+  if (otherWord) return "I can't.";
+  const std::string name = ReplyName(state, object.item);
+  return HasTag(state.ItemLine(object.item), "plu:1") ? "I can't, because " + name + " aren't here."
+                                                      : "I can't, because " + name + " isn't here.";
+}
+
+std::string WhichDoYouMean(const ObjectFacts& object) {
+  return "Which " + PhraseWithoutArticle(object.phrase) + " do you mean? Be more specific.";
+}
+
+}  // namespace
+
+std::string ChooseFailureReply(GameState& state, const std::filesystem::path& root, const SentenceFacts& sentence) {
+  const bool otherWord = IsOtherWord(root, sentence);
+  const int v = sentence.verbCode;
+  const ObjectFacts& one = sentence.Object(1);
+  const ObjectFacts& two = sentence.Object(2);
+  const bool twoObjects = sentence.objectCount == 2;
+  auto lineOf = [&state](const ObjectFacts& object) -> const std::string& { return state.ItemLine(object.item); };
+  auto name = [&state](const ObjectFacts& object) { return ReplyName(state, object.item); };
+  const std::string pickUp = "First, I will have to pick ";
+
+  std::string reply = "I don't understand.";
+  if (v != kNoSense && one.item != 0) reply = "I can't do that.";
+  if (one.item > 0 && one.scopeWord == "elsewhere" && !one.ambiguous) reply = NotHere(state, one, otherWord);
+  if (v == 410 && ScopeIn(one, {"here", "inv"})) reply = "Use " + name(one) + " how? To do what? Please be more specific.";
+  if (twoObjects && two.item > 0 && two.scopeWord == "elsewhere" && !two.ambiguous) reply = NotHere(state, two, otherWord);
+  if (v == kNoSense && sentence.objectCount != 0) reply = "Sorry, I don't understand the command at all.";
+  if (v == kNoSense && sentence.objectCount == 0) reply = "Sorry, I don't understand that. Maybe if you try different words...";
+  if (v == kNoSense && sentence.objectCount == 1 && one.item > 0) {
+    reply = "Sorry, I don't understand that. Maybe if you try different words...";
+  }
+  if (v > 400 && v < 500 && one.item > 0 && state.IsItem(one.item) &&
+      state.items[static_cast<size_t>(one.item)].location == state.currentRoom && HasTag(lineOf(one), "get:1") &&
+      one.scopeWord == "here" && !one.ambiguous) {
+    reply = pickUp + name(one) + " up, I think.";
+  }
+  if (twoObjects && two.item > 0 && two.scopeWord == "here" && !two.ambiguous && HasTag(lineOf(two), "get:1")) {
+    reply = pickUp + name(two) + " up, I think.";
+  }
+  if (v > 600 && v < 700 && !HasTag(lineOf(one), "wer:1") && !one.ambiguous && ScopeIn(one, {"here", "inv"})) {
+    reply = "I can't put " + name(one) + " on, sorry!";
+  }
+  if (v > 700 && v < 800 && HasTag(lineOf(one), "wer:1") && !one.ambiguous && one.scopeWord != "worn") {
+    reply = "I can't take " + name(one) + (HasTag(lineOf(one), "plu:1") ? " off. I am not wearing them." : " off. I am not wearing it.");
+  }
+  if (one.ambiguous && ScopeIn(one, {"inv", "here", "worn"})) reply = WhichDoYouMean(one);
+  if (twoObjects && two.ambiguous && ScopeIn(two, {"inv", "here", "worn"})) reply = WhichDoYouMean(two);
+  if (v == 501 && one.ambiguous) reply = WhichDoYouMean(one);
+  if (NotFound(one)) reply = "I don't know what you're talking about.";
+  if (NotFound(two)) reply = "I don't know what you're talking about.";
+  if (otherWord && v != kNoSense && NotFound(one)) reply = "I can't.";
+  if (otherWord && v != kNoSense && NotFound(two)) reply = "I can't.";
+  if (v != kNoSense && one.item == 2) reply = "Please, be more specific.";
+  if (otherWord && v == 301) reply = "I can't see anything special.";
+
+  if (state.IsItem(kCounterItem)) {
+    ItemRecord& counter = state.items[static_cast<size_t>(kCounterItem)];
+    counter.location = Clamp16(static_cast<long>(counter.location) - 1);
+  }
+  return reply;
+}
+
+}  // namespace orlimond::engine

@@ -1,0 +1,70 @@
+#pragma once
+// A game in progress as the game screen holds it: the world and its state, the lexicon and
+// the parser's sentence values, and the operations the screen calls. Both front ends (the
+// desktop game screen and the terminal game) drive a game only through this class.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "engine/host.h"
+#include "engine/load_error.h"
+#include "shell/control_flags.h"
+
+namespace orlimond::engine {
+
+class Game {
+ public:
+  struct LoadResult {
+    std::unique_ptr<Game> game;
+    LoadError error;  // set when no game could be made
+  };
+
+  // The game screen's load sequence: reads every world file and the lexicon, sets the
+  // starting state, reads the quick save over it when flags.lblHidden reads "Loading..."
+  // (clearing the flag), runs the after-turn step once, describes the room and chooses its
+  // picture. `root` is the working folder that holds the game folder "Orlimond".
+  static LoadResult Load(const std::filesystem::path& root, shell::ControlFlags& flags, Host& host);
+
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // The Enter button: runs every sentence of the typed line.
+  void RunTurn(std::string_view typedText);
+
+  // The inventory image: records "inventory" with the inventory reply, without rules.
+  void ClickInventory();
+
+  // Writes the quick save, as the screen does before it opens the menu, map, save or load
+  // window. Throws CriticalError when the current room has no room line.
+  bool WriteQuickSave() const;
+
+  // Reads the notes the map left in the notes file when flags.chkNotes is set.
+  void ReloadNotesIfChanged();
+
+  const GameState& state() const { return state_; }
+  GameState& state() { return state_; }
+  bool showTipsAtStart() const { return showTipsAtStart_; }
+  const std::filesystem::path& root() const { return root_; }
+
+  // The transcript lines built from the history (newest turn first).
+  std::vector<std::string> TranscriptLines() const;
+
+ private:
+  Game(std::filesystem::path root, shell::ControlFlags& flags, Host& host);
+  struct Language;  // the lexicon and the parser's values
+
+  std::filesystem::path root_;
+  shell::ControlFlags& flags_;
+  Host& host_;
+  GameState state_;
+  bool showTipsAtStart_ = false;
+  std::unique_ptr<Language> language_;
+};
+
+}  // namespace orlimond::engine
