@@ -3,6 +3,7 @@
 #include "engine/world_loader.h"
 #include "shell/control_flags.h"
 #include "shell/save_file.h"
+#include "shell/screen_texts.h"
 #include "support/game_folder.h"
 #include "text/code_page.h"
 #include "text/text_file.h"
@@ -174,6 +175,25 @@ TEST(ControlFlags, StartValues) {
   EXPECT_EQ(flags.lblLoaded, "no");
   EXPECT_EQ(flags.lblFromWhere, "Label2");
   EXPECT_FALSE(flags.chkNotes || flags.chkTipShown || flags.lexorapresent);
+}
+
+}  // namespace
+}  // namespace orlimond::shell
+
+namespace orlimond::shell {
+namespace {
+
+TEST(VictoryCode, FormAndLength) {
+  EXPECT_EQ(VictoryCode(0, 0, 0), "!iORL-4170x0530-0i!");
+  EXPECT_EQ(VictoryCode(8, 8, 8), "!iORL-4178x8538-24i!");
+  std::mt19937 generator(7);
+  for (int i = 0; i < 200; ++i) {
+    const std::string code = DrawVictoryCode(generator);
+    const std::string bare = code.substr(2, code.size() - 4);
+    EXPECT_TRUE(bare.size() == 15 || bare.size() == 16) << bare;
+    const int a = bare[7] - '0', b = bare[9] - '0', c = bare[12] - '0';
+    EXPECT_EQ(bare.substr(14), std::to_string(a + b + c)) << bare;
+  }
 }
 
 }  // namespace
