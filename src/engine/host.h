@@ -19,6 +19,10 @@ class Host {
 
   // Starts the two-second timer after which the victory screen replaces the game screen.
   virtual void StartVictoryTimer() = 0;
+
+  // Whether the victory screen has opened (the shared flag reads "EndScreen"): the automatic
+  // rules then stop.
+  virtual bool VictoryScreenShown() const { return false; }
 };
 
 // A host that opens nothing: for tests and tools.

@@ -1,0 +1,181 @@
+#include "language/rules.h"
+
+#include <array>
+
+#include "engine/tagged_line.h"
+#include "language/actions.h"
+#include "language/conditions.h"
+#include "text/delimited_values.h"
+#include "text/letter_case.h"
+
+namespace orlimond::language {
+namespace {
+
+using engine::GameState;
+using text::EqualsIgnoringCase;
+using text::StartsWithIgnoringCase;
+
+constexpr int kCommandCounter = 8;
+
+// Characters [from, from + count) of the text when it is longer than `needs`, else empty.
+std::string_view Part(std::string_view text, size_t length, size_t needs, size_t from, size_t count) {
+  if (length <= needs || from >= text.size()) return {};
+  return text.substr(from, count);
+}
+
+// The wildcard an object satisfies in place of its digits, or its digits.
+std::string_view ObjectPart(const GameState& state, std::string_view linePart, std::string_view keyPart, int item) {
+  if (item <= 0 || !state.IsItem(item)) return keyPart;
+  const int location = state.items[static_cast<size_t>(item)].location;
+  const bool here = location == state.currentRoom;
+  const bool carried = location == engine::kCarried;
+  if (EqualsIgnoringCase(linePart, "hre") && here) return "hre";
+  if (EqualsIgnoringCase(linePart, "inv") && carried) return "inv";
+  if (EqualsIgnoringCase(linePart, "any") && (here || carried)) return "any";
+  return keyPart;
+}
+
+bool WildcardMatches(const LanguageContext& context, std::string_view rule, std::string_view key) {
+  const ParserState& p = context.parser;
+  if (!text::ContainsIgnoringCase(key, "any") && !text::ContainsIgnoringCase(key, "hre") &&
+      !text::ContainsIgnoringCase(key, "inv")) {
+    return false;
+  }
+  if (text::LeadingNumber(rule.substr(0, 3)) != p.verbCode) return false;
+  const std::string_view sentenceKey = p.commandKey;
+  const size_t keyLength = key.size();
+  const size_t sentenceLength = sentenceKey.size();
+  const std::string_view object1 = Part(rule, keyLength, 5, 3, 3);
+  const std::string_view object2 = Part(rule, keyLength, 10, 8, 3);
+  std::string parts(Part(sentenceKey, sentenceLength, 0, 0, 3));
+  parts += ObjectPart(context.state, object1, Part(sentenceKey, sentenceLength, 5, 3, 3), p.ObjectItem(1));
+  parts += Part(sentenceKey, sentenceLength, 7, 6, 2);
+  parts += ObjectPart(context.state, object2, Part(sentenceKey, sentenceLength, 10, 8, 3), p.ObjectItem(2));
+  return EqualsIgnoringCase(key, parts);
+}
+
+bool IsCodeCharacter(char c) { return c >= '0' && c <= ':'; }
+
+// The single digit of a length test ("-num=4"); another character counts as 0.
+size_t LengthDigit(std::string_view test) { return test[5] >= '0' && test[5] <= '9' ? static_cast<size_t>(test[5] - '0') : 0; }
+
+bool LengthHolds(char comparison, size_t length, size_t digit) {
+  if (comparison == '=') return length == digit;
+  if (comparison == '>') return length > digit;
+  return length < digit;
+}
+
+}  // namespace
+
+bool KeyMatches(const LanguageContext& context, std::string_view rule) {
+  const size_t slash = rule.find('/');
+  if (slash == std::string_view::npos || rule.find(':', slash) == std::string_view::npos) return false;
+  std::string_view keys = rule.substr(0, slash);
+  for (;;) {
+    const size_t colon = keys.find(':');
+    const std::string_view key = keys.substr(0, colon);
+    if (EqualsIgnoringCase(key, context.parser.commandKey) || WildcardMatches(context, rule, key)) return true;
+    if (colon == std::string_view::npos) return false;
+    keys.remove_prefix(colon + 1);
+  }
+}
+
+std::string TypedCode(const ParserState& p) {
+  static constexpr std::array<std::string_view, 7> kCodeWords{"code", "number", "numbers", "password", "combination", "word", "with"};
+  const SentenceWords& s = p.sentence;
+  auto word = [&s](int i) -> std::string { return i >= 0 && i <= s.last ? s.words[static_cast<size_t>(i)] : std::string(); };
+  std::string code;
+  if (p.verbCode > 900 && p.verbPosition != s.last) {
+    const int next = p.verbPosition + 1;
+    const std::string_view nextClass = s.classes[static_cast<size_t>(next)];
+    code = nextClass == "*particle" || nextClass == "*adj" ? word(next + 1) : word(next);
+  }
+  for (int i = p.verbPosition + 1; i < s.last; ++i) {
+    for (std::string_view codeWord : kCodeWords) {
+      if (EqualsIgnoringCase(s.words[static_cast<size_t>(i)], codeWord)) code = word(i + 1);
+    }
+  }
+  if (!p.quotedText.empty()) code = p.quotedText;
+  return code;
+}
+
+bool TypedCodeHolds(const ParserState& parser, std::string_view rule) {
+  if (!engine::HasTagText(rule, "cde:")) return true;
+  const std::string test = engine::TagValue(rule, "cde:");
+  const std::string code = TypedCode(parser);
+  bool numeric = true;
+  for (char c : code) numeric = numeric && IsCodeCharacter(c);
+  if (EqualsIgnoringCase(test, "-chr-")) return true;
+  if (EqualsIgnoringCase(test, "-num-")) return numeric;
+  if (test.size() > 5) {
+    for (std::string_view kind : {"-num", "-chr"}) {
+      if (!StartsWithIgnoringCase(test, kind)) continue;
+      const char comparison = test[4];
+      if (comparison != '=' && comparison != '>' && comparison != '<') continue;
+      if (kind == "-num" && !numeric) return false;
+      return LengthHolds(comparison, code.size(), LengthDigit(test));
+    }
+  }
+  if (!test.empty() && test[0] == '-') return false;
+  return EqualsIgnoringCase(test, code);
+}
+
+bool VisitTestsHold(const GameState& state, std::string_view rule, bool outcome) {
+  if (!outcome) return false;
+  auto visited = [&state](int room) {
+    if (room < 0 || room > state.RoomCount()) return false;
+    const int mark = state.rooms[static_cast<size_t>(room)].visit;
+    return mark == engine::kEntered || mark == engine::kLeft;
+  };
+  if (engine::HasTagText(rule, "rbt:") && !visited(engine::TagNumber(rule, "rbt:"))) return false;
+  if (engine::HasTagText(rule, "rbtx") && visited(engine::TagNumber(rule, "rbtx"))) return false;
+  return true;
+}
+
+std::optional<size_t> FindCommandRule(LanguageContext& context) {
+  const auto& rules = context.state.commandRules;
+  for (size_t i = 0; i < rules.size(); ++i) {
+    const std::string& rule = rules[i];
+    if (!KeyMatches(context, rule)) continue;
+    if (!ConditionsHold(context.state, rule, context.parser.carriedMark)) continue;
+    if (!TypedCodeHolds(context.parser, rule)) continue;
+    if (!VisitTestsHold(context.state, rule, true)) continue;
+    return i;
+  }
+  return std::nullopt;
+}
+
+bool ExecuteSentence(LanguageContext& context, BuiltInCommands& builtIns) {
+  GameState& state = context.state;
+  context.parser.reply.clear();
+  const std::optional<size_t> rule = FindCommandRule(context);
+  if (state.IsItem(kCommandCounter)) {
+    int& counter = state.items[kCommandCounter].location;
+    counter = engine::Clamp16(static_cast<long>(counter) + 1);
+  }
+  if (rule) {
+    CommandRuleActions(context, state.commandRules[*rule]);
+  } else {
+    builtIns.Dispatch(context);
+  }
+  return rule.has_value();
+}
+
+void RunAutomaticRules(LanguageContext& context) {
+  GameState& state = context.state;
+  state.altPicture = 0;
+  state.altDescription = 0;
+  state.altExits = 0;
+  state.dark = false;
+  static const std::string kEmptyRule;
+  const size_t count = state.automaticRules.size();
+  for (size_t i = 0; i <= count; ++i) {
+    const std::string& rule = i < count ? state.automaticRules[i] : kEmptyRule;
+    bool outcome = AutomaticConditionsHold(state, rule, context.parser.carriedMark);
+    outcome = VisitTestsHold(state, rule, outcome);
+    if (outcome) AutomaticRuleActions(context, rule);
+    if (context.host.VictoryScreenShown()) break;
+  }
+}
+
+}  // namespace orlimond::language

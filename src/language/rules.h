@@ -1,0 +1,42 @@
+#pragma once
+// Scripted rules: the command rules of commands.dat, tied to command keys, and the automatic
+// rules of beforecom.dat, tried after every sentence.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "language/language_context.h"
+
+namespace orlimond::language {
+
+// Runs the analysed sentence: empties the reply, looks for the first command rule that
+// fires, raises the command counter (item 8), then carries out the rule's actions or hands
+// the sentence to the built-in commands. Returns whether a command rule fired.
+bool ExecuteSentence(LanguageContext& context, BuiltInCommands& builtIns);
+
+// The index of the first command rule whose key, conditions, typed code and visit tests
+// hold; parser.carriedMark is left as that rule's conditions set it.
+std::optional<size_t> FindCommandRule(LanguageContext& context);
+
+// Whether one key of the rule's key list (the text before the first "/", keys separated by
+// ":") is the command key, or matches it through "hre", "inv" or "any" in place of an
+// object's digits. A line without ":" after its key list matches nothing.
+bool KeyMatches(const LanguageContext& context, std::string_view rule);
+
+// The code, number or password the sentence gives: the word after a verb above 900, the
+// word after "code", "with" and the like, or the quoted text.
+std::string TypedCode(const ParserState& parser);
+
+// The rule's "cde:" test on the typed code; a rule without "cde:" holds.
+bool TypedCodeHolds(const ParserState& parser, std::string_view rule);
+
+// "rbt:" (that room has been visited) and "rbtx" (that room has not), applied to a "yes".
+bool VisitTestsHold(const engine::GameState& state, std::string_view rule, bool outcome);
+
+// The after-turn pass: clears the alternative picture, description, exits and darkness,
+// then carries out every automatic rule that holds, in file order, and one empty rule,
+// which leaves the return code "1". Stops after a rule once the victory screen is shown.
+void RunAutomaticRules(LanguageContext& context);
+
+}  // namespace orlimond::language
