@@ -1,0 +1,117 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+
+#include "art.h"
+#include "cursor_file.h"
+
+namespace orlimond::art {
+namespace {
+
+// Qt's SVG module reports features it cannot draw as warnings; they become problems here, so a
+// picture never silently loses a part.
+QStringList* g_warnings = nullptr;
+
+void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (g_warnings != nullptr && type != QtDebugMsg && type != QtInfoMsg) g_warnings->append(message);
+}
+
+bool HasTransparency(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(image.pixel(x, y)) < 255) return true;
+    }
+  }
+  return false;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  return file.write(bytes) == bytes.size();
+}
+
+// The hot spot of a cursor is written in its SVG as a comment "hotspot: X, Y".
+QPoint HotSpot(const QString& svgPath) {
+  QFile file(svgPath);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  static const QRegularExpression pattern(QStringLiteral("hotspot:\\s*(\\d+)\\s*,\\s*(\\d+)"));
+  const auto match = pattern.match(QString::fromUtf8(file.readAll()));
+  if (!match.hasMatch()) return {};
+  return {match.captured(1).toInt(), match.captured(2).toInt()};
+}
+
+}  // namespace
+
+QStringList RenderAll(const QString& sourceDir, const QString& gfxDir) {
+  QStringList problems;
+  QStringList warnings;
+  g_warnings = &warnings;
+  const QtMessageHandler previous = qInstallMessageHandler(CollectWarnings);
+
+  const QDir source(sourceDir);
+  QStringList svgFiles;
+  for (QDirIterator it(sourceDir, {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    svgFiles.append(source.relativeFilePath(it.next()));
+  }
+  svgFiles.sort();
+  if (svgFiles.isEmpty()) problems.append(sourceDir + QStringLiteral(": holds no SVG file"));
+
+  for (const QString& relative : svgFiles) {
+    warnings.clear();
+    const QString svgPath = source.filePath(relative);
+    QSvgRenderer renderer(svgPath);
+    const QSize size = renderer.defaultSize();
+    if (!renderer.isValid() || size.isEmpty()) {
+      problems.append(relative + QStringLiteral(": not a valid SVG picture with a width and height"));
+      continue;
+    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+      QPainter painter(&image);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setRenderHint(QPainter::TextAntialiasing);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    for (const QString& warning : warnings) problems.append(relative + QStringLiteral(": ") + warning);
+
+    // cursors/NAME.svg becomes icons/NAME.cur; every other SVG becomes a PNG at the same place.
+    const QFileInfo info(relative);
+    const bool cursor = info.path() == QStringLiteral("cursors");
+    const QString folder = cursor ? QStringLiteral("icons") : info.path();
+    QStringList targets{info.completeBaseName() + (cursor ? QStringLiteral(".cur") : QStringLiteral(".png"))};
+    // The room picture bank repeats room 1 as entry 0.
+    if (relative == QStringLiteral("rooms/room01.svg")) targets.append(QStringLiteral("room00.png"));
+
+    const QDir target(QDir(gfxDir).filePath(folder));
+    if (!target.mkpath(QStringLiteral("."))) {
+      problems.append(target.path() + QStringLiteral(": cannot be created"));
+      continue;
+    }
+    for (const QString& name : targets) {
+      const QString path = target.filePath(name);
+      bool written = false;
+      if (cursor) {
+        written = WriteFile(path, CursorFile(image, HotSpot(svgPath)));
+      } else {
+        // Pictures with an alpha channel (the icon, the menu panel) keep it; the others are opaque.
+        const QImage out = HasTransparency(image) ? image : image.convertToFormat(QImage::Format_RGB32);
+        written = out.save(path, "PNG");
+      }
+      if (!written) problems.append(path + QStringLiteral(": cannot be written"));
+    }
+  }
+
+  qInstallMessageHandler(previous);
+  g_warnings = nullptr;
+  return problems;
+}
+
+}  // namespace orlimond::art
