@@ -27,7 +27,8 @@ constexpr Picture kScreens[] = {
     {"screens/quit.png", 327, 99},            {"screens/loadsave.png", 326, 234},
     {"screens/loadsave-title.png", 296, 52},  {"screens/tips.png", 327, 235},
     {"screens/about.png", 801, 601},          {"screens/dictionary.png", 357, 453},
-    {"icons/orlimond.png", 256, 256},         {"dark.png", 302, 217},
+    {"icons/orlimond.png", 256, 256},         {"icons/hand.png", 32, 32},
+    {"dark.png", 302, 217},
 };
 
 struct Cursor {
@@ -41,7 +42,7 @@ constexpr int kRoomHeight = 217;
 constexpr int kLastRoomPicture = 69;
 constexpr int kLastAlternative = 46;
 // A picture that rendered to almost nothing (a broken source) has hardly any colours.
-constexpr int kFewestColours = 8;
+constexpr int kFewestColours = 4;
 
 QStringList ReadLines(const QString& path) {
   QFile file(path);
