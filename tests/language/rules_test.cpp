@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include "language/actions.h"
+#include "language/conditions.h"
+#include "language/rules.h"
+#include "language_fixture.h"
+
+namespace orlimond::language::testing {
+namespace {
+
+class RuleTest : public LanguageTest {
+ protected:
+  bool Holds(const std::string& rule) {
+    bool mark = false;
+    const bool holds = ConditionsHold(state, rule, mark);
+    carried = mark;
+    return holds;
+  }
+  bool carried = false;
+  RecordingBuiltIns builtIns;
+};
+
+TEST_F(RuleTest, ConditionsTestLocationsRoomsAndRegion) {
+  Put(kCoin, engine::kCarried);
+  Put(kCoat, engine::kWorn);
+  state.previousRoom = 2;
+  state.region = 2;
+  struct Case {
+    std::string rule;
+    bool holds;
+    bool carriedMark;
+  };
+  const std::vector<Case> cases{
+      {"txt:no conditions/", true, false},
+      {"con:0/", true, false},
+      {"con:10=ri/", true, false},
+      {"con:20=ri/", true, true},
+      {"con:20=ri:10=rm/", true, true},
+      {"con:10=rm:20=ri/", true, true},
+      {"con:12=ri:20=ri/", false, false},  // stops before the second test
+      {"con:12xri:19xri:7xri/", true, false},  // elsewhere, worn, out of play
+      {"con:19=ri/", false, false},
+      {"con:20=in:10xin/", true, false},
+      {"con:12xrm:12=2/", true, false},
+      {"con:8=0/", true, false},
+      {"con:19=-99/", true, false},
+      {"con:0=1:-1x3:-1=2/", true, false},
+      {"con:-2=2:-2x3/", true, false},
+      {"con:10=rm:/", true, false},  // a trailing ":" ends the list
+      {"con:10=ri::10=rm/", false, false},
+      {"con:-3=1/", false, false},   // tests nothing; no holds before it
+      {"con:10=rm:-3=1/", true, false},
+      {"con:10rm/", false, false},
+      {"con:/", false, false},
+      {"con:500=ri/", false, false},
+      {"con:500x5/", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Holds(c.rule), c.holds) << c.rule;
+    EXPECT_EQ(carried, c.carriedMark) << c.rule;
+  }
+}
+
+TEST_F(RuleTest, KeysMatchLiterallyOrThroughWildcards) {
+  Put(kCoin, engine::kCarried);
+  Put(kCoat, engine::kWorn);
+  struct Case {
+    std::string text;
+    std::string rule;
+    bool matches;
+  };
+  const std::vector<Case> cases{
+      {"give lamp", "402010/txt:x/", true},
+      {"give lamp", "402011:402010/txt:x/", true},
+      {"give lamp", "402010/", false},  // nothing with ":" after the key list
+      {"give lamp", "402hre/txt:x/", true},
+      {"give lamp", "402inv/txt:x/", false},
+      {"give lamp", "402any/txt:x/", true},
+      {"give coin", "402inv/txt:x/", true},
+      {"give coin", "402any/txt:x/", true},
+      {"give coin", "402hre/txt:x/", false},
+      {"give coat", "402any/txt:x/", false},  // worn satisfies no wildcard
+      {"show lamp", "402hre/txt:x/", false},
+      {"give lamp to guard", "402hre04hre/txt:x/", true},
+      {"give coin to guard", "402inv04hre/txt:x/", true},
+      {"give coin to guard", "402hre04hre/txt:x/", false},
+      {"give coin to guard", "402inv04014/txt:x/", true},
+      {"give coin to guard", "40202004014:402inv04hre/txt:x/", true},
+      // a later wildcard key is compared with the parts cut from the start of the line
+      {"give lamp", "402999:402hre/txt:x/", false},
+      {"give lamp", "402hre:402999/txt:x/", true},
+  };
+  for (const Case& c : cases) {
+    Parse(c.text);
+    EXPECT_EQ(KeyMatches(context, c.rule), c.matches) << c.text << " / " << c.rule;
+  }
+}
+
+TEST_F(RuleTest, TypedCodeComesFromTheVerbCodeWordsOrQuotes) {
+  struct Case {
+    std::string text;
+    std::string code;
+  };
+  const std::vector<Case> cases{
+      {"type 1234 on the keypad", "1234"},
+      {"type the 1234", "the"},
+      {"open the safe with 1234", "1234"},
+      {"examine the code 42 now", "42"},
+      {"say \"open sesame\"", "open sesame"},
+      {"type 99 with \"77\"", "77"},
+      {"type", ""},
+  };
+  for (const Case& c : cases) {
+    parser.quotedText.clear();
+    Parse(c.text);
+    EXPECT_EQ(TypedCode(parser), c.code) << c.text;
+  }
+}
+
+TEST_F(RuleTest, TypedCodeTests) {
+  struct Case {
+    std::string code;
+    std::string test;
+    bool holds;
+  };
+  const std::vector<Case> cases{
+      {"1234", "", true},        {"abcd", "-chr-", true},   {"", "-chr-", true},      {"1234", "-num-", true},
+      {"12a", "-num-", false},   {"", "-num-", true},       {"1234", "-num=4", true}, {"12345", "-num=4", false},
+      {"abcd", "-num=4", false}, {"open", "-chr>3", true},  {"1234", "-chr>3", true}, {"ab", "-chr<3", true},
+      {"12:5", "12:5", true},    {"12:5", "-num=4", true},  {"Secret", "secret", true}, {"1234", "-xyz", false},
+      {"1234", "-num", false},
+  };
+  for (const Case& c : cases) {
+    parser.quotedText = c.code;
+    const std::string rule = c.test.empty() ? "txt:x/" : "cde:" + c.test + "/txt:x/";
+    EXPECT_EQ(TypedCodeHolds(parser, rule), c.holds) << c.code << " / " << c.test;
+  }
+}
+
+TEST_F(RuleTest, VisitTests) {
+  state.rooms[2].visit = engine::kLeft;
+  EXPECT_TRUE(VisitTestsHold(state, "rbt:2/", true));
+  EXPECT_FALSE(VisitTestsHold(state, "rbt:3/", true));
+  EXPECT_FALSE(VisitTestsHold(state, "rbt:2/", false));
+  EXPECT_TRUE(VisitTestsHold(state, "rbt:2/rbtx3/", true));
+  EXPECT_FALSE(VisitTestsHold(state, "rbt:2/rbtx2/", true));
+  EXPECT_FALSE(VisitTestsHold(state, "rbt:77/", true)) << "a number that is no room was never visited";
+  EXPECT_TRUE(VisitTestsHold(state, "rbtx-4/", true));
+}
+
+TEST_F(RuleTest, ExecuteRunsTheFirstRuleThatFiresOrTheBuiltIns) {
+  struct Case {
+    std::string text;
+    std::string reply;
+  };
+  const std::vector<Case> cases{
+      {"open the safe with 1234", "The safe swings open."},
+      {"open the safe with 9999", "built-in"},  // key and conditions hold, the code does not
+      {"open the safe", "It is locked."},
+      {"type 1234", "Beep."},
+      {"type 12345", "Nothing happens."},
+      {"say \"hello\"", "You speak."},
+      {"open the door", "The door opens onto the study."},
+      {"open the door", "built-in"},  // the study has now been visited
+      {"take the lamp", "built-in"},
+  };
+  const int counter = Location(kCounter);
+  for (const Case& c : cases) {
+    parser.quotedText.clear();
+    Parse(c.text);
+    ExecuteSentence(context, builtIns);
+    EXPECT_EQ(parser.reply, c.reply) << c.text;
+    if (state.currentRoom != 1) {
+      state.currentRoom = 1;
+    }
+  }
+  EXPECT_EQ(Location(kCounter), counter + static_cast<int>(cases.size()));
+  EXPECT_EQ(builtIns.keys, (std::vector<std::string>{"30201703000", "302022", "101010"}));
+}
+
+TEST_F(RuleTest, CommandRuleActions) {
+  Put(kLamp, engine::kCarried);
+  Parse("light the lamp");
+  ASSERT_TRUE(ExecuteSentence(context, builtIns));
+  EXPECT_EQ(parser.reply, "The lamp glows.");
+  EXPECT_EQ(Location(kLamp), -5);
+  EXPECT_EQ(Location(kLitLamp), engine::kCarried) << "=ri with the carried mark";
+  EXPECT_EQ(parser.pronounReferents[1], kLitLamp);
+  EXPECT_EQ(state.returnCode, "1");
+
+  CommandRuleActions(context, "x/txt:Moved./chg:0=2:10=rm/sco:-5/ret:4/");
+  EXPECT_EQ(parser.reply, "Moved.");
+  EXPECT_EQ(state.currentRoom, 2);
+  EXPECT_EQ(state.previousRoom, 1);
+  EXPECT_EQ(state.rooms[1].visit, engine::kLeft);
+  EXPECT_EQ(state.rooms[2].visit, engine::kEntered) << "the new room is described";
+  EXPECT_EQ(Location(kLamp), 2);
+  EXPECT_EQ(state.score, -5);
+  EXPECT_EQ(state.returnCode, "4");
+
+  CommandRuleActions(context, "x/con:0/");
+  EXPECT_EQ(parser.reply, "");
+  EXPECT_EQ(state.returnCode, "1");
+}
+
+TEST_F(RuleTest, MassMovesAndItemChanges) {
+  struct Case {
+    std::string rule;
+    std::vector<std::pair<int, int>> locations;  // item, location afterwards
+  };
+  const std::vector<Case> cases{
+      {"x/mit:3/", {{kLamp, 3}, {kGuard, 1}, {kCoin, 0}}},
+      {"x/bit:3/", {{kGlass, 1}, {kKeyboard, 3}}},
+      {"x/mmi:2/", {{kCoin, 2}, {kCounter, 2}, {kCoat, -99}}},
+      {"x/mal:3/", {{kGuard, 3}, {kLamp, 3}, {kCoin, 0}}},
+      {"x/bal:2/", {{kWoman, 1}, {kBrassKey, 1}}},
+      {"x/chg:10=-99:11x0:12=rm:13=ri/", {{kLamp, -99}, {kRedKey, 0}, {kBrassKey, 1}, {kMatches, 1}}},
+      {"x/chg:999=3:-7=2:10=2/", {{kLamp, 2}}},  // no such item; N below -1 is skipped
+  };
+  for (const Case& c : cases) {
+    state = FixtureWorld();
+    CommandRuleActions(context, c.rule);
+    for (const auto& [item, location] : c.locations) EXPECT_EQ(Location(item), location) << c.rule << " item " << item;
+  }
+}
+
+TEST_F(RuleTest, ReturnCodesAndPronouns) {
+  CommandRuleActions(context, "x/ret:3/");
+  EXPECT_EQ(host.victoryTimers, 1);
+  CommandRuleActions(context, "x/ret:5/");
+  EXPECT_TRUE(state.dark);
+  EXPECT_EQ(state.picture.bank, engine::PictureBank::Dark);
+  CommandRuleActions(context, "x/ret:6/");
+  EXPECT_FALSE(state.dark);
+  EXPECT_EQ(state.picture.bank, engine::PictureBank::Room);
+
+  parser.pendingText = "take it";
+  CommandRuleActions(context, "x/prn:7/");
+  EXPECT_EQ(parser.pronounReferents[1], 0) << "a further sentence is pending";
+  CommandRuleActions(context, "x/prn:+7/");
+  EXPECT_EQ(parser.pronounReferents[1], 7);
+  EXPECT_EQ(parser.pronounReferents[2], 7);
+}
+
+TEST_F(RuleTest, AutomaticRuleActions) {
+  AutomaticRuleActions(context, "ap:12/at:2/ae:3/dk:1/ext:Wet./adt:Cold./txt:Drip./");
+  EXPECT_EQ(state.altPicture, 12);
+  EXPECT_EQ(state.picture.bank, engine::PictureBank::Alternative);
+  EXPECT_EQ(state.picture.index, 12);
+  EXPECT_EQ(state.altDescription, 2);
+  EXPECT_EQ(state.altExits, 3);
+  EXPECT_TRUE(state.dark);
+  EXPECT_EQ(state.extraText, "Wet.");
+  EXPECT_EQ(state.addedText, "Cold.");
+  EXPECT_EQ(state.history[0].reply, "!p Drip.");
+  EXPECT_NE(state.view.text.find("Wet."), std::string::npos) << "an alternative description describes the room";
+
+  AutomaticRuleActions(context, "ap:47/");
+  EXPECT_EQ(state.altPicture, 4) << "read as its first digit";
+  AutomaticRuleActions(context, "ap:0/");
+  EXPECT_EQ(state.picture.bank, engine::PictureBank::Room);
+
+  const int mark = state.rooms[1].visit;
+  AutomaticRuleActions(context, "chg:0=3/ret:2/");
+  EXPECT_EQ(state.currentRoom, 3);
+  EXPECT_TRUE(parser.repeatAfterTurn);
+  EXPECT_EQ(state.rooms[1].visit, mark) << "the room left keeps its mark";
+}
+
+TEST_F(RuleTest, AutomaticPassRunsEveryRuleAndEndsWithTheEmptyRule) {
+  state.returnCode = "4";
+  state.dark = true;
+  RunAutomaticRules(context);
+  EXPECT_EQ(state.returnCode, "1");
+  EXPECT_FALSE(state.dark);
+
+  state.currentRoom = 2;
+  RunAutomaticRules(context);
+  EXPECT_EQ(state.altDescription, 1);
+  EXPECT_EQ(state.history[0].reply, "!p Water drips.");
+  EXPECT_NE(state.view.text.find("A flooded cellar."), std::string::npos);
+
+  Put(kCounter, 100);
+  RunAutomaticRules(context);
+  EXPECT_EQ(host.victoryTimers, 1);
+  EXPECT_EQ(state.returnCode, "1");
+
+  host.victoryShown = true;
+  state.automaticRules = {"sco:1/", "sco:1/"};
+  RunAutomaticRules(context);
+  EXPECT_EQ(state.score, 1) << "the pass stops after the first rule once the victory screen is up";
+}
+
+}  // namespace
+}  // namespace orlimond::language::testing
