@@ -21,7 +21,8 @@ class Game {
  public:
   struct LoadResult {
     std::unique_ptr<Game> game;
-    LoadError error;  // set when no game could be made
+    LoadError error;                     // why no game could be made
+    std::optional<LoadError> saveError;  // the quick save could not be read: a new game began
   };
 
   // The game screen's load sequence: reads every world file and the lexicon, sets the
@@ -57,7 +58,11 @@ class Game {
 
  private:
   Game(std::filesystem::path root, shell::ControlFlags& flags, Host& host);
-  struct Language;  // the lexicon and the parser's values
+  struct Language;  // the lexicon, the parser's values and the built-in commands
+
+  void AfterTurn();
+  void RecordTurn(const std::string& echo, const std::string& reply, bool logReply);
+  void AppendToLog(const std::string& line) const;
 
   std::filesystem::path root_;
   shell::ControlFlags& flags_;

@@ -1,0 +1,194 @@
+#include "engine/game.h"
+
+#include <fstream>
+
+#include "engine/built_in_commands.h"
+#include "engine/object_commands.h"
+#include "engine/room_description.h"
+#include "engine/tagged_line.h"
+#include "engine/transcript.h"
+#include "engine/world_loader.h"
+#include "language/language_context.h"
+#include "language/lexicon.h"
+#include "language/parser_state.h"
+#include "language/rules.h"
+#include "language/sentence.h"
+#include "shell/save_file.h"
+#include "text/letter_case.h"
+#include "text/paths.h"
+
+namespace orlimond::engine {
+namespace {
+
+constexpr const char* kLogFile = "Orlimond/data/log.txt";
+constexpr const char* kSilentKey = "831";
+constexpr int kCounterItem = 8;
+constexpr int kNoOwnVerb = 103;
+// A world whose automatic rules move the player on every pass would repeat the after-turn
+// step for ever; after this many repeats the turn goes on.
+constexpr int kMaxAfterTurnRepeats = 100;
+
+// The analysed sentence as the built-in commands read it.
+SentenceFacts FactsOf(const language::ParserState& parser) {
+  SentenceFacts facts;
+  facts.commandKey = parser.commandKey;
+  facts.verbCode = parser.verbCode;
+  facts.objectCount = parser.objectCount;
+  for (int n = 1; n <= 3; ++n) {
+    const language::ObjectSlot& slot = parser.slots[static_cast<size_t>(n)];
+    facts.objects[static_cast<size_t>(n - 1)] = {n <= parser.objectCount ? slot.item : 0, slot.scope, slot.found,
+                                                 slot.ambiguous, slot.phrase};
+  }
+  for (const auto& noun : parser.nouns) facts.nouns.push_back(noun.text);
+  return facts;
+}
+
+class EngineBuiltIns : public language::BuiltInCommands {
+ public:
+  explicit EngineBuiltIns(const std::filesystem::path& root) : root_(root) {}
+
+  void Dispatch(language::LanguageContext& context) override {
+    BuiltInContext builtIns{context.state, context.host, root_};
+    context.parser.reply = DispatchBuiltIn(builtIns, FactsOf(context.parser));
+  }
+
+ private:
+  const std::filesystem::path& root_;
+};
+
+}  // namespace
+
+struct Game::Language {
+  Language(language::Lexicon loaded, const std::filesystem::path& root) : lexicon(std::move(loaded)), builtIns(root) {}
+
+  language::Lexicon lexicon;
+  language::ParserState parser;
+  EngineBuiltIns builtIns;
+  std::string previousVerbPhrase;
+  bool analysisMode = false;
+};
+
+Game::Game(std::filesystem::path root, shell::ControlFlags& flags, Host& host)
+    : root_(std::move(root)), flags_(flags), host_(host) {}
+
+Game::~Game() = default;
+
+Game::LoadResult Game::Load(const std::filesystem::path& root, shell::ControlFlags& flags, Host& host) {
+  LoadResult result;
+  auto world = LoadWorld(root);
+  if (!world.state) {
+    result.error = world.error;
+    return result;
+  }
+  auto lexicon = language::LoadLexicon(root);
+  if (!lexicon.lexicon) {
+    result.error = lexicon.error;
+    return result;
+  }
+  std::unique_ptr<Game> game(new Game(root, flags, host));
+  game->state_ = std::move(*world.state);
+  game->showTipsAtStart_ = world.showTipsAtStart;
+  game->language_ = std::make_unique<Language>(std::move(*lexicon.lexicon), game->root_);
+  if (text::EqualsIgnoringCase(flags.lblHidden, shell::kHiddenLoading)) {
+    flags.lblHidden.clear();
+    result.saveError = shell::ReadQuickSave(root, game->state_);
+  }
+  game->AfterTurn();
+  DescribeRoom(game->state_);
+  ShowRoomPicture(game->state_);
+  result.game = std::move(game);
+  return result;
+}
+
+void Game::RunTurn(std::string_view typedText) {
+  Language& lang = *language_;
+  language::ParserState& parser = lang.parser;
+  language::LanguageContext context{state_, lang.lexicon, parser, host_};
+  const std::string typed(typedText);
+  AppendToLog(typed);
+  parser.quotedText.clear();
+  parser.commandWords = {};
+  parser.pendingText.clear();
+
+  for (int pass = 0;; ++pass) {
+    if (state_.returnCode == "3" || state_.returnCode == "4") break;
+    if (!typed.empty() || !parser.pendingText.empty()) {
+      std::string sentence;
+      if (!parser.pendingText.empty()) {
+        const std::string taken = std::move(parser.pendingText);
+        parser.pendingText.clear();
+        language::ParseSentence(context, taken);
+        if (parser.verbCode == kNoOwnVerb) {
+          sentence = lang.previousVerbPhrase + " " + taken;
+        } else {
+          sentence = taken;
+          if (!sentence.empty() && sentence.back() == ' ') sentence.pop_back();
+        }
+      } else {
+        sentence = typed;
+        lang.analysisMode = !sentence.empty() && sentence.back() == '*';
+        if (lang.analysisMode) sentence.pop_back();
+      }
+      language::ParseSentence(context, sentence);
+      language::ExecuteSentence(context, lang.builtIns);
+      if (parser.commandKey != kSilentKey) {
+        parser.reply += " ";
+        RecordTurn(parser.echo, lang.analysisMode ? parser.parseTrace + parser.reply : parser.reply, true);
+      } else if (state_.IsItem(kCounterItem)) {
+        ItemRecord& counter = state_.items[kCounterItem];
+        counter.location = Clamp16(static_cast<long>(counter.location) - 1);
+      }
+    }
+    lang.previousVerbPhrase = parser.verbPhrase;
+    AfterTurn();
+    for (int repeat = 0; parser.repeatAfterTurn && repeat < kMaxAfterTurnRepeats; ++repeat) AfterTurn();
+    if (!text::EqualsIgnoringCase(flags_.lblOpWin, shell::kEndScreen)) DescribeRoom(state_);
+    if (parser.pendingText.empty()) break;
+  }
+}
+
+void Game::ClickInventory() {
+  const std::string reply = ListInventory(state_);
+  RecordTurn("inventory", reply, false);
+  AppendToLog("IVENTORY CLICK");
+  AppendToLog(reply);
+  AppendToLog("--------------------");
+}
+
+void Game::RecordTurn(const std::string& echo, const std::string& reply, bool logReply) {
+  for (size_t i = kHistorySize - 1; i > 0; --i) state_.history[i] = std::move(state_.history[i - 1]);
+  std::string command = echo;
+  if (const size_t direct = command.find("-direct-"); direct != std::string::npos) {
+    command.replace(direct, 8, " \"" + language_->parser.quotedText + "\"");
+  }
+  state_.history[0] = {command, reply};
+  if (logReply) AppendToLog("-----------" + reply);
+  state_.turns = Clamp16(static_cast<long>(state_.turns) + 1);
+}
+
+void Game::AfterTurn() {
+  state_.extraText.clear();
+  state_.addedText.clear();
+  language_->parser.repeatAfterTurn = false;
+  CarryCheck(state_);
+  language::LanguageContext context{state_, language_->lexicon, language_->parser, host_};
+  language::RunAutomaticRules(context);
+}
+
+void Game::AppendToLog(const std::string& line) const {
+  // The log is only ever written; a log that cannot be written is left alone.
+  std::ofstream log(text::ResolvePath(root_, kLogFile), std::ios::binary | std::ios::app);
+  log << line << "\r\n";
+}
+
+bool Game::WriteQuickSave() const { return shell::WriteQuickSave(root_, state_); }
+
+void Game::ReloadNotesIfChanged() {
+  if (!flags_.chkNotes) return;
+  flags_.chkNotes = false;
+  shell::ReloadNotes(root_, state_);
+}
+
+std::vector<std::string> Game::TranscriptLines() const { return BuildTranscriptLines(state_.history); }
+
+}  // namespace orlimond::engine
