@@ -72,6 +72,7 @@ class Printer {
       if (styled_) out += "\x1b[0m";
       paragraphStart = false;
     }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
     return out;
   }
 
