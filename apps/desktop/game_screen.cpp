@@ -1,0 +1,379 @@
+#include "game_screen.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "control_store.h"
+#include "engine/load_error.h"
+#include "look.h"
+#include "text/code_page.h"
+#include "text/letter_case.h"
+
+namespace orlimond::desktop {
+namespace {
+
+constexpr int kFocusInterval = 15;
+constexpr int kFocusIntervalAfterTurn = 5;
+constexpr int kTipsDelay = 100;
+constexpr int kAfterLoadInterval = 10;
+constexpr int kVictoryDelay = 2000;
+constexpr int kIntroRoom = 1;  // the focus keeper leaves the command box alone here
+
+// The top of transcript box k: each box lies 18 2/3 pixels below the one before.
+int BoxTop(int k) { return 323 + k * 56 / 3; }
+
+// A plain rectangle outline that lets the mouse through.
+class FrameShape : public QWidget {
+ public:
+  FrameShape(QWidget* parent, const QString& name, const QRect& place) : QWidget(parent) {
+    setObjectName(name);
+    setGeometry(place);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(colour::kBlack, 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
+void SetColours(QWidget& widget, const QColor& text, const QColor& back) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::Window, back);
+  palette.setColor(QPalette::Base, back);
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+}
+
+}  // namespace
+
+GameScreen::GameScreen(QWidget* parent, ControlStore& store)
+    : Screen(parent, QStringLiteral("frmGameEnvironment"), kScreenSize), store_(store) {
+  SetBackground(store.Screen(ScreenPicture::Game), colour::kGameUnder);
+  BuildLayout();
+
+  auto timer = [this](const char* name, int interval, bool singleShot, void (GameScreen::*tick)()) {
+    auto* t = new QTimer(this);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setInterval(interval);
+    t->setSingleShot(singleShot);
+    connect(t, &QTimer::timeout, this, tick);
+    return t;
+  };
+  focusKeeper_ = timer("Timer1", kFocusInterval, false, &GameScreen::KeepFocus);
+  tips_ = timer("tmrTips", kTipsDelay, true, &GameScreen::TipsTick);
+  afterLoad_ = timer("tmrAfterload", kAfterLoadInterval, false, &GameScreen::AfterLoadTick);
+  endScreen_ = new QTimer(this);
+  endScreen_->setObjectName(QStringLiteral("tmrEndScreen"));
+  endScreen_->setInterval(kVictoryDelay);
+  endScreen_->setSingleShot(true);
+  connect(endScreen_, &QTimer::timeout, this, &GameScreen::victoryDue);
+}
+
+GameScreen::~GameScreen() = default;
+
+void GameScreen::BuildLayout() {
+  auto* roomPanel = new QLabel(this);
+  roomPanel->setObjectName(QStringLiteral("Label1"));
+  roomPanel->setGeometry(32, 32, 433, 217);
+  SetColours(*roomPanel, colour::kNormalText, colour::kPanel);
+  new FrameShape(this, QStringLiteral("Shape1"), {32, 32, 433, 217});
+
+  roomDesc_ = NewTextArea(this, QStringLiteral("txtRoomDesc"), {40, 40, 417, 201}, colour::kPanel);
+  roomDesc_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  roomPicture_ = new QLabel(this);
+  roomPicture_->setObjectName(QStringLiteral("imgRoomPicture"));
+  roomPicture_->setGeometry(464, 32, 305, 217);
+  roomPicture_->setScaledContents(true);
+  new FrameShape(this, QStringLiteral("Shape2"), {464, 32, 305, 217});
+
+  struct Tool {
+    const char* name;
+    QRect place;
+  };
+  const std::array<Tool, 6> tools{{{"imgMenu", {472, 256, 39, 27}},
+                                   {"imgInv", {512, 256, 47, 29}},
+                                   {"imgMap", {568, 256, 32, 27}},
+                                   {"imgSave", {616, 256, 27, 27}},
+                                   {"imgLoad", {664, 256, 30, 27}},
+                                   {"imgDictionary", {704, 256, 41, 25}}}};
+  std::array<ClickableLabel*, 6> toolbar{};
+  for (size_t i = 0; i < tools.size(); ++i) {
+    toolbar[i] = new ClickableLabel(this, tools[i].name, tools[i].place);
+    toolbar[i]->setCursor(store_.PointCursor());
+  }
+  connect(toolbar[0], &ClickableLabel::clicked, this, [this] { HandOver(engine::Window::Menu); });
+  connect(toolbar[1], &ClickableLabel::clicked, this, &GameScreen::ClickInventory);
+  connect(toolbar[2], &ClickableLabel::clicked, this, [this] { HandOver(engine::Window::Map); });
+  connect(toolbar[3], &ClickableLabel::clicked, this, [this] { HandOver(engine::Window::Save); });
+  connect(toolbar[4], &ClickableLabel::clicked, this, [this] { HandOver(engine::Window::Load); });
+  connect(toolbar[5], &ClickableLabel::clicked, this, [this] { emit lookUp(QStringLiteral("Orlimond")); });
+
+  auto* prompt = new ClickableLabel(this, QStringLiteral("lblEnterCommandHere"), {32, 288, 17, 25}, QStringLiteral(">"));
+  prompt->setAttribute(Qt::WA_TranslucentBackground, false);
+  prompt->setFont(ArialFont(14.25, true));
+  SetColours(*prompt, colour::kNormalText, colour::kPanel);
+  connect(prompt, &ClickableLabel::clicked, this, [this] {
+    if (command_->isEnabled()) command_->setFocus();
+  });
+
+  command_ = new QLineEdit(this);
+  command_->setObjectName(QStringLiteral("txtEnterCommand"));
+  command_->setGeometry(48, 288, 609, 25);
+  command_->setFrame(false);
+  command_->setFont(ArialFont(14.25));
+  SetColours(*command_, colour::kNormalText, colour::kPanel);
+  connect(command_, &QLineEdit::returnPressed, this, [this] { enter_->click(); });
+
+  enter_ = new QPushButton(QStringLiteral("Enter"), this);
+  enter_->setObjectName(QStringLiteral("cmdEnterCommand"));
+  enter_->setGeometry(656, 288, 113, 25);
+  enter_->setFont(ArialFont(14.25, true));
+  enter_->setToolTip(QStringLiteral("Enter the command"));
+  enter_->setDefault(true);
+  enter_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 2px outset #E8F0FF; }"
+                                       "QPushButton:pressed { border-style: inset; }")
+                            .arg(CssColour(colour::kNormalText)));
+  connect(enter_, &QPushButton::clicked, this, &GameScreen::EnterCommand);
+
+  result_ = NewTextArea(this, QStringLiteral("txtResult"), {33, 321, 736, 250}, colour::kPanel);
+  new FrameShape(this, QStringLiteral("Shape3"), {32, 320, 737, 252});
+  for (int k = 0; k < engine::kTranscriptBoxes; ++k) {
+    QTextEdit* box = NewTextArea(this, QStringLiteral("rtbTx(%1)").arg(k), {37, BoxTop(k), 727, 23}, colour::kPanel);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QTextEdit::NoWrap);
+    box->document()->setDocumentMargin(1);
+    boxes_[static_cast<size_t>(k)] = box;
+  }
+
+  scroll_ = new QScrollBar(Qt::Vertical, this);
+  scroll_->setObjectName(QStringLiteral("vslResult"));
+  scroll_->setGeometry(752, 320, 17, 251);
+  scroll_->setPageStep(engine::kTranscriptBoxes - 1);
+  scroll_->hide();
+  connect(scroll_, &QScrollBar::valueChanged, this, &GameScreen::ShowTranscript);
+
+  auto* corner = new ClickableLabel(this, QStringLiteral("Label2"), {776, 0, 25, 20});
+  corner->setCursor(store_.PointCursor());
+  connect(corner, &ClickableLabel::clicked, this, [this] { emit windowRequested(engine::Window::Quit); });
+
+  // Keys and mouse of the text areas come here first; their selections go to the dictionary.
+  std::vector<QTextEdit*> areas{roomDesc_, result_};
+  areas.insert(areas.end(), boxes_.begin(), boxes_.end());
+  for (QTextEdit* area : areas) {
+    area->installEventFilter(this);
+    area->viewport()->installEventFilter(this);
+    area->viewport()->setMouseTracking(true);
+    connect(area, &QTextEdit::selectionChanged, this, [this, area] { emit lookUp(area->textCursor().selectedText()); });
+  }
+  command_->installEventFilter(this);
+  enter_->installEventFilter(this);
+  installEventFilter(this);
+}
+
+std::optional<std::string> GameScreen::Load() {
+  engine::Game::LoadResult loaded;
+  try {
+    loaded = engine::Game::Load(store_.root(), store_.flags, *this);
+  } catch (const engine::CriticalError&) {
+    return engine::CriticalError::kMessage;
+  }
+  if (!loaded.game) return loaded.error.Message();
+  if (loaded.saveError) saveProblem_ = loaded.saveError->Message();
+  game_ = std::move(loaded.game);
+  rememberedMouse_ = {};
+  Redraw();
+  command_->setFocus();
+  focusKeeper_->start(kFocusInterval);
+  OpenPendingWindows();
+  return std::nullopt;
+}
+
+template <typename Call>
+bool GameScreen::Guarded(Call&& call) {
+  try {
+    call();
+    return true;
+  } catch (const engine::CriticalError&) {
+    focusKeeper_->stop();
+    emit criticalError();
+    return false;
+  }
+}
+
+void GameScreen::EnterCommand() {
+  if (!game_) return;
+  focusKeeper_->start(kFocusIntervalAfterTurn);
+  const std::string typed = text::FromUtf8(command_->text().toStdString());
+  if (!Guarded([&] { game_->RunTurn(typed); })) return;
+  command_->clear();
+  Redraw();
+  OpenPendingWindows();
+}
+
+void GameScreen::ClickInventory() {
+  if (!game_ || !Guarded([this] { game_->ClickInventory(); })) return;
+  command_->clear();
+  Redraw();
+  focusKeeper_->start();
+}
+
+void GameScreen::OpenWindow(engine::Window window) { pendingWindows_.push_back(window); }
+
+void GameScreen::StartVictoryTimer() {
+  focusKeeper_->stop();
+  endScreen_->start();
+}
+
+void GameScreen::OpenPendingWindows() {
+  const std::vector<engine::Window> windows = std::exchange(pendingWindows_, {});
+  for (engine::Window window : windows) HandOver(window, false);
+}
+
+// What the screen does before each window takes over: the menu, save, load and quit windows
+// disable it; the windows that read the game from the quick save get a fresh one.
+void GameScreen::HandOver(engine::Window window, bool writeQuickSave) {
+  using engine::Window;
+  const bool disables = window == Window::Menu || window == Window::Save || window == Window::Load || window == Window::Quit;
+  const bool needsQuickSave = window == Window::Menu || window == Window::Map || window == Window::Save || window == Window::Load;
+  if (disables) setEnabled(false);
+  if (needsQuickSave && writeQuickSave && game_) {
+    bool written = false;
+    if (!Guarded([&] { written = game_->WriteQuickSave(); })) return;
+    if (!written) qWarning("The quick save could not be written.");
+  }
+  if (window == Window::Victory) {
+    StartVictoryTimer();
+    return;
+  }
+  emit windowRequested(window);
+}
+
+bool GameScreen::HandleKey(int key) {
+  switch (key) {
+    case Qt::Key_Escape: HandOver(engine::Window::Quit); return true;
+    case Qt::Key_F1: HandOver(engine::Window::Menu); return true;
+    case Qt::Key_F4: emit tipsOnRequest(); return true;
+    case Qt::Key_F5: HandOver(engine::Window::Map); return true;
+    case Qt::Key_F9: HandOver(engine::Window::Save); return true;
+    case Qt::Key_F10: HandOver(engine::Window::Load); return true;
+    case Qt::Key_F12: return true;
+    default: return false;
+  }
+}
+
+void GameScreen::StopFocusKeeper() { focusKeeper_->stop(); }
+
+void GameScreen::StartAfterLoadTimer() { afterLoad_->start(); }
+
+void GameScreen::Activated() {
+  store_.flags.lblOpWin = shell::kGameEnvironment;
+  focusKeeper_->start(kFocusIntervalAfterTurn);
+  roomDesc_->setEnabled(true);
+  result_->setEnabled(true);
+  if ((game_ && game_->showTipsAtStart()) || text::EqualsIgnoringCase(store_.flags.lblHidden, shell::kHiddenLoad)) {
+    tips_->start();
+  }
+  if (game_) game_->ReloadNotesIfChanged();
+}
+
+void GameScreen::KeepFocus() {
+  if (game_ && game_->state().currentRoom != kIntroRoom && command_->isEnabled()) command_->setFocus();
+}
+
+void GameScreen::TipsTick() {
+  tips_->stop();
+  if (game_ && game_->showTipsAtStart() && !store_.flags.chkTipShown) emit windowRequested(engine::Window::Tips);
+  if (text::EqualsIgnoringCase(store_.flags.lblHidden, shell::kHiddenLoad)) {
+    setEnabled(false);
+    emit windowRequested(engine::Window::Load);
+  }
+}
+
+void GameScreen::AfterLoadTick() {
+  if (!text::EqualsIgnoringCase(store_.flags.lblLoaded, "yes")) return;
+  store_.flags.lblLoaded = "no";
+  afterLoad_->stop();
+  command_->setText(QStringLiteral("refresh"));
+  EnterCommand();
+}
+
+void GameScreen::Redraw() {
+  const engine::GameState& state = game_->state();
+  roomDesc_->clear();
+  AppendRuns(*roomDesc_, engine::RenderMarkup(state.view.text, true));
+  roomDesc_->verticalScrollBar()->setValue(0);
+  roomPicture_->setPixmap(store_.Picture(state.picture));
+
+  std::vector<std::string> lines = game_->TranscriptLines();
+  if (lines == lines_ && !lines_.empty()) return;
+  lines_ = std::move(lines);
+  const QSignalBlocker blocker(scroll_);
+  if (static_cast<int>(lines_.size()) < engine::kTranscriptBoxes) {
+    scroll_->hide();
+    scroll_->setRange(0, 0);
+  } else {
+    scroll_->setRange(0, engine::LastScrollPosition(lines_));
+    scroll_->show();
+  }
+  scroll_->setValue(0);
+  ShowTranscript(0);
+}
+
+void GameScreen::ShowTranscript(int first) {
+  for (int k = 0; k < engine::kTranscriptBoxes; ++k) {
+    QTextEdit& box = *boxes_[static_cast<size_t>(k)];
+    box.clear();
+    box.setFont(ArialFont(13, true));
+    AppendRuns(box, engine::TranscriptLineRuns(lines_, first + k));
+  }
+}
+
+void GameScreen::MouseOverText(QPoint position) {
+  const QPoint at(position.x() & 0xFFFF, position.y() & 0xFFFF);
+  if (rememberedMouse_.isNull()) {
+    rememberedMouse_ = at;
+  } else if (at != rememberedMouse_) {
+    rememberedMouse_ = at;
+    focusKeeper_->stop();
+  }
+}
+
+bool GameScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (HandleKey(key)) return true;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched != command_) {
+      enter_->click();
+      return true;
+    }
+    return false;
+  }
+  if (event->type() == QEvent::MouseMove) {
+    const bool overResult = watched == result_->viewport();
+    const bool overText = watched == roomDesc_->viewport() || overResult ||
+                          std::any_of(boxes_.begin(), boxes_.end(), [watched](QTextEdit* box) { return watched == box->viewport(); });
+    if (overText && !(overResult && game_ && game_->state().currentRoom == kIntroRoom)) {
+      MouseOverText(static_cast<QMouseEvent*>(event)->position().toPoint());
+    }
+    return false;
+  }
+  if (event->type() == QEvent::Wheel && scroll_->isVisible() &&
+      std::any_of(boxes_.begin(), boxes_.end(), [watched](QTextEdit* box) { return watched == box->viewport(); })) {
+    const int notches = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
+    scroll_->setValue(scroll_->value() - 3 * notches);
+    return true;
+  }
+  return Screen::eventFilter(watched, event);
+}
+
+}  // namespace orlimond::desktop

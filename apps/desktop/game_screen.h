@@ -1,0 +1,104 @@
+#pragma once
+// The game screen frmGameEnvironment: the room description and picture, the toolbar, the
+// command line and the thirteen transcript lines. It drives the game only through
+// engine::Game and draws the state after every call; it is the engine's Host, so windows
+// the player asks for during a turn open once the turn is over.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QTimer>
+
+#include "engine/game.h"
+#include "engine/transcript.h"
+#include "widgets.h"
+
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace orlimond::desktop {
+
+class ControlStore;
+
+class GameScreen : public Screen, public engine::Host {
+  Q_OBJECT
+
+ public:
+  GameScreen(QWidget* parent, ControlStore& store);
+  ~GameScreen() override;
+
+  // The load sequence: reads the world, and the quick save over it when the load handshake
+  // says so, then draws the starting state and starts the focus keeper. The message when no
+  // game could be made.
+  std::optional<std::string> Load();
+  // Why the quick save could not be read when the load sequence began a new game instead.
+  const std::optional<std::string>& saveProblem() const { return saveProblem_; }
+
+  engine::Game& game() { return *game_; }
+
+  // Esc and the function keys; true when the key was one of them.
+  bool HandleKey(int key);
+
+  // The focus keeper Timer1.
+  void StopFocusKeeper();
+  // tmrAfterload: types "refresh" once the load window reports a loaded game.
+  void StartAfterLoadTimer();
+
+  void OpenWindow(engine::Window window) override;
+  void StartVictoryTimer() override;
+
+ signals:
+  // The screen has done its part (quick save, disabling itself); the shell opens the window.
+  void windowRequested(engine::Window window);
+  // F4: the tips window again, this time with "Back to Game".
+  void tipsOnRequest();
+  void victoryDue();
+  void criticalError();
+  void lookUp(const QString& selected);
+
+ protected:
+  void Activated() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildLayout();
+  void EnterCommand();
+  void ClickInventory();
+  // The core has written the quick save itself for windows asked for by typed commands.
+  void HandOver(engine::Window window, bool writeQuickSave = true);
+  void OpenPendingWindows();
+  void Redraw();
+  void ShowTranscript(int first);
+  void KeepFocus();
+  void TipsTick();
+  void AfterLoadTick();
+  void MouseOverText(QPoint position);
+  // Runs a call into the game; a critical error ends the program.
+  template <typename Call>
+  bool Guarded(Call&& call);
+
+  ControlStore& store_;
+  std::unique_ptr<engine::Game> game_;
+  std::vector<engine::Window> pendingWindows_;
+  std::vector<std::string> lines_;
+  std::optional<std::string> saveProblem_;
+  QPoint rememberedMouse_;
+
+  QTextEdit* roomDesc_ = nullptr;
+  QLabel* roomPicture_ = nullptr;
+  QLineEdit* command_ = nullptr;
+  QPushButton* enter_ = nullptr;
+  QTextEdit* result_ = nullptr;
+  std::array<QTextEdit*, engine::kTranscriptBoxes> boxes_{};
+  QScrollBar* scroll_ = nullptr;
+  QTimer* focusKeeper_;
+  QTimer* tips_;
+  QTimer* afterLoad_;
+  QTimer* endScreen_;
+};
+
+}  // namespace orlimond::desktop

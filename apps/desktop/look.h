@@ -1,0 +1,37 @@
+#pragma once
+// Fonts and colours shared by the screens.
+
+#include <QColor>
+#include <QFont>
+
+namespace orlimond::desktop {
+
+// The screens are laid out for 96 pixels per inch; sizes given in points become pixels at
+// that resolution, so text keeps its place whatever the display reports.
+int PixelsOfPoints(double points);
+
+// Arial (or its metric-compatible substitute) at a size in points.
+QFont ArialFont(double points, bool bold = false);
+
+// Lets "Arial" fall back to Liberation Sans, which has the same metrics.
+void InstallFontSubstitutes();
+
+// A stylesheet colour, "#RRGGBB".
+QString CssColour(const QColor& colour);
+
+namespace colour {
+inline const QColor kBlack{0x00, 0x00, 0x00};
+inline const QColor kPanel{0x4A, 0x5A, 0x75};       // room panel, command line, transcript
+inline const QColor kNormalText{0xC9, 0xDD, 0xFE};  // game text
+inline const QColor kHighlightText{0xFF, 0xFF, 0xFF};
+inline const QColor kEchoText{0x80, 0x80, 0x80};
+inline const QColor kGameUnder{0x40, 0x00, 0x00};   // under the game screen's background
+inline const QColor kMenuText{0x7B, 0xE1, 0xF7};    // title menu entries
+inline const QColor kVersionText{0x00, 0x00, 0x40};
+inline const QColor kLinkText{0xC0, 0xC0, 0xFF};    // "START THE GAME", "EXIT"
+inline const QColor kStoryBack{0x22, 0x22, 0x22};
+inline const QColor kVictoryBack{0x12, 0x12, 0x12};
+inline const QColor kSplashBack{0xE0, 0xE0, 0xE0};
+}  // namespace colour
+
+}  // namespace orlimond::desktop

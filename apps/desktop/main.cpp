@@ -1,0 +1,70 @@
+// orlimond: the desktop game.
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
+
+#include "look.h"
+#include "screenshots.h"
+#include "shell.h"
+#include "text/paths.h"
+
+namespace {
+
+bool Asks(int argc, char** argv, const char* option) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], option) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Screenshots are drawn without a display.
+  if (Asks(argc, argv, "--screenshots") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Orlimond"));
+  QApplication::setApplicationVersion(QStringLiteral(ORLIMOND_VERSION));
+  orlimond::desktop::InstallFontSubstitutes();
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Orlimond, a text adventure for learners of English."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  const QCommandLineOption root(QStringLiteral("root"), QStringLiteral("The working folder that holds the game folder Orlimond."),
+                                QStringLiteral("DIR"), QStringLiteral("."));
+  const QCommandLineOption windowed(QStringLiteral("windowed"), QStringLiteral("An ordinary 801 x 601 window instead of full screen."));
+  const QCommandLineOption screenshots(QStringLiteral("screenshots"), QStringLiteral("Draw each screen into OUTDIR/NAME.png and exit."),
+                                       QStringLiteral("OUTDIR"));
+  const QCommandLineOption walkthrough(QStringLiteral("walkthrough"),
+                                       QStringLiteral("Commands for the screenshots, one a line (default: DIR/walkthrough.txt)."),
+                                       QStringLiteral("FILE"));
+  parser.addOptions({root, windowed, screenshots, walkthrough});
+  parser.process(app);
+
+  const std::filesystem::path rootDir = parser.value(root).toStdString();
+  if (!std::filesystem::is_directory(orlimond::text::ResolvePath(rootDir, "Orlimond"))) {
+    const QString message = QStringLiteral("There is no game folder \"Orlimond\" in %1.").arg(parser.value(root));
+    std::fprintf(stderr, "%s\n", message.toStdString().c_str());
+    if (!parser.isSet(screenshots)) QMessageBox::critical(nullptr, QStringLiteral("Orlimond"), message);
+    return 1;
+  }
+
+  if (parser.isSet(screenshots)) {
+    const std::filesystem::path commands =
+        parser.isSet(walkthrough) ? std::filesystem::path(parser.value(walkthrough).toStdString()) : rootDir / "walkthrough.txt";
+    return orlimond::desktop::TakeScreenshots(rootDir, parser.value(screenshots).toStdString(), commands);
+  }
+
+  orlimond::desktop::Shell shell({rootDir, parser.isSet(windowed)});
+  QObject::connect(&shell, &orlimond::desktop::Shell::programEnded, &app, [](int code) { QApplication::exit(code); });
+  shell.StartUp();
+  return QApplication::exec();
+}

@@ -1,0 +1,92 @@
+#include "screenshots.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "game_screen.h"
+#include "shell.h"
+#include "text_screens.h"
+#include "title_screen.h"
+
+namespace orlimond::desktop {
+namespace {
+
+constexpr int kWalkthroughTurns = 5;
+
+void Wait(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+bool Save(QWidget* screen, const std::filesystem::path& file) {
+  if (!screen) return false;
+  const bool saved = screen->grab().save(QString::fromStdString(file.string()), "PNG");
+  std::printf("%s %s\n", saved ? "wrote" : "could not write", file.string().c_str());
+  return saved;
+}
+
+// The commands of a walkthrough file: one a line; empty lines and lines starting with "#" skipped.
+std::vector<std::string> Commands(const std::filesystem::path& file) {
+  std::vector<std::string> commands;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] != '#') commands.push_back(line);
+  }
+  return commands;
+}
+
+}  // namespace
+
+int TakeScreenshots(const std::filesystem::path& root, const std::filesystem::path& outDir,
+                    const std::filesystem::path& walkthrough) {
+  std::error_code error;
+  std::filesystem::create_directories(outDir, error);
+  Shell shell({root, true});
+  bool failed = false;
+  shell.reportFatal = [&failed](const QString& message) {
+    std::fprintf(stderr, "%s\n", message.toStdString().c_str());
+    failed = true;
+  };
+  shell.StartWithoutSplash();
+  Wait(700);
+  if (!Save(shell.title(), outDir / "title.png")) failed = true;
+
+  shell.TitleNewGame();
+  Wait(50);
+  if (!Save(shell.story(), outDir / "story.png")) failed = true;
+
+  shell.StoryStartGame();
+  Wait(50);
+  if (GameScreen* game = shell.game()) {
+    Save(game, outDir / "game.png");
+    const std::vector<std::string> commands = Commands(walkthrough);
+    if (!commands.empty()) {
+      auto* command = game->findChild<QLineEdit*>(QStringLiteral("txtEnterCommand"));
+      auto* enter = game->findChild<QPushButton*>(QStringLiteral("cmdEnterCommand"));
+      for (size_t i = 0; i < commands.size() && i < kWalkthroughTurns && shell.game() && shell.game()->isEnabled(); ++i) {
+        command->setText(QString::fromStdString(commands[i]));
+        enter->click();
+        Wait(20);
+      }
+      if (shell.game()) Save(shell.game(), outDir / "game-turns.png");
+    }
+    shell.GameVictory();
+  } else {
+    shell.GameVictory();
+  }
+  Wait(50);
+  if (!Save(shell.victory(), outDir / "victory.png")) failed = true;
+  return failed ? 1 : 0;
+}
+
+}  // namespace orlimond::desktop

@@ -1,0 +1,14 @@
+#pragma once
+// Renders each screen of the game into a picture file, without a display.
+
+#include <filesystem>
+
+namespace orlimond::desktop {
+
+// Writes title.png (after its menu animation), story.png, game.png (at the start),
+// game-turns.png (after the first turns of the walkthrough, when there is one) and
+// victory.png to `outDir`. Returns the program's exit code.
+int TakeScreenshots(const std::filesystem::path& root, const std::filesystem::path& outDir,
+                    const std::filesystem::path& walkthrough);
+
+}  // namespace orlimond::desktop

@@ -1,0 +1,367 @@
+#include "shell.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "game_screen.h"
+#include "look.h"
+#include "text/paths.h"
+#include "text_screens.h"
+#include "title_screen.h"
+
+namespace orlimond::desktop {
+namespace {
+
+constexpr int kSplashMs = 1000;
+constexpr QSize kSplashSize{276, 153};
+
+// frmSplash: the picture over light grey, with a black line along its top and left edges.
+class Splash : public QWidget {
+ public:
+  explicit Splash(const QPixmap& picture)
+      : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), picture_(picture) {
+    setObjectName(QStringLiteral("frmSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(kSplashSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+    }
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), colour::kSplashBack);
+    painter.drawPixmap(rect(), picture_);
+    painter.setPen(colour::kBlack);
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.drawLine(0, 0, 0, height() - 1);
+  }
+
+ private:
+  QPixmap picture_;
+};
+
+// Stands in for a window that a later version of the game brings; it names itself as that
+// window does and offers only the ways back of the window flow.
+class PlaceholderWindow : public QWidget {
+ public:
+  PlaceholderWindow(QWidget* parent, const QString& name, const QString& caption,
+                    std::vector<std::pair<QString, std::function<void()>>> buttons)
+      : QWidget(parent), buttons_(std::move(buttons)) {
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette palette;
+    palette.setColor(QPalette::Window, colour::kPanel);
+    palette.setColor(QPalette::WindowText, colour::kNormalText);
+    setPalette(palette);
+    setFixedSize(380, 150);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(caption, this);
+    title->setObjectName(QStringLiteral("lblCaption"));
+    title->setFont(ArialFont(14.25, true));
+    layout->addWidget(title);
+    auto* note = new QLabel(QStringLiteral("This window is not part of the game yet."), this);
+    note->setFont(ArialFont(11));
+    layout->addWidget(note);
+    auto* row = new QHBoxLayout;
+    for (const auto& [text, action] : buttons_) {
+      auto* button = new QPushButton(text, this);
+      button->setObjectName(QStringLiteral("cmd") + QString(text).remove(QLatin1Char(' ')));
+      button->setFont(ArialFont(11, true));
+      connect(button, &QPushButton::clicked, this, action);
+      row->addWidget(button);
+    }
+    layout->addLayout(row);
+  }
+
+  void Centre() {
+    if (const QWidget* main = parentWidget()) move((main->width() - width()) / 2, (main->height() - height()) / 2);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && !buttons_.empty()) {
+      buttons_.back().second();
+      return;
+    }
+    QWidget::keyPressEvent(event);
+  }
+
+ private:
+  std::vector<std::pair<QString, std::function<void()>>> buttons_;
+};
+
+}  // namespace
+
+MainWindow::MainWindow(const QPixmap& icon) {
+  setObjectName(QStringLiteral("mdiBlack"));
+  setWindowTitle(QStringLiteral("Orlimond"));
+  if (!icon.isNull()) setWindowIcon(icon);
+  QPalette palette;
+  palette.setColor(QPalette::Window, colour::kBlack);
+  setPalette(palette);
+  setAutoFillBackground(true);
+  resize(kScreenSize);
+}
+
+void MainWindow::resizeEvent(QResizeEvent*) {
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (auto* screen = qobject_cast<Screen*>(child)) {
+      screen->Centre();
+    } else if (auto* placeholder = dynamic_cast<PlaceholderWindow*>(child)) {
+      placeholder->Centre();
+    }
+  }
+}
+
+Shell::Shell(Options options, QObject* parent)
+    : QObject(parent), options_(std::move(options)), store_(std::make_unique<ControlStore>(options_.root)) {
+  reportFatal = [this](const QString& message) { QMessageBox::critical(main_.get(), QStringLiteral("Orlimond"), message); };
+  reportProblem = [this](const QString& message) { QMessageBox::warning(main_.get(), QStringLiteral("Orlimond"), message); };
+}
+
+Shell::~Shell() {
+  if (splash_) delete splash_.data();
+}
+
+void Shell::StartUp() {
+  auto* splash = new Splash(store_->Screen(ScreenPicture::Splash));
+  splash_ = splash;
+  splash->show();
+  QTimer::singleShot(kSplashMs, this, [this] {
+    store_->flags.lexorapresent = std::filesystem::exists(text::ResolvePath(store_->root(), "Lexora/Data/DataPack.dat"));
+    CreateMainWindow();
+    if (splash_) splash_->close();
+    ShowTitle();
+  });
+}
+
+void Shell::StartWithoutSplash() {
+  store_->flags.lexorapresent = std::filesystem::exists(text::ResolvePath(store_->root(), "Lexora/Data/DataPack.dat"));
+  CreateMainWindow();
+  ShowTitle();
+}
+
+void Shell::CreateMainWindow() {
+  main_ = std::make_unique<MainWindow>(store_->Icon());
+  if (options_.windowed) {
+    main_->setFixedSize(kScreenSize);
+    main_->show();
+  } else {
+    main_->setWindowFlag(Qt::FramelessWindowHint);
+    main_->showFullScreen();
+  }
+}
+
+void Shell::ShowTitle() {
+  auto* title = new TitleScreen(main_.get(), *store_);
+  title_ = title;
+  connect(title, &TitleScreen::newGameChosen, this, &Shell::TitleNewGame);
+  connect(title, &TitleScreen::loadChosen, this, &Shell::TitleLoadGame);
+  connect(title, &TitleScreen::aboutChosen, this, &Shell::TitleAbout);
+  connect(title, &TitleScreen::exitChosen, this, [this] { EndProgram(); });
+  title->ShowInFront();
+  title->StartMenuAnimation();
+}
+
+GameScreen* Shell::ShowNewGameScreen() {
+  auto* game = new GameScreen(main_.get(), *store_);
+  game_ = game;
+  connect(game, &GameScreen::windowRequested, this, &Shell::GameOpenWindow);
+  connect(game, &GameScreen::tipsOnRequest, this, &Shell::GameTipsOnRequest);
+  connect(game, &GameScreen::victoryDue, this, &Shell::GameVictory);
+  connect(game, &GameScreen::lookUp, this, &Shell::LookUpExternally);
+  connect(game, &GameScreen::criticalError, this, [this] { Fatal(QString::fromLatin1(engine::CriticalError::kMessage)); });
+  if (const auto problem = game->Load()) {
+    game->deleteLater();
+    Fatal(QString::fromStdString(*problem));
+    return nullptr;
+  }
+  game->ShowInFront();
+  if (game->saveProblem() && reportProblem) {
+    reportProblem(QStringLiteral("The saved game could not be read, so a new game begins.\n") +
+                  QString::fromStdString(*game->saveProblem()));
+  }
+  return game;
+}
+
+void Shell::CloseScreen(QWidget* screen) {
+  if (screen) screen->close();
+}
+
+void Shell::Fatal(const QString& message) {
+  if (reportFatal) reportFatal(message);
+  EndProgram(1);
+}
+
+void Shell::EndProgram(int exitCode) { emit programEnded(exitCode); }
+
+void Shell::TitleNewGame() {
+  auto* story = new StoryScreen(main_.get(), *store_);
+  story_ = story;
+  connect(story, &StoryScreen::linkChosen, this, &Shell::StoryStartGame);
+  connect(story, &StoryScreen::closeChosen, this, &Shell::StoryBack);
+  connect(story, &StoryScreen::lookUp, this, &Shell::LookUpExternally);
+  story->ShowInFront();
+  CloseScreen(title_);
+}
+
+void Shell::TitleLoadGame() {
+  store_->flags.lblHidden = shell::kHiddenLoad;
+  GameScreen* game = ShowNewGameScreen();
+  if (!game) return;
+  game->StopFocusKeeper();
+  CloseScreen(title_);
+}
+
+void Shell::TitleAbout() {
+  store_->flags.lblFromWhere = "Intro";
+  OpenPlaceholder(QStringLiteral("frmAbout"), QStringLiteral("About the game"), {{QStringLiteral("Close"), [this] { AboutClose(); }}});
+  CloseScreen(title_);
+}
+
+void Shell::StoryStartGame() {
+  if (!ShowNewGameScreen()) return;
+  CloseScreen(story_);
+}
+
+void Shell::StoryBack() {
+  ShowTitle();
+  CloseScreen(story_);
+}
+
+// Every window the game screen hands over to opens here.
+void Shell::GameOpenWindow(engine::Window window) {
+  using engine::Window;
+  switch (window) {
+    case Window::Menu:
+      OpenPlaceholder(QStringLiteral("frmMenu"), QStringLiteral("Game menu"),
+                      {{QStringLiteral("Return to Game"), [this] { DialogClosedBackToGame(); }}});
+      break;
+    case Window::Map:
+      OpenPlaceholder(QStringLiteral("frmMap"), QStringLiteral("Map"), {{QStringLiteral("Return to Game"), [this] { MapReturn(); }}});
+      break;
+    case Window::Save:
+      OpenPlaceholder(QStringLiteral("frmLoadSave"), QStringLiteral("Save the Game"),
+                      {{QStringLiteral("Cancel"), [this] { SaveLoadCancel(); }}});
+      break;
+    case Window::Load:
+      OpenPlaceholder(QStringLiteral("frmLoadSave"), QStringLiteral("Load a Saved Game"),
+                      {{QStringLiteral("Cancel"), [this] { SaveLoadCancel(); }}});
+      break;
+    case Window::Quit:
+      OpenPlaceholder(QStringLiteral("frmQuit"), QStringLiteral("Do you really want to quit the game?"),
+                      {{QStringLiteral("YES"), [this] { QuitYes(); }}, {QStringLiteral("NO"), [this] { QuitNo(); }}});
+      break;
+    case Window::Dictionary:
+      if (game_) game_->setEnabled(false);
+      OpenPlaceholder(QStringLiteral("frmDictionary"), QStringLiteral("Dictionary"),
+                      {{QStringLiteral("Close"), [this] { DialogClosedBackToGame(); }}});
+      break;
+    case Window::Tips:
+      store_->flags.chkTipShown = true;
+      OpenPlaceholder(QStringLiteral("frmTips"), QStringLiteral("Tip of the day"),
+                      {{QStringLiteral("Close"), [this] { DialogClosedBackToGame(); }}});
+      break;
+    case Window::Victory: GameVictory(); break;
+  }
+}
+
+void Shell::GameTipsOnRequest() {
+  store_->flags.chkTipShown = true;
+  OpenPlaceholder(QStringLiteral("frmTips"), QStringLiteral("Tip of the day"),
+                  {{QStringLiteral("Back to Game"), [this] { DialogClosedBackToGame(); }}});
+}
+
+void Shell::GameVictory() {
+  const auto seed = static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay());
+  auto* victory = new VictoryScreen(main_.get(), *store_, DrawVictoryNumbers(seed));
+  victory_ = victory;
+  connect(victory, &VictoryScreen::linkChosen, this, &Shell::VictoryExit);
+  connect(victory, &VictoryScreen::closeChosen, this, &Shell::VictoryExit);
+  connect(victory, &VictoryScreen::lookUp, this, &Shell::LookUpExternally);
+  victory->ShowInFront();
+  if (game_) game_->setEnabled(false);
+  store_->flags.lblOpWin = shell::kEndScreen;
+  CloseDialog();
+  CloseScreen(game_);
+}
+
+void Shell::QuitYes() {
+  ShowTitle();
+  CloseScreen(game_);
+  CloseDialog();
+}
+
+void Shell::QuitNo() { DialogClosedBackToGame(); }
+
+void Shell::AboutClose() {
+  CloseDialog();
+  if (store_->flags.lblFromWhere == "Intro") ShowTitle();
+  if (store_->flags.lblOpWin == shell::kGameEnvironment && game_) {
+    game_->setEnabled(true);
+    game_->ShowInFront();
+  }
+}
+
+void Shell::SaveLoadCancel() {
+  store_->flags.lblHidden.clear();
+  DialogClosedBackToGame();
+}
+
+void Shell::RebuildGameScreenFromQuickSave() {
+  CloseDialog();
+  store_->flags.lblHidden = shell::kHiddenLoading;
+  CloseScreen(game_);
+  GameScreen* game = ShowNewGameScreen();
+  if (!game) return;
+  store_->flags.lblLoaded = "yes";
+  game->StartAfterLoadTimer();
+}
+
+void Shell::MapReturn() { DialogClosedBackToGame(); }
+
+void Shell::DialogClosedBackToGame() {
+  CloseDialog();
+  if (!game_) return;
+  game_->setEnabled(true);
+  game_->ShowInFront();
+}
+
+void Shell::VictoryExit() {
+  ShowTitle();
+  CloseScreen(victory_);
+}
+
+// The external dictionary program is started by its launcher, which a later version adds.
+void Shell::LookUpExternally(const QString&) {}
+
+void Shell::OpenPlaceholder(const QString& name, const QString& caption,
+                            std::vector<std::pair<QString, std::function<void()>>> buttons) {
+  CloseDialog();
+  auto* window = new PlaceholderWindow(main_.get(), name, caption, std::move(buttons));
+  window->Centre();
+  window->show();
+  window->raise();
+  window->setFocus();
+  dialog_ = window;
+}
+
+void Shell::CloseDialog() {
+  if (dialog_) dialog_->close();
+  dialog_ = nullptr;
+}
+
+}  // namespace orlimond::desktop

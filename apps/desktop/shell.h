@@ -1,0 +1,109 @@
+#pragma once
+// The application shell: start-up, the full-screen main window mdiBlack and the window flow.
+// Every change of screen is one method below; the windows tell each other where the player
+// came from only through the control store's flags.
+
+#include <filesystem>
+#include <functional>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "control_store.h"
+#include "engine/host.h"
+#include "game_screen.h"
+#include "text_screens.h"
+#include "title_screen.h"
+
+namespace orlimond::desktop {
+
+// The black main window in which every screen and dialog lives.
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(const QPixmap& icon);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+class Shell : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    std::filesystem::path root;
+    bool windowed = false;  // an ordinary 801 × 601 window instead of full screen
+  };
+
+  explicit Shell(Options options, QObject* parent = nullptr);
+  ~Shell() override;
+
+  // The splash, and about a second later the main window with the title screen.
+  void StartUp();
+  // The main window and the title screen at once, without the splash.
+  void StartWithoutSplash();
+
+  ControlStore& store() { return *store_; }
+  MainWindow* mainWindow() const { return main_.get(); }
+  TitleScreen* title() const { return title_; }
+  StoryScreen* story() const { return story_; }
+  GameScreen* game() const { return game_; }
+  VictoryScreen* victory() const { return victory_; }
+  // The dialog window above the game screen, if any.
+  QWidget* dialog() const { return dialog_; }
+
+  // How a fatal problem is reported before the program ends; a message box unless replaced.
+  std::function<void(const QString& message)> reportFatal;
+  // How a problem the game goes on after is reported; a message box unless replaced.
+  std::function<void(const QString& message)> reportProblem;
+
+  // The window flow.
+  void TitleNewGame();
+  void TitleLoadGame();
+  void TitleAbout();
+  void EndProgram(int exitCode = 0);
+  void StoryStartGame();
+  void StoryBack();
+  void GameOpenWindow(engine::Window window);
+  void GameTipsOnRequest();
+  void GameVictory();
+  void QuitYes();
+  void QuitNo();
+  void AboutClose();
+  void SaveLoadCancel();
+  void RebuildGameScreenFromQuickSave();
+  void MapReturn();
+  void DialogClosedBackToGame();
+  void VictoryExit();
+
+  // Selected text for the external dictionary program.
+  void LookUpExternally(const QString& selected);
+
+ signals:
+  void programEnded(int exitCode);
+
+ private:
+  void CreateMainWindow();
+  void ShowTitle();
+  // A new game screen, loaded and shown; null when the world cannot be read.
+  GameScreen* ShowNewGameScreen();
+  void CloseScreen(QWidget* screen);
+  void Fatal(const QString& message);
+  void OpenPlaceholder(const QString& name, const QString& caption,
+                       std::vector<std::pair<QString, std::function<void()>>> buttons);
+  void CloseDialog();
+
+  Options options_;
+  std::unique_ptr<ControlStore> store_;
+  std::unique_ptr<MainWindow> main_;
+  QPointer<QWidget> splash_;
+  QPointer<TitleScreen> title_;
+  QPointer<StoryScreen> story_;
+  QPointer<GameScreen> game_;
+  QPointer<VictoryScreen> victory_;
+  QPointer<QWidget> dialog_;
+};
+
+}  // namespace orlimond::desktop

@@ -1,0 +1,109 @@
+#include "text_screens.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "control_store.h"
+#include "look.h"
+
+namespace orlimond::desktop {
+namespace {
+
+constexpr std::string_view kStoryText =
+    "!pThick black smoke rising from the ruins of a once-great city, the few who survived wandering aimlessly, "
+    "crying over their loved ones... !p !pA horrifying image! Luckily, none of this happened (at least YET) but my "
+    "country is in great danger! A nuclear missile is aimed at the United Kingdom and I, secret agent Ed, have to "
+    "travel to a Orlimond somewhere in the Atlantic to stop it. But I can't do it alone. !iHelp me prevent the "
+    "catastrophe! The fate of my country is in our hands.i!";
+
+constexpr std::string_view kVictoryText =
+    "!pThe United Kingdom is safe again, thanks to you! This day will always be remembered. CONGRATULATIONS! !p "
+    "!pVICTORY CODE:!p";
+
+const QRect kVictoryFrame{32, 376, 729, 193};
+
+}  // namespace
+
+void RenderScreenText(QTextEdit& area, std::string_view markup) {
+  MarkupLook look;
+  look.paragraphEndPoints = 8;
+  AppendRuns(area, engine::RenderMarkup(markup, false), look);
+}
+
+TextScreen::TextScreen(QWidget* parent, ControlStore& store, const Look& look)
+    : Screen(parent, look.name, {800, 600}), store_(store), opWin_(look.opWin) {
+  SetBackground(store.Screen(look.background), colour::kBlack);
+  setMouseTracking(true);
+
+  text_ = NewTextArea(this, QStringLiteral("txtStory"), look.textPlace, look.textBack);
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  text_->viewport()->setMouseTracking(true);
+  text_->viewport()->installEventFilter(this);
+  connect(text_, &QTextEdit::selectionChanged, this, [this] { emit lookUp(text_->textCursor().selectedText()); });
+
+  link_ = new ClickableLabel(this, QStringLiteral("Label3"), look.linkPlace, QString::fromLatin1(look.link));
+  link_->setAttribute(Qt::WA_TranslucentBackground, false);
+  link_->setAutoFillBackground(true);
+  QPalette palette = link_->palette();
+  palette.setColor(QPalette::Window, look.textBack);
+  palette.setColor(QPalette::WindowText, colour::kLinkText);
+  link_->setPalette(palette);
+  link_->setFont(ArialFont(14.25));
+  link_->setAlignment(Qt::AlignCenter);
+  link_->setCursor(store.HandCursor());
+  link_->SetBoldOnHover(true);
+  connect(link_, &ClickableLabel::clicked, this, &TextScreen::linkChosen);
+
+  auto* corner = new ClickableLabel(this, QStringLiteral("lblClose"), {776, 0, 25, 25});
+  corner->setCursor(store.HandCursor());
+  connect(corner, &ClickableLabel::clicked, this, &TextScreen::closeChosen);
+
+  auto* showAgain = new QTimer(this);
+  showAgain->setObjectName(QStringLiteral("Timer1"));
+  showAgain->setSingleShot(true);
+  connect(showAgain, &QTimer::timeout, this, [this] {
+    if (isEnabled()) ShowInFront();
+  });
+  showAgain->start(look.showAgainAfterMs);
+}
+
+void TextScreen::Activated() { store_.flags.lblOpWin = opWin_; }
+
+bool TextScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_->viewport() && event->type() == QEvent::MouseMove) link_->SetBold(false);
+  return Screen::eventFilter(watched, event);
+}
+
+void TextScreen::mouseMoveEvent(QMouseEvent*) { link_->SetBold(false); }
+
+StoryScreen::StoryScreen(QWidget* parent, ControlStore& store)
+    : TextScreen(parent, store,
+                 {"frmBegiScreen", ScreenPicture::Story, {40, 361, 713, 177}, colour::kStoryBack, "START THE GAME",
+                  {288, 544, 217, 25}, shell::kBegiScreen, 1000}) {
+  RenderScreenText(*textArea(), kStoryText);
+}
+
+void StoryScreen::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    emit linkChosen();
+    return;
+  }
+  event->ignore();
+}
+
+VictoryScreen::VictoryScreen(QWidget* parent, ControlStore& store, VictoryNumbers numbers)
+    : TextScreen(parent, store,
+                 {"frmEndScreen", ScreenPicture::Victory, {40, 377, 713, 161}, colour::kVictoryBack, "EXIT",
+                  {336, 544, 121, 25}, shell::kEndScreen, 2000}),
+      code_(VictoryCode(numbers)) {
+  RenderScreenText(*textArea(), std::string(kVictoryText) + code_);
+}
+
+void VictoryScreen::paintEvent(QPaintEvent* event) {
+  TextScreen::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(QPen(colour::kBlack, 1));
+  painter.drawRect(kVictoryFrame.adjusted(0, 0, -1, -1));
+}
+
+}  // namespace orlimond::desktop

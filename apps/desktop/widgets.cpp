@@ -1,0 +1,131 @@
+#include "widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextCursor>
+
+#include "look.h"
+#include "text/code_page.h"
+
+namespace orlimond::desktop {
+
+Screen::Screen(QWidget* parent, const QString& name, QSize size) : QWidget(parent) {
+  setObjectName(name);
+  setFixedSize(size);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFocusPolicy(Qt::StrongFocus);
+  Centre();
+}
+
+void Screen::SetBackground(const QPixmap& picture, const QColor& under) {
+  background_ = picture;
+  under_ = under;
+  update();
+}
+
+void Screen::ShowInFront() {
+  show();
+  raise();
+  activateWindow();
+  if (QWidget* child = focusWidget()) {
+    child->setFocus();
+  } else {
+    setFocus();
+  }
+  Activated();
+}
+
+void Screen::Centre() {
+  if (const QWidget* main = parentWidget()) move((main->width() - width()) / 2, (main->height() - height()) / 2);
+}
+
+void Screen::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), under_);
+  if (!background_.isNull()) painter.drawPixmap(rect(), background_);
+}
+
+ClickableLabel::ClickableLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text)
+    : QLabel(text, parent) {
+  setObjectName(name);
+  setGeometry(place);
+}
+
+void ClickableLabel::SetBold(bool bold) {
+  if (font().bold() == bold) return;
+  QFont changed = font();
+  changed.setBold(bold);
+  setFont(changed);
+}
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  if (click) emit clicked();
+}
+
+void ClickableLabel::enterEvent(QEnterEvent*) {
+  if (boldOnHover_) SetBold(true);
+}
+
+void ClickableLabel::leaveEvent(QEvent*) {
+  if (boldOnHover_) SetBold(false);
+}
+
+QTextEdit* NewTextArea(QWidget* parent, const QString& name, const QRect& place, const QColor& background) {
+  auto* area = new QTextEdit(parent);
+  area->setObjectName(name);
+  area->setGeometry(place);
+  area->setReadOnly(true);
+  area->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setFont(ArialFont(13, true));
+  area->document()->setDocumentMargin(2);
+  QPalette palette = area->palette();
+  palette.setColor(QPalette::Base, background);
+  palette.setColor(QPalette::Window, background);
+  palette.setColor(QPalette::Text, colour::kNormalText);
+  area->setPalette(palette);
+  area->viewport()->setAutoFillBackground(true);
+  return area;
+}
+
+void AppendRuns(QTextEdit& area, const std::vector<engine::StyledRun>& runs, const MarkupLook& look) {
+  QTextCursor cursor(area.document());
+  cursor.movePosition(QTextCursor::End);
+  for (const engine::StyledRun& run : runs) {
+    double points = look.normalPoints;
+    QColor colour = colour::kNormalText;
+    switch (run.style) {
+      case engine::TextStyle::Normal: break;
+      case engine::TextStyle::Highlight: colour = colour::kHighlightText; break;
+      case engine::TextStyle::Echo:
+        points = look.echoPoints;
+        colour = colour::kEchoText;
+        break;
+      case engine::TextStyle::ParagraphEnd:
+        points = look.paragraphEndPoints;
+        if (look.paragraphEndColour.isValid()) colour = look.paragraphEndColour;
+        break;
+    }
+    QTextCharFormat format;
+    format.setFont(ArialFont(points, true));
+    format.setForeground(colour);
+    if (run.style == engine::TextStyle::ParagraphEnd) {
+      // The new paragraph starts in the same small size, so an empty last line stays low.
+      QTextBlockFormat block;
+      cursor.insertBlock(block, format);
+    } else {
+      cursor.insertText(FromGameText(run.text), format);
+    }
+  }
+}
+
+QString FromGameText(std::string_view codePageText) { return QString::fromStdString(text::ToUtf8(codePageText)); }
+
+}  // namespace orlimond::desktop
