@@ -18,6 +18,10 @@ std::vector<std::string> RoomLineProblems(std::string_view line, int roomNumber)
 // Exits ("exs:", "ae1:" to "ae3:") that are not 24 digits or lead to no room of 1 … roomCount.
 std::vector<std::string> RoomExitProblems(std::string_view line, int roomCount);
 
+// A command rule without ":" after its key list (it could never match), or a rule's tag
+// without its closing "/".
+std::vector<std::string> RuleLineProblems(std::string_view line, bool commandRule);
+
 // A "gtl:" that leads to no room of 1 … roomCount.
 std::vector<std::string> ItemReferenceProblems(std::string_view line, int roomCount);
 

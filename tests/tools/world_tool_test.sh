@@ -19,14 +19,19 @@ cmp "$work/Orlimond/data/rooms.dat" "$work/plain.dat" || fail "scrambled and uns
 
 # A broken world: the check names every problem with its file and line, and fails.
 printf 'plain\r\nnm1:a lamp/loc:1/\r\nitm:00\r\n' > "$work/Orlimond/data/items.dat"
-printf 'plain\r\n!end\r\n' > "$work/Orlimond/data/commands.dat"
+printf 'plain\r\n101012/no tags here/\r\n101013/txt:Fine./\r\n!end\r\n' > "$work/Orlimond/data/commands.dat"
 printf 'plain\r\n101:no terminator/\r\n' > "$work/Orlimond/data/beforecom.dat"
 if "$tool" check "$work" > "$work/report.txt"; then fail "check passed a broken world"; fi
 grep -qx 'Orlimond/data/items.dat, line 2: the required tag "nm3:" is missing' "$work/report.txt" || fail "$(cat "$work/report.txt")"
 grep -qx 'Orlimond/data/beforecom.dat, line 2: the file ends without its terminator line "!end"' "$work/report.txt" || fail "$(cat "$work/report.txt")"
+grep -qx 'Orlimond/data/commands.dat, line 2: no ":" after the key list: the rule can never fire' "$work/report.txt" || fail "$(cat "$work/report.txt")"
+grep -qx 'Orlimond/data/WordID.dat: the file is missing or cannot be read' "$work/report.txt" || fail "$(cat "$work/report.txt")"
 
 # Once mended, the same world passes.
 printf 'plain\r\nnm1:a lamp/nm3:the../loc:1/\r\nitm:00\r\n' > "$work/Orlimond/data/items.dat"
 printf 'plain\r\n!end\r\n' > "$work/Orlimond/data/beforecom.dat"
+printf 'plain\r\n101013/txt:Fine./\r\n!end\r\n' > "$work/Orlimond/data/commands.dat"
+printf '*vb\r\ntake\r\n*end\r\n' > "$work/Orlimond/data/WordID.dat"
+printf '*verb1\r\ntake\r\n*end\r\n' > "$work/Orlimond/data/verbs.dat"
 "$tool" check "$work" > "$work/report.txt" || fail "$(cat "$work/report.txt")"
 echo "world tool: all checks passed"

@@ -9,6 +9,7 @@
 #include "assemble.h"
 #include "engine/list_file.h"
 #include "engine/world_check.h"
+#include "language/lexicon.h"
 #include "text/letter_case.h"
 #include "text/text_file.h"
 
@@ -19,7 +20,7 @@ using namespace orlimond;
 constexpr const char* kUsage =
     "usage: orlimond-world scramble IN OUT     scramble a plain world list file\n"
     "       orlimond-world unscramble IN OUT   unscramble a scrambled world list file\n"
-    "       orlimond-world check ROOT          check the world files of ROOT/Orlimond/data\n"
+    "       orlimond-world check ROOT          check the world files and the lexicon of ROOT/Orlimond/data\n"
     "       orlimond-world assemble SRC DEST   make the playable folder DEST from the source SRC\n";
 
 // Keeps line 1 as it is apart from the "encrypted" mark, and passes every other line through.
@@ -51,7 +52,8 @@ int Convert(const std::string& in, const std::string& out, bool scramble) {
 }
 
 int Check(const std::string& root) {
-  const auto errors = engine::CheckWorldFiles(root);
+  auto errors = engine::CheckWorldFiles(root);
+  if (auto lexicon = language::LoadLexicon(root); !lexicon.lexicon) errors.push_back(lexicon.error);
   for (const auto& error : errors) std::cout << error.Message() << "\n";
   if (errors.empty()) std::cout << "The world has no problems.\n";
   return errors.empty() ? 0 : 1;
