@@ -54,9 +54,9 @@ QStringList RenderAll(const QString& sourceDir, const QString& gfxDir) {
   g_warnings = &warnings;
   const QtMessageHandler previous = qInstallMessageHandler(CollectWarnings);
 
-  const QDir source(sourceDir);
+  const QDir source(QDir(sourceDir).absolutePath());
   QStringList svgFiles;
-  for (QDirIterator it(sourceDir, {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+  for (QDirIterator it(source.path(), {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
     svgFiles.append(source.relativeFilePath(it.next()));
   }
   svgFiles.sort();
