@@ -799,5 +799,6 @@ def main():
 OUT_DIR = HERE
 
 if __name__ == "__main__":
+    sys.dont_write_bytecode = True
     sys.path.insert(0, HERE)
     main()
