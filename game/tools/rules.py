@@ -13,9 +13,9 @@ OUT, USED, OFF, ON = W.OUT, W.USED, W.OFF, W.ON
 
 # alternative pictures (picAlt bank)
 ALT = {}
-for _n, _s in enumerate(["GATE_OPEN", "LH_OPEN", "YARD_FED", "COURT_EMPTY", "CANT_FULL", "OFFICE_SAFE",
-                         "OFFICE_OPEN", "HANGAR_OPEN", "LIFT_DOWN", "STEEL_OPEN", "CUPBOARD_OPEN",
-                         "CHEST_OPEN", "FUSE_OPEN", "LOWC_TORCH"], start=1):
+for _n, _s in enumerate(["YARD_FED", "LH_OPEN", "GATE_OPEN", "COURT_EMPTY", "CANT_FULL", "HANGAR_OPEN",
+                         "LIFT_DOWN", "LOWC_TORCH", "STEEL_OPEN", "CONTROL_STOPPED", "OFFICE_SAFE",
+                         "OFFICE_OPEN", "CUPBOARD_OPEN", "CHEST_OPEN", "FUSE_OPEN"], start=1):
     ALT[_s] = _n
 
 
@@ -739,3 +739,4 @@ A("0=[LIFT]:{F_LIFTDOWN}=901", at=1, ae=1, ap="LIFT_DOWN", note="the lift is at 
 A("0=[STEEL]:{F_STEEL}=901", at=1, ae=1, ap="STEEL_OPEN", note="the steel door is open")
 A("0=[LHTOP]:{F_CUPBOARD}=901", ap="CUPBOARD_OPEN", note="the open cupboard")
 A("0=[SMUG]:{F_CHEST}=901:{TORCH2}=ri", ap="CHEST_OPEN", note="the open chest")
+A("0=[CONTROL]:{F_ABORT}=901", ap="CONTROL_STOPPED", note="the launch is cancelled")
