@@ -19,18 +19,23 @@ ROOM_ORDER = [
     "RADIO", "HANGAR", "WORK", "LIFT", "LOWC", "STEEL", "CONTROL", "GALLERY",
 ]
 
-# Alternative pictures: number -> (place, state).
+# Alternative pictures: number -> (name in the rules, place, state), in the order of the rules.
 ALTERNATIVES = {
-    1: ("YARD", "dog asleep"),
-    2: ("LHOUT", "door open"),
-    3: ("GATE", "barrier up"),
-    4: ("COURT", "empty"),
-    5: ("CANT", "full"),
-    6: ("HANGAR", "lift open"),
-    7: ("LIFT", "down below"),
-    8: ("LOWC", "beams off"),
-    9: ("STEEL", "door open"),
-    10: ("CONTROL", "launch stopped"),
+    1: ("YARD_FED", "YARD", "dog asleep"),
+    2: ("LH_OPEN", "LHOUT", "door open"),
+    3: ("GATE_OPEN", "GATE", "barrier up"),
+    4: ("COURT_EMPTY", "COURT", "empty"),
+    5: ("CANT_FULL", "CANT", "full"),
+    6: ("HANGAR_OPEN", "HANGAR", "lift open"),
+    7: ("LIFT_DOWN", "LIFT", "down below"),
+    8: ("LOWC_TORCH", "LOWC", "torchlight"),
+    9: ("STEEL_OPEN", "STEEL", "door open"),
+    10: ("CONTROL_STOPPED", "CONTROL", "launch stopped"),
+    11: ("OFFICE_SAFE", "OFFICE", "safe"),
+    12: ("OFFICE_OPEN", "OFFICE", "safe open"),
+    13: ("CUPBOARD_OPEN", "LHTOP", "cupboard open"),
+    14: ("CHEST_OPEN", "SMUG", "chest open"),
+    15: ("FUSE_OPEN", "LOWC", "fuse box open"),
 }
 
 
@@ -179,26 +184,35 @@ def YARD(s, state=None):
         s.circle(x, y, 3, g.RED)
     # the washing line
     s.path("M70,90 Q130,110 200,70", None, "#D0D0D0", 1)
-    for x, c in ((100, "#E6E6EE"), (125, "#5A7AB0"), (150, "#C8483A"), (175, "#E8C547")):
-        y = 90 + (x - 70) * 0.1 + 6
-        s.rect(x - 7, y - 4, 14, 16, c)
+    for x, c in ((96, "#E6E6EE"), (116, "#C8483A"), (176, "#E8C547")):
+        y = 100 - (x - 70) * 0.12
+        s.rect(x - 7, y - 2, 14, 18, c)
+    if state != "dog asleep":
+        # the blue boiler suit with a black wolf on the back
+        x, y = 146, 94
+        s.path(f"M{x - 12},{y} L{x + 12},{y} L{x + 20},{y + 14} L{x + 14},{y + 16} L{x + 10},{y + 10} L{x + 10},{y + 44} "
+               f"L{x + 2},{y + 44} L{x},{y + 26} L{x - 2},{y + 44} L{x - 10},{y + 44} L{x - 10},{y + 10} "
+               f"L{x - 14},{y + 16} L{x - 20},{y + 14} Z", "#2E5A9A")
+        s.path(f"M{x - 5},{y + 16} L{x - 3},{y + 8} L{x - 1},{y + 12} L{x + 4},{y + 9} L{x + 5},{y + 16} Z", "#1A1A1A")
     # the kennel
     s.poly([(120, 190), (120, 160), (145, 142), (170, 160), (170, 190)], "#7A5A40")
     s.poly([(116, 162), (145, 138), (174, 162), (170, 164), (145, 144), (120, 164)], "#5A2E2E")
     s.path("M134,190 L134,172 Q145,160 156,172 L156,190 Z", "#100C08")
     if state == "dog asleep":
-        s.ellipse(145, 192, 22, 8, "#A0703A")
-        s.circle(128, 188, 7, "#A0703A")
-        s.ellipse(124, 186, 3, 5, "#7A5028")
+        s.ellipse(145, 192, 22, 8, "#1C1C20")
+        s.circle(128, 188, 7, "#1C1C20")
+        s.ellipse(124, 186, 3, 5, "#2E2E34")
         s.text(112, 170, "z z", 10, g.ICE, italic=True)
     else:
-        # a big dog staring at me from the kennel
-        s.circle(145, 178, 9, "#A0703A")
-        s.ellipse(137, 174, 3, 6, "#7A5028")
-        s.ellipse(153, 174, 3, 6, "#7A5028")
-        s.circle(142, 176, 1.5, "#000000")
-        s.circle(148, 176, 1.5, "#000000")
-        s.ellipse(145, 182, 3, 2, "#000000")
+        # a big black dog with very white teeth, watching me from the kennel
+        s.circle(145, 178, 10, "#1C1C20")
+        s.ellipse(136, 173, 3, 6, "#2E2E34")
+        s.ellipse(154, 173, 3, 6, "#2E2E34")
+        s.circle(141, 175, 1.8, g.AMBER)
+        s.circle(149, 175, 1.8, g.AMBER)
+        s.rect(139, 182, 12, 4, "#8A1A1A", rx=1)
+        for k in range(5):
+            s.poly([(139.5 + k * 2.4, 182), (141.9 + k * 2.4, 182), (140.7 + k * 2.4, 185)], g.WHITE)
 
 
 def SHOP(s, state=None):
@@ -407,9 +421,20 @@ def LHTOP(s, state=None):
     s.line(222, 140, 236, 135, "#8A6428", sw=9)
     # the small cupboard
     s.rect(20, 150, 50, 50, "#6A4C34", "#3B2A1E", 1)
-    s.line(45, 152, 45, 198, "#3B2A1E", sw=1)
-    s.circle(42, 176, 1.5, g.AMBER)
-    s.circle(48, 176, 1.5, g.AMBER)
+    if state == "cupboard open":
+        s.rect(23, 153, 44, 44, "#2A1E16")
+        s.line(23, 175, 67, 175, "#6A4C34", sw=2)
+        for i in range(3):
+            s.rect(27 + i * 5, 158, 3.5, 15, "#F0E8D0")              # candles
+        s.rect(44, 166, 12, 7, "#C8483A")                            # matches
+        s.circle(35, 189, 6, "#C9B68E")                              # a ball of string
+        s.rect(46, 181, 16, 12, "#2E5A9A", g.AMBER, 1)               # the batteries
+        s.text(54, 189.5, "+", 7, g.AMBER, anchor="middle")
+        s.poly([(20, 150), (6, 146), (6, 204), (20, 200)], "#7A5A40")
+    else:
+        s.line(45, 152, 45, 198, "#3B2A1E", sw=1)
+        s.circle(42, 176, 1.5, g.AMBER)
+        s.circle(48, 176, 1.5, g.AMBER)
     s.text(100, 205, "", 8, g.ICE)
 
 
@@ -508,12 +533,24 @@ def SMUG(s, state=None):
         s.rect(x + 14, y + 1, 5, 3, "#2A6A3A")
     # the big wooden chest
     s.rect(110, 122, 90, 52, "#6A4C34", "#3B2A1E", 2)
-    s.path("M110,122 Q155,96 200,122 Z", "#7A5A40", "#3B2A1E", 2)
+    if state == "chest open":
+        s.path("M110,122 L118,72 L208,72 L200,122 Z", "#7A5A40", "#3B2A1E", 2)   # the lid, up
+        s.rect(112, 118, 86, 10, "#1A120C")
+        for k in range(3):
+            s.rect(122 + k * 12, 100, 8, 22, "#5A2A1A", opacity=0.95)            # rum bottles
+            s.rect(124 + k * 12, 94, 4, 8, "#5A2A1A")
+        s.rect(160, 112, 14, 6, g.WHITE)                                          # cigarettes
+        s.line(176, 118, 190, 106, "#8A96A8", sw=2)                               # the pliers
+        s.line(180, 118, 192, 108, "#8A96A8", sw=2)
+        s.line(172, 122, 178, 117, g.RED, sw=3.5)
+        s.line(176, 124, 182, 118, g.RED, sw=3.5)
+    else:
+        s.path("M110,122 Q155,96 200,122 Z", "#7A5A40", "#3B2A1E", 2)
     s.rect(110, 120, 90, 5, "#B8893E")
     s.rect(149, 126, 12, 14, "#B8893E")
     s.circle(155, 133, 2, "#1A1A1A")
     for x in (124, 186):
-        s.rect(x, 110, 6, 64, "#B8893E", opacity=0.8)
+        s.rect(x, 124, 6, 50, "#B8893E", opacity=0.8)
     kit.vignette(s, 0.6)
 
 
@@ -763,11 +800,21 @@ def HQ(s, state=None):
 def OFFICE(s, state=None):
     kit.interior(s, wall="#6A5A4A", floor="#7A2A2A", ceiling="#3A2E24")
     kit.window_night(s, 118, 40, 66, 60)
-    # painting of a stormy sea
-    s.rect(200, 46, 40, 30, "#B8893E")
-    s.rect(203, 49, 34, 24, "#4A5A6A")
-    s.path("M203,66 q8,-10 17,0 q8,-10 17,0 L237,73 L203,73 Z", "#2A3A4A")
-    kit.ship(s, 212, 63, 12)
+    if state is None:
+        # the painting of a stormy sea, hanging a little crooked
+        s.group("rotate(6 220 61)", lambda: _painting(s, 200, 46))
+    else:
+        # the painting stands on the floor; a small grey safe is in the wall
+        s.group("rotate(-8 254 150)", lambda: _painting(s, 236, 122))
+        kit.safe(s, 206, 50, 30, 26, open_=state == "safe open")
+        if state == "safe open":
+            s.rect(210, 62, 12, 8, g.WHITE, "#8A96A8", 0.6, rx=1)      # the key card
+            s.rect(216, 56, 14, 16, "#C8483A", opacity=0.95)            # the red file
+            s.text(223, 66, "TOP", 4, g.WHITE, anchor="middle")
+        else:
+            for r in range(3):
+                for c in range(3):
+                    s.circle(212 + c * 3, 56 + r * 3, 0.9, g.PALE)
     # the heavy desk
     s.poly([(84, 130), (218, 130), (236, 150), (66, 150)], "#4A2E20")
     s.rect(66, 150, 170, 40, "#3A2418")
@@ -779,6 +826,13 @@ def OFFICE(s, state=None):
     s.rect(196, 100, 20, 30, "#2A2A2A") if False else None
     # chair behind the desk
     s.rect(130, 98, 42, 32, "#1A1A1A", rx=4)
+
+
+def _painting(s, x, y):
+    s.rect(x, y, 40, 30, "#B8893E")
+    s.rect(x + 3, y + 3, 34, 24, "#4A5A6A")
+    s.path(f"M{x + 3},{y + 20} q8,-10 17,0 q8,-10 17,0 L{x + 37},{y + 27} L{x + 3},{y + 27} Z", "#2A3A4A")
+    kit.ship(s, x + 12, y + 17, 12)
 
 
 def RADIO(s, state=None):
@@ -885,30 +939,36 @@ def LIFT(s, state=None):
 
 
 def LOWC(s, state=None):
-    lit = state is None
-    s.rect(0, 0, W, H, "#6E6E6A" if lit else "#0A0A0C")
+    lit = state != "torchlight"
     if lit:
         kit.interior(s, wall="#5E5E5A", floor="#4A4A46", ceiling="#7A7A76", back=(126, 80, 176, 120))
         kit.pipes(s, 10, n=2)
-        for i in range(5):
-            t = i / 5
-            y = 120 + 97 * (1 - t)
-            s.line(151 - 140 * (1 - t), y - 100 * (1 - t) * 0.9, 151 + 140 * (1 - t), y - 100 * (1 - t) * 0.9, "#E6F0FF", sw=0.8, opacity=0.3)
-        # red laser beams from the floor to the ceiling
-        for x in (120, 140, 160, 180):
-            s.line(x, 40, x + 10, 200, g.RED, sw=2)
-            s.line(x, 40, x + 10, 200, "#FF8080", sw=6, opacity=0.2)
-        for x in (100, 200):
-            s.line(x, 60, x - 16, 190, g.RED, sw=2)
+        for x in (90, 151, 212):
+            s.rect(x - 10, 20, 20, 4, "#F0F4FF")
+            kit.lamp_glow(s, x, 26, 30, "#F0F4FF", 0.3)
+        # thin red laser beams from the floor to the ceiling
+        for x in (110, 135, 160, 185):
+            s.line(x, 30, x + 8, 205, "#FF8080", sw=6, opacity=0.2)
+            s.line(x, 30, x + 8, 205, g.RED, sw=1.8)
     else:
         # dark: only my torch shows the fuse box on the wall
         kit.interior(s, wall="#2A2A28", floor="#1A1A18", ceiling="#222220", back=(126, 80, 176, 120))
-        s.poly([(40, 217), (0, 50), (110, 70)], "#FFF0C0", opacity=0.12)
+        s.poly([(170, 217), (0, 40), (0, 150), (110, 40)], s.radial([(0, "#FFF0C0", 0.35), (1, "#FFF0C0", 0.05)], 0.15, 0.4, 0.9))
         kit.vignette(s, 0.7)
-    # the grey fuse box
-    s.poly([(20, 70), (50, 76), (50, 130), (20, 136)], "#8A9098" if lit else "#6E7482")
-    s.poly([(20, 70), (50, 76), (50, 130), (20, 136)], None, "#2A2E37", 1)
-    s.poly([(28, 90), (42, 92), (42, 104), (28, 104)], g.AMBER if lit else "#B8893E")
+    # the grey fuse box with its sign, its door open in the two later pictures
+    s.poly([(20, 70), (56, 76), (56, 136), (20, 142)], "#8A9098" if lit else "#7C8288")
+    if state is None:
+        s.poly([(28, 84), (48, 88), (48, 100), (28, 98)], g.AMBER)
+        s.text(38, 96, "!", 9, "#1A1A1A", anchor="middle")
+    else:
+        s.poly([(24, 76), (52, 81), (52, 131), (24, 136)], "#1A1A1E")
+        s.poly([(20, 70), (6, 66), (6, 146), (20, 142)], "#6E7482")
+        s.path("M30,84 Q40,100 32,126", None, "#2E6AD8", 2.5)        # the blue wire
+        if state == "torchlight":
+            s.path("M42,86 Q46,96 42,104", None, g.RED, 2.5)         # the cut red wire
+            s.path("M43,112 Q47,120 44,128", None, g.RED, 2.5)
+        else:
+            s.path("M42,86 Q50,106 44,128", None, g.RED, 2.5)
 
 
 def STEEL(s, state=None):
@@ -952,8 +1012,10 @@ def CONTROL(s, state=None):
     # the big countdown screen
     s.rect(70, 84, 162, 44, "#0A0A0A", "#4A5A6A", 2)
     if state == "launch stopped":
-        s.text(151, 104, "LAUNCH CANCELLED", 13, g.GREEN_LIGHT, anchor="middle")
-        s.text(151, 120, "00:00", 12, g.GREEN_LIGHT, anchor="middle")
+        s.rect(72, 86, 158, 40, "#F0F4FF", opacity=0.9)
+        s.text(151, 103, "LAUNCH CANCELLED", 12, "#1A5A2A", anchor="middle")
+        s.text(151, 120, "00 00 59", 12, "#1A5A2A", anchor="middle")
+        kit.lamp_glow(s, 151, 106, 120, "#5AA0FF", 0.25)
     else:
         s.text(151, 103, "LAUNCH IN", 11, g.RED, anchor="middle")
         s.text(151, 122, "14:00", 16, g.RED, anchor="middle")
@@ -1011,9 +1073,9 @@ def draw_all(helpers):
         s.note(f"Room {number}: {sym}.")
         here[sym](s)
         g.save(s, f"rooms/room{number:02d}.svg")
-    for number, (sym, state) in sorted(ALTERNATIVES.items()):
+    for number, (name, sym, state) in sorted(ALTERNATIVES.items()):
         s = g.Svg(W, H, f"room-{sym}")
-        s.note(f"Alternative picture {number}: {sym}, {state}.")
+        s.note(f"Alternative picture {number} ({name}): {sym}, {state}.")
         here[sym](s, state)
         g.save(s, f"alt/alt{number:02d}.svg")
     s = g.Svg(W, H, "dark")

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 
 #include "art.h"
@@ -51,6 +52,7 @@ QPoint HotSpot(const QString& svgPath) {
 QStringList RenderAll(const QString& sourceDir, const QString& gfxDir) {
   QStringList problems;
   QStringList warnings;
+  QSet<QString> written;
   g_warnings = &warnings;
   const QtMessageHandler previous = qInstallMessageHandler(CollectWarnings);
 
@@ -97,15 +99,30 @@ QStringList RenderAll(const QString& sourceDir, const QString& gfxDir) {
     }
     for (const QString& name : targets) {
       const QString path = target.filePath(name);
-      bool written = false;
+      bool ok = false;
       if (cursor) {
-        written = WriteFile(path, CursorFile(image, HotSpot(svgPath)));
+        ok = WriteFile(path, CursorFile(image, HotSpot(svgPath)));
       } else {
         // Pictures with an alpha channel (the icon, the menu panel) keep it; the others are opaque.
         const QImage out = HasTransparency(image) ? image : image.convertToFormat(QImage::Format_RGB32);
-        written = out.save(path, "PNG");
+        ok = out.save(path, "PNG");
       }
-      if (!written) problems.append(path + QStringLiteral(": cannot be written"));
+      if (ok) {
+        written.insert(QFileInfo(path).absoluteFilePath());
+      } else {
+        problems.append(path + QStringLiteral(": cannot be written"));
+      }
+    }
+  }
+
+  // Pictures whose source is gone must not linger and stand in for a missing one.
+  for (const QString& folder : {QStringLiteral("rooms"), QStringLiteral("alt"), QStringLiteral("screens"), QStringLiteral("icons")}) {
+    const QDir dir(QDir(gfxDir).filePath(folder));
+    for (const QString& name : dir.entryList({QStringLiteral("*.png"), QStringLiteral("*.cur")}, QDir::Files)) {
+      const QString path = dir.filePath(name);
+      if (!written.contains(QFileInfo(path).absoluteFilePath()) && !QFile::remove(path)) {
+        problems.append(path + QStringLiteral(": stale picture cannot be removed"));
+      }
     }
   }
 
