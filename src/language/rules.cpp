@@ -37,11 +37,11 @@ std::string_view ObjectPart(const GameState& state, std::string_view linePart, s
 
 bool WildcardMatches(const LanguageContext& context, std::string_view rule, std::string_view key) {
   const ParserState& p = context.parser;
+  if (text::LeadingNumber(rule.substr(0, 3)) != p.verbCode) return false;
   if (!text::ContainsIgnoringCase(key, "any") && !text::ContainsIgnoringCase(key, "hre") &&
       !text::ContainsIgnoringCase(key, "inv")) {
     return false;
   }
-  if (text::LeadingNumber(rule.substr(0, 3)) != p.verbCode) return false;
   const std::string_view sentenceKey = p.commandKey;
   const size_t keyLength = key.size();
   const size_t sentenceLength = sentenceKey.size();
