@@ -662,7 +662,8 @@ for r in W.ROOMS:
                   chg="0=[%s]" % r["exits"]["out"])
 
 # ====================================================================== general replies
-C(K("talk to"), "Who do I talk to? Type TALK TO and a name, for example TALK TO MOLLY.")
+C(K("talk to"), "'Hello,' I say. (To talk to somebody, type TALK TO and a name, for example TALK TO "
+                "MOLLY.)")
 C(K("ask"), "Ask whom about what? For example, ASK MOLLY ABOUT THE DOG.")
 C(K("wait"), "Time passes. Somewhere a clock ticks, and the missile does not wait with me.")
 C(K("sleep"), "Sleep? Now? The whole country is depending on me!")
