@@ -259,22 +259,29 @@ def hills(s, y, amp, color, seed_shift=0, step=20, opacity=1):
 
 
 def island(s, cx, base, width, height, color=ROCK, top=MOSS):
-    """An island silhouette rising from the sea line `base`."""
+    """An island silhouette rising from the sea line `base`: cliffs, a hilly top, a grassy rim."""
     left, right = cx - width / 2, cx + width / 2
-    pts = [(left, base)]
-    n = 9
-    for i in range(1, n):
+    n = 24
+    top_pts = []
+    for i in range(n + 1):
         t = i / n
         x = left + t * width
-        bump = math.sin(t * math.pi) ** 0.8
-        y = base - height * bump * (0.85 + 0.15 * math.sin(t * 13))
-        pts.append((x, y))
-    pts.append((right, base))
-    s.poly(pts, color)
-    # a green cap
-    cap = [(x, y + (3 if 0 < i < len(pts) - 1 else 0)) for i, (x, y) in enumerate(pts)]
-    cap2 = [(x, y - 1) for x, y in pts[1:-1]]
-    s.poly(cap2 + [(x, y + 6) for x, y in reversed(pts[1:-1])], top, opacity=0.8)
+        # steep cliffs at both ends, a plateau with two hills in between
+        u = min(1.0, min(t, 1 - t) / 0.2)
+        edge = u * u * (3 - 2 * u)
+        hills_ = 0.6 + 0.3 * math.exp(-((t - 0.5) / 0.22) ** 2) + 0.05 * math.sin(t * 17.0) + 0.04 * math.sin(t * 41.0)
+        top_pts.append((x, base - height * edge * hills_))
+    s.poly([(left, base)] + top_pts + [(right, base)], color)
+    # the grassy top as a band following the outline
+    band = [(x, y + 1) for x, y in top_pts[2:-2]]
+    s.poly(band + [(x, y + height * 0.16) for x, y in reversed(band)], top, opacity=0.85)
+    s.polyline(band, "#FFFFFF", 1, opacity=0.12)
+    # rock strata of the cliffs
+    for k in range(3):
+        y = base - height * (0.2 + 0.2 * k)
+        s.line(left + width * 0.05, y, left + width * 0.11, y + 2, "#000000", sw=1, opacity=0.25)
+        s.line(right - width * 0.05, y, right - width * 0.11, y + 2, "#000000", sw=1, opacity=0.25)
+    s.rect(left, base - 2, width, 3, FOAM, opacity=0.35)
 
 
 def lit_window(s, x, y, w, h, lit=True):
@@ -410,13 +417,14 @@ def screen_title_menu():
 def screen_splash():
     s = Svg(276, 153, "splash")
     s.note("Splash window: light grey around it; a black line runs along its top and left edges.")
-    night_sky(s, stars=40, star_bottom=80)
-    moon(s, 230, 30, 12)
-    sea(s, 104, waves=12)
-    island(s, 170, 106, 150, 46, color="#152238", top="#1D3A3A")
-    missile(s, 190, 82, 36, body="#D8DEE9")
-    s.shadow_text(138, 60, "ORLIMOND", 38, PALE, anchor="middle", family=SERIF)
-    s.text(138, 142, "loading ...", 11, ICE, weight="normal", anchor="middle", italic=True)
+    night_sky(s, stars=40, star_bottom=70)
+    moon(s, 30, 26, 10)
+    sea(s, 112, waves=12)
+    island(s, 196, 114, 130, 34, color="#152238", top="#1D3A3A")
+    missile(s, 238, 98, 22, body="#D8DEE9")
+    s.shadow_text(138, 58, "ORLIMOND", 38, PALE, anchor="middle", family=SERIF)
+    s.text(138, 78, "a text adventure in English", 11, CYAN, anchor="middle", weight="normal", italic=True)
+    s.text(60, 140, "loading ...", 10, ICE, weight="normal", anchor="middle", italic=True)
     save(s, "screens/splash.svg")
 
 
@@ -489,7 +497,16 @@ def screen_victory():
         i += 1
     # the island, quiet now; the missile lies dismantled
     island(s, 640, horizon + 2, 260, 70, color="#2B2A45", top="#33485A")
-    s.rect(600, 262, 30, 6, "#D8DEE9", rx=3)
+    # a small flag in the colours of the United Kingdom flies on the island now
+    s.line(640, 258, 640, 226, "#2B2A45", sw=2)
+    fx, fy, fw, fh = 641, 226, 22, 13
+    s.rect(fx, fy, fw, fh, "#24408E")
+    s.line(fx, fy, fx + fw, fy + fh, WHITE, sw=2.6)
+    s.line(fx + fw, fy, fx, fy + fh, WHITE, sw=2.6)
+    s.rect(fx, fy + 4.5, fw, 4, WHITE)
+    s.rect(fx + 9, fy, 4, fh, WHITE)
+    s.rect(fx, fy + 5.5, fw, 2, RED)
+    s.rect(fx + 10, fy, 2, fh, RED)
     # seagulls
     for gx, gy in ((180, 110), (220, 95), (260, 125), (520, 80)):
         s.path(f"M{gx - 9},{gy} Q{gx - 4},{gy - 6} {gx},{gy} Q{gx + 4},{gy - 6} {gx + 9},{gy}", None, "#2B2A45", 2)
@@ -589,11 +606,28 @@ def screen_map():
         s.line(gx, 0, gx, 601, "#7F97B5", sw=1, opacity=0.45)
     for gy in range(0, 601, 50):
         s.line(0, gy, 801, gy, "#7F97B5", sw=1, opacity=0.45)
-    # soft coast of the island behind the rooms
-    s.path("M60,120 Q140,40 300,70 Q460,60 520,150 Q560,300 500,430 Q430,560 260,550 Q90,540 50,400 Q20,250 60,120 Z",
-           "#B9C9A8", opacity=0.35)
-    s.path("M60,120 Q140,40 300,70 Q460,60 520,150 Q560,300 500,430 Q430,560 260,550 Q90,540 50,400 Q20,250 60,120 Z",
-           None, "#6F8AA8", 2, opacity=0.5)
+    # the coast of the island around the places of the world (the boat lies off the south coast,
+    # the silo level lies under the fort in the north)
+    coast = ("M150,66 Q230,40 310,52 Q420,60 462,120 Q480,180 452,240 Q430,300 444,370 Q470,450 440,500 "
+             "Q404,528 356,522 Q318,514 300,490 Q280,482 262,490 Q200,500 150,492 Q80,494 48,462 Q30,420 58,372 "
+             "Q96,320 92,250 Q86,180 112,120 Q126,84 150,66 Z")
+    s.path(coast, None, "#C7D8E8", 16, opacity=0.45)
+    s.path(coast, "#C9C6A2", "#6F8AA8", 2)
+    s.path(coast, s.radial([(0, "#B5C79A", 0.9), (1, "#D8CFA8", 0.3)]))
+    # cliffs of the east coast and rocks of the west
+    for x, y in ((458, 200), (448, 330), (460, 420), (52, 440), (62, 380)):
+        s.path(f"M{x - 8},{y} l4,-8 l4,6 l4,-9 l4,11", None, "#6E6A58", 1.5, opacity=0.7)
+    # the underground silo level below the fort
+    s.path("M266,76 H426 Q436,76 436,86 V118 H462 Q472,118 472,128 V156 Q472,166 462,166 H386 Q376,166 376,156 "
+           "V124 H266 Q256,124 256,114 V86 Q256,76 266,76 Z", "#55657A", "#3F5573", 1.5, opacity=0.35)
+    # the base fence around the fort
+    s.rect(212, 126, 138, 150, None, "#7A6A5A", 1.5, rx=6, opacity=0.6)
+    # sea waves
+    for _ in range(30):
+        x, y = s.rng.uniform(10, 530), s.rng.uniform(10, 590)
+        if 40 < x < 480 and 40 < y < 505:
+            continue
+        s.path(f"M{x:.0f},{y:.0f} q5,-4 10,0 q5,4 10,0", None, "#6F8AA8", 1.2, opacity=0.6)
     # compass rose, low in the left corner
     cx, cy = 40, 560
     s.poly([(cx, cy - 26), (cx + 5, cy), (cx, cy + 26), (cx - 5, cy)], "#5C7291", opacity=0.7)

@@ -321,16 +321,21 @@ def CLIFF(s, state=None):
 
 def LHOUT(s, state=None):
     night(s, 150, sea=False, moon_at=(50, 30), ground=("#2F4A3A", "#1E3328"))
-    # the tower, tall and white, its lamp dark
-    x = 150
-    s.poly([(122, 170), (132, 20), (168, 20), (178, 170)], g.WHITE)
-    s.poly([(150, 170), (150, 20), (168, 20), (178, 170)], "#C9CED8")
-    for yy in (110, 60):
-        s.poly([(122 + (170 - yy) * 0.0666, yy), (178 - (170 - yy) * 0.0666, yy),
-                (178 - (170 - yy - 14) * 0.0666, yy + 14), (122 + (170 - yy - 14) * 0.0666, yy + 14)], g.RED)
-    s.rect(134, 2, 32, 18, "#2A3040")        # the dark lamp room
-    s.rect(130, 18, 40, 4, "#1A1D24")
-    s.poly([(132, 2), (150, -10), (168, 2)], g.RED)
+    # the tower, tall and white with a red top, its lamp dark
+    s.poly([(124, 170), (134, 46), (166, 46), (176, 170)], g.WHITE)
+    s.poly([(150, 170), (150, 46), (166, 46), (176, 170)], "#C9CED8")
+    for y0 in (72, 112):
+        def at(y):
+            return 134 - (y - 46) * 10 / 124, 166 + (y - 46) * 10 / 124
+        a0, b0 = at(y0)
+        a1, b1 = at(y0 + 14)
+        s.poly([(a0, y0), (b0, y0), (b1, y0 + 14), (a1, y0 + 14)], g.RED)
+    s.rect(128, 42, 44, 5, "#1A1D24")
+    s.rect(136, 22, 28, 20, "#2A3040")        # the dark lamp room
+    for x in (143, 150, 157):
+        s.line(x, 22, x, 42, "#1A1D24", sw=1)
+    s.poly([(132, 22), (150, 8), (168, 22)], g.RED)
+    s.circle(150, 7, 2, g.RED)
     if state == "door open":
         s.path("M140,170 L140,146 Q150,136 160,146 L160,170 Z", g.AMBER)
         kit.lamp_glow(s, 150, 160, 40)
@@ -374,28 +379,33 @@ def LHGF(s, state=None):
 
 
 def LHST(s, state=None):
-    s.rect(0, 0, W, H, s.linear([(0, "#2A2A2E"), (1, "#4A4A50")]))
-    # the spiral of stone steps seen from the inside
-    cx = 160
-    for i in range(14):
-        a = i * 0.55
-        y = 200 - i * 15
-        x = cx + math.cos(a) * 70
-        w = 40 + math.sin(a) * 20
-        shade = 0.5 + 0.5 * math.sin(a)
-        col = "#%02x%02x%02x" % (int(100 + 60 * shade), int(100 + 58 * shade), int(96 + 56 * shade))
-        s.poly([(cx, y - 6), (x - w / 2, y), (x + w / 2, y + 6)], col)
-        s.line(x - w / 2, y, x + w / 2, y + 6, "#2A2A2A", sw=1)
-    s.rect(cx - 6, 0, 12, H, "#6E6E70")
-    s.path("M20,0 Q0,110 20,217", None, "#8A8A86", 20, opacity=0.5)
-    # small window with the sea and the village lights
-    s.rect(40, 40, 40, 54, "#1A1A1E")
-    s.path("M44,90 L44,56 Q60,40 76,56 L76,90 Z", g.DEEP)
-    s.rect(44, 74, 32, 16, g.TEAL)
-    for x in (48, 54, 60, 67):
-        s.circle(x, 74, 1.2, g.AMBER)
-    s.circle(66, 56, 3, g.MOON)
-    kit.vignette(s, 0.55)
+    # the round stone wall of the tower
+    s.rect(0, 0, W, H, s.linear([(0, "#3A3A3E"), (0.5, "#5A5A5E"), (1, "#3A3A3E")], 0, 0, 1, 0))
+    for y in range(0, H, 16):
+        off = 0 if (y // 16) % 2 else 20
+        for x in range(-off, W, 40):
+            s.rect(x, y, 39, 15, None, "#2E2E32", 1, opacity=0.5)
+    # steps winding up round the central column, lighter as they come nearer
+    cx = 170
+    for i in range(9):
+        y = 210 - i * 24
+        shade = 70 + i * 8
+        col = "#%02x%02x%02x" % (150 - i * 9, 146 - i * 9, 140 - i * 9)
+        x_out = 20 + i * 14
+        s.poly([(cx - 8, y - 10), (x_out, y - 2), (x_out + 6, y + 14), (cx - 8, y + 6)], col)
+        s.poly([(x_out, y - 2), (x_out + 6, y + 14), (x_out + 6, y + 18), (x_out, y + 2)], "#2A2A2E")
+        s.line(x_out, y - 2, cx - 8, y - 10, "#2A2A2E", sw=1)
+    s.rect(cx - 10, 0, 20, H, s.linear([(0, "#6E6E70"), (1, "#9A9A9C")], 0, 0, 1, 0))
+    # a rope handrail
+    s.path(f"M{cx + 10},200 Q{cx + 60},150 {cx + 30},100 Q{cx},60 {cx + 40},10", None, "#B89A6A", 3)
+    # the small window with the dark sea and the lights of the village
+    s.rect(226, 54, 50, 66, "#2A2A2E")
+    s.path("M232,114 L232,76 Q251,52 270,76 L270,114 Z", g.DEEP)
+    s.rect(232, 96, 38, 18, g.TEAL)
+    for x in (236, 243, 250, 258, 265):
+        s.circle(x, 96, 1.3, g.AMBER)
+    s.circle(260, 74, 3.5, g.MOON)
+    kit.vignette(s, 0.5)
 
 
 def LHTOP(s, state=None):
