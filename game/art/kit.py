@@ -301,12 +301,12 @@ def ship(s, x, y, w, color="#3A4458"):
         s.rect(x + w * 0.58 + i * w * 0.05, y - w * 0.09, w * 0.025, w * 0.03, g.AMBER)
 
 
-def pier(s, x0, x1, y, color="#5A4030"):
-    s.rect(x0, y, x1 - x0, 6, color)
+def pier(s, x0, x1, y, color="#5A4030", post=30, thick=6):
+    s.rect(x0, y, x1 - x0, thick, color)
     for x in range(int(x0) + 4, int(x1), 16):
-        s.rect(x, y + 6, 4, 30, "#3B2A1E")
+        s.rect(x, y + thick, max(1.5, thick * 0.6), post, "#3B2A1E")
     for x in range(int(x0), int(x1), 8):
-        s.line(x, y, x, y + 6, "#3B2A1E", sw=0.8)
+        s.line(x, y, x, y + thick, "#3B2A1E", sw=0.8)
 
 
 def lighthouse(s, x, base, h):

@@ -52,7 +52,9 @@ def BOAT(s, state=None):
     kit.lighthouse(s, 268, 96, 32)
     for x in (120, 132, 150, 170, 186):
         g.lit_window(s, x, 108, 3, 3)
-    kit.pier(s, 130, 172, 116)
+    s.poly([(140, 117), (162, 117), (166, 126), (136, 126)], "#4A3426")     # the jetty, far ahead
+    for x in (138, 146, 156, 164):
+        s.rect(x, 124, 1.5, 5, "#2A1D14")
     # the bow of the boat in front of me
     s.path("M40,217 L95,150 Q151,132 207,150 L262,217 Z", "#7A2E2E")
     s.path("M62,217 L104,160 Q151,146 198,160 L240,217 Z", "#5A4030")
@@ -62,6 +64,9 @@ def BOAT(s, state=None):
     s.path("M176,200 q8,-10 16,0 q-8,6 -16,0 Z", "#9AA8BC")
     s.circle(151, 150, 4, g.AMBER)                # the lantern on the bow
     kit.lamp_glow(s, 151, 150, 30)
+    # a coil of rope on the deck
+    s.circle(214, 196, 9, None, "#C9B68E", 2.5)
+    s.circle(214, 196, 4.5, None, "#C9B68E", 2)
 
 
 def JETTY(s, state=None):
@@ -963,7 +968,8 @@ def LOWC(s, state=None):
     else:
         # dark: only my torch shows the fuse box on the wall
         kit.interior(s, wall="#2A2A28", floor="#1A1A18", ceiling="#222220", back=(126, 80, 176, 120))
-        s.poly([(170, 217), (0, 40), (0, 150), (110, 40)], s.radial([(0, "#FFF0C0", 0.35), (1, "#FFF0C0", 0.05)], 0.15, 0.4, 0.9))
+        s.poly([(180, 217), (0, 30), (0, 196)], s.linear([(0, "#FFF0C0", 0.05), (1, "#FFF0C0", 0.3)], 1, 1, 0, 0.4))
+        s.ellipse(38, 106, 40, 50, s.radial([(0, "#FFF0C0", 0.35), (1, "#FFF0C0", 0)]))
         kit.vignette(s, 0.7)
     # the grey fuse box with its sign, its door open in the two later pictures
     s.poly([(20, 70), (56, 76), (56, 136), (20, 142)], "#8A9098" if lit else "#7C8288")
