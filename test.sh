@@ -11,8 +11,12 @@ build_game -DORLIMOND_WERROR=ON
 ctest --test-dir build --output-on-failure -j2
 
 echo "== Sanitizer build (address, undefined behaviour) =="
-CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORLIMOND_SANITIZE=ON -DORLIMOND_WERROR=ON -DORLIMOND_BUILD_DESKTOP=OFF -DORLIMOND_BUILD_BENCHMARKS=OFF \
   -DORLIMOND_FUZZ=ON
 cmake --build build/sanitize
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/sanitize --output-on-failure -j2
+
+echo "== Fuzzing typed lines for a minute =="
+mkdir -p build/sanitize/corpus
+build/sanitize/sentence_fuzzer -max_total_time=60 -max_len=12000 build/sanitize/corpus fuzz/seeds/sentence

@@ -3,9 +3,15 @@
 namespace orlimond::text {
 
 std::string SignedNumber(long value) {
-  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+  std::string text = value < 0 ? "" : " ";
+  text += std::to_string(value);
+  return text;
 }
 
-std::string PrintedNumber(long value) { return SignedNumber(value) + " "; }
+std::string PrintedNumber(long value) {
+  std::string text = SignedNumber(value);
+  text += ' ';
+  return text;
+}
 
 }  // namespace orlimond::text

@@ -1,0 +1,203 @@
+// The shipped story: it loads, the world tool finds nothing wrong, every room can be
+// reached, every item a rule names exists, every noun and adjective of an item is in the
+// lexicon, and the walkthrough wins with the full score.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <queue>
+#include <set>
+
+#include "engine/tagged_line.h"
+#include "engine/world_check.h"
+#include "engine/world_loader.h"
+#include "language/lexicon.h"
+#include "support/game_folder.h"
+#include "text/code_page.h"
+#include "text/delimited_values.h"
+#include "text/text_file.h"
+
+namespace orlimond {
+namespace {
+
+using nlohmann::json;
+
+class ShippedWorld : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    auto loaded = engine::LoadWorld(ORLIMOND_GAME_FOLDER);
+    ASSERT_TRUE(loaded.state) << loaded.error.Message();
+    state_ = new engine::GameState(std::move(*loaded.state));
+    auto lexicon = language::LoadLexicon(ORLIMOND_GAME_FOLDER);
+    ASSERT_TRUE(lexicon.lexicon) << lexicon.error.Message();
+    lexicon_ = new language::Lexicon(std::move(*lexicon.lexicon));
+  }
+  static void TearDownTestSuite() {
+    delete state_;
+    delete lexicon_;
+  }
+  static const engine::GameState& state() { return *state_; }
+
+  static inline engine::GameState* state_ = nullptr;
+  static inline language::Lexicon* lexicon_ = nullptr;
+};
+
+TEST_F(ShippedWorld, TheWorldToolFindsNoProblem) {
+  for (const auto& error : engine::CheckWorldFiles(ORLIMOND_GAME_FOLDER)) ADD_FAILURE() << error.Message();
+  EXPECT_GE(state().RoomCount(), 30);
+  EXPECT_LE(state().RoomCount(), 60);
+  EXPECT_GE(state().ItemCount(), 89);
+}
+
+// The rooms that a "chg:" list sends the player to ("0=R").
+std::vector<int> RuleMoves(const std::string& rule) {
+  std::vector<int> rooms;
+  std::string list = engine::TagValue(rule, "chg:");
+  size_t start = 0;
+  while (start < list.size()) {
+    size_t end = list.find(':', start);
+    if (end == std::string::npos) end = list.size();
+    const std::string change = list.substr(start, end - start);
+    const size_t op = change.find_first_of("=x");
+    if (op != std::string::npos && text::LeadingNumber(change.substr(0, op)) == 0) {
+      rooms.push_back(static_cast<int>(text::LeadingNumber(change.substr(op + 1))));
+    }
+    start = end + 1;
+  }
+  return rooms;
+}
+
+TEST_F(ShippedWorld, EveryRoomCanBeReached) {
+  std::vector<std::vector<int>> ways(static_cast<size_t>(state().RoomCount()) + 1);
+  for (int room = 1; room <= state().RoomCount(); ++room) {
+    for (const char* tag : {"exs:", "ae1:", "ae2:", "ae3:"}) {
+      const std::string exits = engine::TagValue(state().RoomLine(room), tag);
+      for (size_t k = 0; k + 1 < exits.size(); k += 2) {
+        ways[static_cast<size_t>(room)].push_back(static_cast<int>(text::LeadingNumber(exits.substr(k, 2))));
+      }
+    }
+  }
+  // A rule may move the player from wherever its conditions hold; count it from every room.
+  std::vector<int> moves;
+  for (const auto* rules : {&state().commandRules, &state().automaticRules}) {
+    for (const auto& rule : *rules) {
+      for (int room : RuleMoves(rule)) moves.push_back(room);
+    }
+  }
+  std::set<int> reached{1};
+  std::queue<int> next;
+  next.push(1);
+  for (int room : moves) {
+    if (reached.insert(room).second) next.push(room);
+  }
+  while (!next.empty()) {
+    const int room = next.front();
+    next.pop();
+    if (!state().IsRoom(room)) continue;
+    for (int to : ways[static_cast<size_t>(room)]) {
+      if (to >= 1 && reached.insert(to).second) next.push(to);
+    }
+  }
+  for (int room = 1; room <= state().RoomCount(); ++room) {
+    EXPECT_TRUE(reached.count(room)) << "room " << room << " ("
+                                     << text::ToUtf8(engine::TagValue(state().RoomLine(room), "nme:")) << ")";
+  }
+}
+
+// Every item number a rule names: in its keys, its conditions, its changes and "prn:".
+std::vector<int> ItemsNamed(const std::string& rule, bool commandRule) {
+  std::vector<int> items;
+  auto add = [&items](const std::string& digits) {
+    if (digits.size() == 3 && std::isdigit(static_cast<unsigned char>(digits[0]))) {
+      items.push_back(static_cast<int>(text::LeadingNumber(digits)));
+    }
+  };
+  if (commandRule) {
+    const std::string keys = rule.substr(0, rule.find('/'));
+    size_t start = 0;
+    while (start < keys.size()) {
+      size_t end = keys.find(':', start);
+      if (end == std::string::npos) end = keys.size();
+      const std::string key = keys.substr(start, end - start);
+      if (key.size() >= 6) add(key.substr(3, 3));
+      if (key.size() >= 9) add(key.substr(key.size() - 3));
+      start = end + 1;
+    }
+  }
+  for (const char* tag : {"con:", "chg:"}) {
+    const std::string list = engine::TagValue(rule, tag);
+    size_t start = 0;
+    while (start < list.size()) {
+      size_t end = list.find(':', start);
+      if (end == std::string::npos) end = list.size();
+      const std::string part = list.substr(start, end - start);
+      const size_t op = part.find_first_of("=x");
+      const long n = text::LeadingNumber(part.substr(0, op));
+      if (op != std::string::npos && n > 0) items.push_back(static_cast<int>(n));
+      start = end + 1;
+    }
+  }
+  if (engine::HasTagText(rule, "prn:")) items.push_back(engine::TagNumber(rule, "prn:"));
+  return items;
+}
+
+TEST_F(ShippedWorld, EveryItemARuleNamesExists) {
+  for (bool commandRules : {true, false}) {
+    const auto& rules = commandRules ? state().commandRules : state().automaticRules;
+    for (const auto& rule : rules) {
+      for (int item : ItemsNamed(rule, commandRules)) {
+        EXPECT_TRUE(item == 0 || state().IsItem(item)) << "item " << item << " in " << text::ToUtf8(rule.substr(0, 80));
+      }
+    }
+  }
+}
+
+// The texts after "nou=" or "adj=" in a line, each up to the next "/".
+std::vector<std::string> TagTexts(const std::string& line, const std::string& tag) {
+  std::vector<std::string> words;
+  for (size_t at = line.find(tag); at != std::string::npos; at = line.find(tag, at + 1)) {
+    const size_t start = at + tag.size();
+    words.push_back(line.substr(start, line.find('/', start) - start));
+  }
+  return words;
+}
+
+TEST_F(ShippedWorld, EveryNounAndAdjectiveOfAnItemIsInTheLexicon) {
+  for (int item = 1; item <= state().ItemCount(); ++item) {
+    const std::string& line = state().ItemLine(item);
+    for (const auto& noun : TagTexts(line, "nou=")) {
+      EXPECT_TRUE(language::CanonicalForm(*lexicon_, noun, "*n")) << "noun " << noun << " of item " << item;
+    }
+    for (const auto& adjective : TagTexts(line, "adj=")) {
+      EXPECT_TRUE(language::CanonicalForm(*lexicon_, adjective, "*adj")) << "adjective " << adjective << " of item " << item;
+    }
+  }
+}
+
+TEST(Walkthrough, WinsWithTheFullScore) {
+  testing::GameFolder folder;
+  std::filesystem::copy(ORLIMOND_GAME_FOLDER, folder.root(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  const auto output = folder.Path("output.txt");
+  const std::string command = std::string(ORLIMOND_TEXT_PROGRAM) + " --root '" + folder.root().string() + "' --json < '" +
+                              ORLIMOND_WALKTHROUGH + "' > '" + output.string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::vector<json> states;
+  std::ifstream in(output);
+  for (std::string line; std::getline(in, line);) states.push_back(json::parse(line));
+  size_t commands = 0;
+  std::ifstream walkthrough(ORLIMOND_WALKTHROUGH);
+  for (std::string line; std::getline(walkthrough, line);) ++commands;
+  ASSERT_FALSE(states.empty());
+  const json& last = states.back();
+  EXPECT_EQ(last["windows"].back(), "victory");
+  EXPECT_EQ(last["score"], 100);
+  EXPECT_EQ(states.size(), commands + 1) << "the victory comes with the last command";
+  int best = 0;
+  for (const auto& state : states) best = std::max(best, state["score"].get<int>());
+  EXPECT_EQ(best, 100);
+}
+
+}  // namespace
+}  // namespace orlimond
