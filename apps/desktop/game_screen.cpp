@@ -132,7 +132,6 @@ void GameScreen::BuildLayout() {
   command_->setFrame(false);
   command_->setFont(ArialFont(14.25));
   SetColours(*command_, colour::kNormalText, colour::kPanel);
-  connect(command_, &QLineEdit::returnPressed, this, [this] { enter_->click(); });
 
   enter_ = new QPushButton(QStringLiteral("Enter"), this);
   enter_->setObjectName(QStringLiteral("cmdEnterCommand"));
@@ -352,7 +351,8 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (HandleKey(key)) return true;
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched != command_) {
+    // Enter presses the Enter button wherever the focus is; the key goes no further.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       enter_->click();
       return true;
     }

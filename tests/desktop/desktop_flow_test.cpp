@@ -1,0 +1,187 @@
+// The window flow: start-up, title, story, game and victory screens and the ways back,
+// with the flags each screen writes.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "desktop_fixture.h"
+
+using orlimond::desktop::ClickableLabel;
+using orlimond::testing::DesktopFixture;
+using orlimond::testing::PlainTextOf;
+
+namespace {
+
+void Click(QWidget* parent, const QString& name) {
+  QVERIFY2(parent, qPrintable(name));
+  auto* target = parent->findChild<QWidget*>(name);
+  QVERIFY2(target, qPrintable(name));
+  QTest::mouseClick(target, Qt::LeftButton);
+}
+
+}  // namespace
+
+class FlowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startUpShowsTheSplashThenTheTitle() {
+    DesktopFixture fixture;
+    fixture.folder().Write("Lexora/Data/DataPack.dat", {"x"});
+    fixture.shell().StartUp();
+    QVERIFY(!fixture.shell().mainWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.shell().title() != nullptr, 3000);
+    QVERIFY(fixture.store().flags.lexorapresent);
+    QTRY_COMPARE(fixture.shell().title()->animationTick(), 5);
+    QCOMPARE(fixture.store().flags.lblOpWin, std::string("IntroScreen"));
+  }
+
+  void lexoraAbsentLeavesItsFlagOff() {
+    DesktopFixture fixture;
+    fixture.StartAtTitle();
+    QVERIFY(!fixture.store().flags.lexorapresent);
+  }
+
+  void titleStoryGameVictoryAndBackToTitle() {
+    DesktopFixture fixture;
+    fixture.StartAtTitle();
+    Click(fixture.shell().title(), QStringLiteral("lblButton1"));
+    QVERIFY(fixture.Window(QStringLiteral("frmBegiScreen")));
+    QVERIFY(!fixture.Window(QStringLiteral("frmIntroScreen")));
+    QCOMPARE(fixture.store().flags.lblOpWin, std::string("BegiScreen"));
+
+    QTest::keyClick(fixture.shell().story(), Qt::Key_Return);
+    QVERIFY(fixture.Window(QStringLiteral("frmGameEnvironment")));
+    QVERIFY(!fixture.Window(QStringLiteral("frmBegiScreen")));
+    QCOMPARE(fixture.store().flags.lblOpWin, std::string("GameEnvironment"));
+
+    // The fixture world is won by typing the code on the keypad in the garden.
+    fixture.Type(QStringLiteral("n"));
+    fixture.Type(QStringLiteral("type 1234"));
+    auto* endTimer = fixture.shell().game()->findChild<QTimer*>(QStringLiteral("tmrEndScreen"));
+    QVERIFY(endTimer->isActive());
+    QCOMPARE(endTimer->interval(), 2000);
+    QVERIFY(!fixture.shell().game()->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    QVERIFY(PlainTextOf(fixture.shell().game(), QStringLiteral("rtbTx(1)")).contains(QStringLiteral("I am free")));
+
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.Window(QStringLiteral("frmEndScreen")), 3000);
+    QCOMPARE(fixture.store().flags.lblOpWin, std::string("EndScreen"));
+    QVERIFY(!fixture.Window(QStringLiteral("frmGameEnvironment")));
+    QVERIFY(fixture.shell().victory()->textArea()->toPlainText().contains(QStringLiteral("ORL-417")));
+
+    Click(fixture.shell().victory(), QStringLiteral("Label3"));
+    QVERIFY(fixture.Window(QStringLiteral("frmIntroScreen")));
+    QVERIFY(!fixture.Window(QStringLiteral("frmEndScreen")));
+    QTRY_COMPARE(fixture.shell().title()->animationTick(), 5);
+    QCOMPARE(fixture.store().flags.lblOpWin, std::string("IntroScreen"));
+  }
+
+  void closeCornersLeadBackToTheTitle() {
+    DesktopFixture fixture;
+    fixture.StartAtTitle();
+    fixture.shell().TitleNewGame();
+    Click(fixture.shell().story(), QStringLiteral("lblClose"));
+    QVERIFY(fixture.Window(QStringLiteral("frmIntroScreen")));
+    QVERIFY(!fixture.Window(QStringLiteral("frmBegiScreen")));
+
+    fixture.shell().GameVictory();
+    Click(fixture.shell().victory(), QStringLiteral("lblClose"));
+    QVERIFY(fixture.Window(QStringLiteral("frmIntroScreen")));
+    QVERIFY(!fixture.Window(QStringLiteral("frmEndScreen")));
+  }
+
+  void titleExitCornerAndEscEndTheProgram_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Esc") << true;
+    QTest::newRow("corner") << false;
+  }
+
+  void titleExitCornerAndEscEndTheProgram() {
+    QFETCH(bool, byKey);
+    DesktopFixture fixture;
+    fixture.StartAtTitle();
+    if (byKey) {
+      QTest::keyClick(fixture.shell().title(), Qt::Key_Escape);
+    } else {
+      Click(fixture.shell().title(), QStringLiteral("lblClose"));
+    }
+    QCOMPARE(fixture.ended, 0);
+  }
+
+  void loadFromTheTitleOpensTheGameWithTheLoadWindowAbove() {
+    DesktopFixture fixture;
+    fixture.StartAtTitle();
+    Click(fixture.shell().title(), QStringLiteral("lblButton2"));
+    QCOMPARE(fixture.store().flags.lblHidden, std::string("Load"));
+    QVERIFY(fixture.Window(QStringLiteral("frmGameEnvironment")));
+    QVERIFY(!fixture.Window(QStringLiteral("frmIntroScreen")));
+    QVERIFY(!fixture.shell().game()->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+
+    QTRY_VERIFY(fixture.Window(QStringLiteral("frmLoadSave")));
+    QVERIFY(!fixture.shell().game()->isEnabled());
+    QCOMPARE(fixture.Window(QStringLiteral("frmLoadSave"))->findChild<QLabel*>(QStringLiteral("lblCaption"))->text(),
+             QStringLiteral("Load a Saved Game"));
+
+    Click(fixture.Window(QStringLiteral("frmLoadSave")), QStringLiteral("cmdCancel"));
+    QCOMPARE(fixture.store().flags.lblHidden, std::string());
+    QVERIFY(fixture.shell().game()->isEnabled());
+    QVERIFY(!fixture.Window(QStringLiteral("frmLoadSave")));
+  }
+
+  void aboutFromTheTitleReturnsToANewTitle() {
+    DesktopFixture fixture;
+    fixture.StartAtTitle();
+    QPointer<QWidget> first = fixture.shell().title();
+    Click(fixture.shell().title(), QStringLiteral("lblButton3"));
+    QCOMPARE(fixture.store().flags.lblFromWhere, std::string("Intro"));
+    QVERIFY(fixture.Window(QStringLiteral("frmAbout")));
+    QVERIFY(!fixture.Window(QStringLiteral("frmIntroScreen")));
+    Click(fixture.Window(QStringLiteral("frmAbout")), QStringLiteral("cmdClose"));
+    QVERIFY(fixture.Window(QStringLiteral("frmIntroScreen")));
+    QVERIFY(fixture.shell().title() != first);
+    QCOMPARE(fixture.shell().title()->animationTick(), 0);
+  }
+
+  void quitNoReturnsToTheGameQuitYesToAFreshGame() {
+    DesktopFixture fixture;
+    fixture.StartNewGame();
+    fixture.Type(QStringLiteral("take lamp"));
+    QCOMPARE(fixture.shell().game()->game().state().turns, 1);
+
+    QTest::keyClick(fixture.shell().game()->findChild<QLineEdit*>(QStringLiteral("txtEnterCommand")), Qt::Key_Escape);
+    QVERIFY(fixture.Window(QStringLiteral("frmQuit")));
+    QVERIFY(!fixture.shell().game()->isEnabled());
+    Click(fixture.Window(QStringLiteral("frmQuit")), QStringLiteral("cmdNO"));
+    QVERIFY(!fixture.Window(QStringLiteral("frmQuit")));
+    QVERIFY(fixture.shell().game()->isEnabled());
+
+    fixture.Type(QStringLiteral("quit"));
+    QVERIFY(fixture.Window(QStringLiteral("frmQuit")));
+    QVERIFY(!fixture.shell().game()->isEnabled());
+    Click(fixture.Window(QStringLiteral("frmQuit")), QStringLiteral("cmdYES"));
+    QVERIFY(fixture.Window(QStringLiteral("frmIntroScreen")));
+    QVERIFY(!fixture.Window(QStringLiteral("frmGameEnvironment")));
+
+    QTRY_COMPARE(fixture.shell().title()->animationTick(), 5);
+    fixture.shell().TitleNewGame();
+    fixture.shell().StoryStartGame();
+    QCOMPARE(fixture.shell().game()->game().state().turns, 0);
+    QCOMPARE(PlainTextOf(fixture.shell().game(), QStringLiteral("rtbTx(0)")), QString());
+  }
+
+  void aWorldThatCannotBeReadIsFatal() {
+    DesktopFixture fixture;
+    std::filesystem::remove(fixture.folder().Path("Orlimond/data/rooms.dat"));
+    fixture.StartAtTitle();
+    fixture.shell().TitleNewGame();
+    fixture.shell().StoryStartGame();
+    QVERIFY2(fixture.fatal.contains(QStringLiteral("rooms.dat")), qPrintable(fixture.fatal));
+    QCOMPARE(fixture.ended, 1);
+  }
+};
+
+QTEST_MAIN(FlowTest)
+#include "desktop_flow_test.moc"

@@ -1,0 +1,317 @@
+// The game screen: its layout, turns reaching the transcript, scrolling, the keys, the focus
+// keeper and the toolbar.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "desktop_fixture.h"
+#include "text/text_file.h"
+
+using orlimond::desktop::GameScreen;
+using orlimond::testing::DesktopFixture;
+using orlimond::testing::PlainTextOf;
+
+namespace {
+
+template <typename T = QWidget>
+T* Find(QWidget* parent, const QString& name) {
+  auto* found = parent->findChild<T*>(name);
+  if (!found) qWarning("no widget %s", qPrintable(name));
+  return found;
+}
+
+// The text of transcript box k without the line feed that ends every paragraph.
+QString Box(GameScreen& game, int k) {
+  QString text = PlainTextOf(&game, QStringLiteral("rtbTx(%1)").arg(k));
+  if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+  return text;
+}
+
+// The colour and pixel size of the first character of box k.
+std::pair<QColor, int> BoxStyle(GameScreen& game, int k) {
+  QTextCursor at(Find<QTextEdit>(&game, QStringLiteral("rtbTx(%1)").arg(k))->document());
+  at.setPosition(1);
+  return {at.charFormat().foreground().color(), at.charFormat().font().pixelSize()};
+}
+
+}  // namespace
+
+class GameScreenTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void widgetsSitWhereTheScreenPlacesThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("room panel") << "Label1" << QRect(32, 32, 433, 217);
+    QTest::newRow("room description") << "txtRoomDesc" << QRect(40, 40, 417, 201);
+    QTest::newRow("room picture") << "imgRoomPicture" << QRect(464, 32, 305, 217);
+    QTest::newRow("menu") << "imgMenu" << QRect(472, 256, 39, 27);
+    QTest::newRow("inventory") << "imgInv" << QRect(512, 256, 47, 29);
+    QTest::newRow("map") << "imgMap" << QRect(568, 256, 32, 27);
+    QTest::newRow("save") << "imgSave" << QRect(616, 256, 27, 27);
+    QTest::newRow("load") << "imgLoad" << QRect(664, 256, 30, 27);
+    QTest::newRow("dictionary") << "imgDictionary" << QRect(704, 256, 41, 25);
+    QTest::newRow("prompt") << "lblEnterCommandHere" << QRect(32, 288, 17, 25);
+    QTest::newRow("command box") << "txtEnterCommand" << QRect(48, 288, 609, 25);
+    QTest::newRow("Enter") << "cmdEnterCommand" << QRect(656, 288, 113, 25);
+    QTest::newRow("transcript panel") << "txtResult" << QRect(33, 321, 736, 250);
+    QTest::newRow("scroll bar") << "vslResult" << QRect(752, 320, 17, 251);
+    QTest::newRow("close corner") << "Label2" << QRect(776, 0, 25, 20);
+    const std::array<int, 13> tops{323, 341, 360, 379, 397, 416, 435, 453, 472, 491, 509, 528, 547};
+    for (int k = 0; k < 13; ++k) {
+      QTest::newRow(qPrintable(QStringLiteral("box %1").arg(k))) << QStringLiteral("rtbTx(%1)").arg(k) << QRect(37, tops[static_cast<size_t>(k)], 727, 23);
+    }
+  }
+
+  void widgetsSitWhereTheScreenPlacesThem() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    QCOMPARE(game.size(), QSize(801, 601));
+    QWidget* widget = Find(&game, name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), place);
+  }
+
+  void theStartingRoomIsDescribedWithHighlights() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    auto* description = Find<QTextEdit>(&game, QStringLiteral("txtRoomDesc"));
+    QVERIFY(description->toPlainText().startsWith(QStringLiteral("A bright hall.")));
+    QTextCursor lamp = description->document()->find(QStringLiteral("a lamp"));
+    QVERIFY(!lamp.isNull());
+    QTextCursor inside(description->document());
+    inside.setPosition(lamp.selectionStart() + 1);
+    QCOMPARE(inside.charFormat().foreground().color(), QColor(Qt::white));
+    QVERIFY(inside.charFormat().font().bold());
+  }
+
+  void aTypedCommandReachesTheTranscript_data() {
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Enter key") << false;
+    QTest::newRow("Enter button") << true;
+  }
+
+  void aTypedCommandReachesTheTranscript() {
+    QFETCH(bool, byButton);
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    auto* command = Find<QLineEdit>(&game, QStringLiteral("txtEnterCommand"));
+    QTest::keyClicks(command, QStringLiteral("take lamp"));
+    if (byButton) {
+      QTest::mouseClick(Find(&game, QStringLiteral("cmdEnterCommand")), Qt::LeftButton);
+    } else {
+      QTest::keyClick(command, Qt::Key_Return);
+    }
+    QCOMPARE(Box(game, 0), QStringLiteral("take lamp"));
+    QCOMPARE(Box(game, 1), QStringLiteral("Okay, I take the lamp. "));
+    QCOMPARE(Box(game, 2).trimmed(), QString());
+    QCOMPARE(Box(game, 3), QString());
+    QCOMPARE(BoxStyle(game, 0), std::make_pair(QColor(0x80, 0x80, 0x80), 15));
+    QCOMPARE(BoxStyle(game, 1), std::make_pair(QColor(0xC9, 0xDD, 0xFE), 17));
+    QCOMPARE(command->text(), QString());
+    QVERIFY(!Find<QTextEdit>(&game, QStringLiteral("txtRoomDesc"))->toPlainText().contains(QStringLiteral("a lamp")));
+    // One press, one turn.
+    const auto log = orlimond::text::ReadLines(fixture.folder().Path("Orlimond/data/log.txt"));
+    QCOMPARE(log, std::make_optional(std::vector<std::string>{"take lamp", "-----------Okay, I take the lamp. "}));
+  }
+
+  void theTranscriptScrolls() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    auto* scroll = Find<QScrollBar>(&game, QStringLiteral("vslResult"));
+    for (const char* line : {"take lamp", "drop lamp", "take lamp"}) fixture.Type(QString::fromLatin1(line));
+    QVERIFY(!scroll->isVisible());  // nine lines
+    for (const char* line : {"drop lamp", "i"}) fixture.Type(QString::fromLatin1(line));
+    // Fifteen lines: the newest turn on top, two more lines below the boxes.
+    QVERIFY(scroll->isVisible());
+    QCOMPARE(scroll->minimum(), 0);
+    QCOMPARE(scroll->maximum(), 2);
+    QCOMPARE(scroll->pageStep(), 12);
+    QCOMPARE(Box(game, 0), QStringLiteral("i"));
+
+    scroll->setValue(2);
+    QCOMPARE(Box(game, 0).trimmed(), QString());  // the separator after "i"'s reply
+    QCOMPARE(Box(game, 1), QStringLiteral("drop lamp"));
+    QCOMPARE(Box(game, 10), QStringLiteral("take lamp"));
+    QCOMPARE(Box(game, 11), QStringLiteral("Okay, I take the lamp. "));
+
+    QWheelEvent up({10, 10}, {10, 10}, {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Find<QTextEdit>(&game, QStringLiteral("rtbTx(4)"))->viewport(), &up);
+    QCOMPARE(scroll->value(), 0);
+    QCOMPARE(Box(game, 0), QStringLiteral("i"));
+
+    scroll->setValue(1);
+    fixture.Type(QStringLiteral("drop lamp"));
+    QCOMPARE(scroll->value(), 0);
+    QCOMPARE(Box(game, 0), QStringLiteral("drop lamp"));
+  }
+
+  void functionKeysAndEscHandOverToTheirWindows_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("disables");
+    QTest::addColumn<bool>("quickSave");
+    QTest::newRow("F1 menu") << int(Qt::Key_F1) << "frmMenu" << "Game menu" << true << true;
+    QTest::newRow("F5 map") << int(Qt::Key_F5) << "frmMap" << "Map" << false << true;
+    QTest::newRow("F9 save") << int(Qt::Key_F9) << "frmLoadSave" << "Save the Game" << true << true;
+    QTest::newRow("F10 load") << int(Qt::Key_F10) << "frmLoadSave" << "Load a Saved Game" << true << true;
+    QTest::newRow("Esc quit") << int(Qt::Key_Escape) << "frmQuit" << "Do you really want to quit the game?" << true << false;
+    QTest::newRow("F4 tips") << int(Qt::Key_F4) << "frmTips" << "Tip of the day" << false << false;
+  }
+
+  void functionKeysAndEscHandOverToTheirWindows() {
+    QFETCH(int, key);
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(bool, disables);
+    QFETCH(bool, quickSave);
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    fixture.Type(QStringLiteral("take lamp"));
+    auto* command = Find<QLineEdit>(&game, QStringLiteral("txtEnterCommand"));
+    QTest::keyClicks(command, QStringLiteral("half"));
+    QTest::keyClick(command, static_cast<Qt::Key>(key));
+
+    QWidget* opened = fixture.Window(window);
+    QVERIFY(opened);
+    QCOMPARE(Find<QLabel>(opened, QStringLiteral("lblCaption"))->text(), caption);
+    QCOMPARE(game.isEnabled(), !disables);
+    const auto saved = orlimond::text::ReadLines(fixture.folder().Path("Orlimond/data/quicksave.dat"));
+    QCOMPARE(saved.has_value(), quickSave);
+    if (quickSave) QVERIFY(saved->back() == "!end");
+    QCOMPARE(command->text(), QStringLiteral("half"));  // the keys type nothing
+    QCOMPARE(game.game().state().turns, 1);
+  }
+
+  void f12DoesNothing() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    QTest::keyClick(Find(&game, QStringLiteral("txtEnterCommand")), Qt::Key_F12);
+    QVERIFY(!fixture.shell().dialog());
+    QVERIFY(game.isEnabled());
+  }
+
+  void typedWindowCommandsOpenTheirWindowAfterTheTurn() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    fixture.Type(QStringLiteral("map"));
+    QVERIFY(fixture.Window(QStringLiteral("frmMap")));
+    QVERIFY(game.isEnabled());
+    QVERIFY(std::filesystem::exists(fixture.folder().Path("Orlimond/data/quicksave.dat")));
+    QCOMPARE(Box(game, 0), QStringLiteral("map"));
+
+    fixture.Window(QStringLiteral("frmMap"))->findChild<QPushButton*>(QStringLiteral("cmdReturntoGame"))->click();
+    QVERIFY(!fixture.Window(QStringLiteral("frmMap")));
+    QVERIFY(game.isEnabled());
+  }
+
+  void theCloseCornerAsksToQuitWithoutDisabling() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    QTest::mouseClick(Find(&game, QStringLiteral("Label2")), Qt::LeftButton);
+    QVERIFY(fixture.Window(QStringLiteral("frmQuit")));
+    QVERIFY(game.isEnabled());
+  }
+
+  void theFocusKeeperLeavesRoomOneAlone() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    auto* command = Find<QLineEdit>(&game, QStringLiteral("txtEnterCommand"));
+    auto* enter = Find<QPushButton>(&game, QStringLiteral("cmdEnterCommand"));
+    QVERIFY(Find<QTimer>(&game, QStringLiteral("Timer1"))->isActive());
+
+    enter->setFocus();
+    QTest::qWait(60);
+    QVERIFY(enter->hasFocus());  // room 1: the command box does not take the focus
+
+    fixture.Type(QStringLiteral("n"));
+    QCOMPARE(game.game().state().currentRoom, 2);
+    enter->setFocus();
+    QTRY_VERIFY(command->hasFocus());
+  }
+
+  void movingTheMouseOverTheTextStopsTheFocusKeeper() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    fixture.Type(QStringLiteral("n"));
+    auto* keeper = Find<QTimer>(&game, QStringLiteral("Timer1"));
+    QWidget* box = Find<QTextEdit>(&game, QStringLiteral("rtbTx(1)"))->viewport();
+
+    QTest::mouseMove(box, {20, 8});
+    QVERIFY(keeper->isActive());  // the first position is only remembered
+    QTest::mouseMove(box, {20, 8});
+    QVERIFY(keeper->isActive());
+    QTest::mouseMove(box, {60, 9});
+    QVERIFY(!keeper->isActive());
+
+    auto* description = Find<QTextEdit>(&game, QStringLiteral("txtRoomDesc"));
+    description->setFocus();
+    QTest::qWait(40);
+    QVERIFY(description->hasFocus());  // text can be selected
+
+    fixture.Type(QStringLiteral("s"));
+    QVERIFY(keeper->isActive());
+  }
+
+  void selectingTextLooksItUp() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    QSignalSpy lookUp(&game, &GameScreen::lookUp);
+    auto* description = Find<QTextEdit>(&game, QStringLiteral("txtRoomDesc"));
+    description->setTextCursor(description->document()->find(QStringLiteral("statue")));
+    QVERIFY(!lookUp.isEmpty());
+    QCOMPARE(lookUp.last().at(0).toString(), QStringLiteral("statue"));
+
+    QTest::mouseClick(Find(&game, QStringLiteral("imgDictionary")), Qt::LeftButton);
+    QCOMPARE(lookUp.last().at(0).toString(), QStringLiteral("Orlimond"));
+  }
+
+  void theInventoryImageRecordsATurnWithoutRules() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    fixture.Type(QStringLiteral("take lamp"));
+    const auto& state = game.game().state();
+    const int counter = state.items[8].location;
+    const QString description = PlainTextOf(&game, QStringLiteral("txtRoomDesc"));
+    auto* keeper = Find<QTimer>(&game, QStringLiteral("Timer1"));
+    keeper->stop();
+
+    QTest::mouseClick(Find(&game, QStringLiteral("imgInv")), Qt::LeftButton);
+    QCOMPARE(Box(game, 0), QStringLiteral("inventory"));
+    QVERIFY(Box(game, 1).contains(QStringLiteral("a lamp")));
+    QCOMPARE(Box(game, 3), QStringLiteral("take lamp"));
+    QCOMPARE(state.turns, 2);
+    QCOMPARE(state.items[8].location, counter);
+    QCOMPARE(PlainTextOf(&game, QStringLiteral("txtRoomDesc")), description);
+    QVERIFY(keeper->isActive());
+  }
+
+  void theAfterLoadTimerTypesRefreshOnce() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    fixture.Type(QStringLiteral("take lamp"));
+    fixture.store().flags.lblLoaded = "yes";
+    game.StartAfterLoadTimer();
+    auto* timer = Find<QTimer>(&game, QStringLiteral("tmrAfterload"));
+    QTRY_VERIFY(!timer->isActive());
+    QCOMPARE(fixture.store().flags.lblLoaded, std::string("no"));
+    const auto log = orlimond::text::ReadLines(fixture.folder().Path("Orlimond/data/log.txt"));
+    QVERIFY(log && !log->empty());
+    QCOMPARE(QString::fromStdString(log->back()), QStringLiteral("refresh"));
+    // "refresh" is the silent code in this world: nothing is recorded.
+    QCOMPARE(game.game().state().turns, 1);
+  }
+};
+
+QTEST_MAIN(GameScreenTest)
+#include "desktop_game_screen_test.moc"

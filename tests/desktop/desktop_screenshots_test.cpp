@@ -1,0 +1,43 @@
+// The screenshot mode draws every screen into a picture file.
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "desktop_fixture.h"
+#include "screenshots.h"
+
+class ScreenshotsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyScreenIsDrawn() {
+    orlimond::testing::GameFolder folder;
+    std::filesystem::copy(ORLIMOND_FIXTURE "/Orlimond", folder.Path("Orlimond"),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    folder.Write("walkthrough.txt", {"# the first steps", "take lamp", "", "n", "take key"});
+    QTemporaryDir out;
+    const std::filesystem::path dir = out.path().toStdString();
+    QCOMPARE(orlimond::desktop::TakeScreenshots(folder.root(), dir, folder.Path("walkthrough.txt")), 0);
+
+    const std::vector<std::pair<const char*, QSize>> expected{{"title.png", {801, 601}},
+                                                              {"story.png", {800, 600}},
+                                                              {"game.png", {801, 601}},
+                                                              {"game-turns.png", {801, 601}},
+                                                              {"victory.png", {800, 600}}};
+    for (const auto& [name, size] : expected) {
+      const QImage image(QString::fromStdString((dir / name).string()));
+      QVERIFY2(!image.isNull(), name);
+      QCOMPARE(image.size(), size);
+    }
+    const QImage start(QString::fromStdString((dir / "game.png").string()));
+    const QImage turns(QString::fromStdString((dir / "game-turns.png").string()));
+    QVERIFY(start != turns);
+    // Three turns in the log: the walkthrough's commands, its comment and empty line skipped.
+    const auto log = folder.ReadBytes("Orlimond/data/log.txt");
+    QCOMPARE(QString::fromStdString(log).count(QStringLiteral("-----------")), 3);
+  }
+};
+
+QTEST_MAIN(ScreenshotsTest)
+#include "desktop_screenshots_test.moc"
