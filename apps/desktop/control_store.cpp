@@ -1,5 +1,6 @@
 #include "control_store.h"
 
+#include <QGuiApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -17,8 +18,18 @@ QPixmap Black(QSize size) {
   return pixmap;
 }
 
+// On a high-density display a picture drawn at twice the size ("NAME@2x.png") is taken
+// when there is one, so the screens stay sharp as they scale.
 QPixmap LoadOr(const std::filesystem::path& path, const QPixmap& fallback) {
   QPixmap pixmap;
+  if (qApp && qApp->devicePixelRatio() > 1.0) {
+    std::filesystem::path sharp = path;
+    sharp.replace_filename(path.stem().string() + "@2x" + path.extension().string());
+    if (pixmap.load(FileName(sharp))) {
+      pixmap.setDevicePixelRatio(2.0);
+      return pixmap;
+    }
+  }
   return pixmap.load(FileName(path)) ? pixmap : fallback;
 }
 

@@ -161,6 +161,8 @@ void Shell::CreateMainWindow() {
     main_->show();
   } else {
     main_->setWindowFlag(Qt::FramelessWindowHint);
+    // Without a window manager to honour the full-screen request the size is set here too.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) main_->setGeometry(screen->geometry());
     main_->showFullScreen();
   }
 }

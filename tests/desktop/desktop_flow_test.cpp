@@ -172,6 +172,28 @@ class FlowTest : public QObject {
     QCOMPARE(PlainTextOf(fixture.shell().game(), QStringLiteral("rtbTx(0)")), QString());
   }
 
+  void tipsOpenOnceAtTheStartOfAGame() {
+    DesktopFixture fixture;
+    fixture.folder().Write("Orlimond/data/ini.dat", {"0", "Yes", " 1 ", "0", "0"});
+    fixture.StartNewGame();
+    QVERIFY(!fixture.Window(QStringLiteral("frmTips")));
+    QTRY_VERIFY(fixture.Window(QStringLiteral("frmTips")));
+    QVERIFY(fixture.store().flags.chkTipShown);
+    QVERIFY(fixture.shell().game()->isEnabled());
+
+    Click(fixture.Window(QStringLiteral("frmTips")), QStringLiteral("cmdClose"));
+    QVERIFY(!fixture.Window(QStringLiteral("frmTips")));
+    QTest::qWait(200);
+    QVERIFY(!fixture.Window(QStringLiteral("frmTips")));
+
+    // A new title screen clears the mark, so the next game shows a tip again.
+    fixture.shell().QuitYes();
+    QVERIFY(!fixture.store().flags.chkTipShown);
+    fixture.shell().TitleNewGame();
+    fixture.shell().StoryStartGame();
+    QTRY_VERIFY(fixture.Window(QStringLiteral("frmTips")));
+  }
+
   void aWorldThatCannotBeReadIsFatal() {
     DesktopFixture fixture;
     std::filesystem::remove(fixture.folder().Path("Orlimond/data/rooms.dat"));

@@ -1,5 +1,7 @@
 // The title, story and victory screens on their own, and the victory code.
 
+#include <QBuffer>
+#include <QFontInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -100,6 +102,41 @@ class ScreensTest : public QObject {
     }
     // 1500 draws: each value about 167 times.
     for (int count : seen) QVERIFY2(count > 100 && count < 240, qPrintable(QString::number(count)));
+  }
+
+  void arialHasTheMetricsTheLayoutNeeds() {
+    const QFontInfo info(orlimond::desktop::ArialFont(13, true));
+    QVERIFY2(info.family() == QStringLiteral("Arial") || info.family() == QStringLiteral("Liberation Sans"), qPrintable(info.family()));
+    QCOMPARE(info.pixelSize(), 17);
+    QVERIFY(info.bold());
+  }
+
+  void cursorFilesKeepTheirHotSpot() {
+    // A cursor file is an icon file of type 2 whose directory entry holds the hot spot.
+    QImage arrow(32, 32, QImage::Format_ARGB32);
+    arrow.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(arrow.save(&buffer, "ICO"));
+    bytes[2] = 2;
+    bytes[10] = 6;
+    bytes[11] = 0;
+    bytes[12] = 1;
+    bytes[13] = 0;
+    folder_.WriteBytes("point.cur", bytes.toStdString());
+
+    const auto cursor = orlimond::desktop::LoadCursorFile(folder_.Path("point.cur"));
+    QVERIFY(cursor.has_value());
+    QCOMPARE(cursor->hotSpot(), QPoint(6, 1));
+    QCOMPARE(cursor->pixmap().size(), QSize(32, 32));
+    QVERIFY(!orlimond::desktop::LoadCursorFile(folder_.Path("missing.cur")).has_value());
+  }
+
+  void missingPicturesShowBlack() {
+    QCOMPARE(store_->RoomPicture(3).size(), QSize(302, 217));
+    QCOMPARE(store_->RoomPicture(3).toImage().pixelColor(150, 100), QColor(Qt::black));
+    QCOMPARE(store_->Screen(orlimond::desktop::ScreenPicture::Game).size(), QSize(801, 601));
   }
 
   void titleMenuUnrollsOneEntryPerTick() {
