@@ -3,6 +3,8 @@
 
 Run it from anywhere after changing a drawing:  python3 game/art/generate.py
 The SVG files it writes are committed; the build renders them with orlimond-art.
+  python3 game/art/generate.py --check-world game/Orlimond/data
+checks that the room numbers and alternative pictures still fit the world.
 One palette and one set of shapes keep every picture in the same style: flat vector
 shapes, soft gradients, a night-and-sea mood.
 """
@@ -835,4 +837,14 @@ OUT_DIR = HERE
 if __name__ == "__main__":
     sys.dont_write_bytecode = True
     sys.path.insert(0, HERE)
+    if len(sys.argv) == 3 and sys.argv[1] == "--check-world":
+        # generate.py --check-world DATA_DIR: do the room and alternative pictures fit the world?
+        import rooms
+        if not os.path.exists(os.path.join(sys.argv[2], "rooms.dat")):
+            print(f"{sys.argv[2]}: no world yet (rooms.dat is missing)")
+            sys.exit(77)  # skipped
+        found = rooms.check_world(sys.argv[2])
+        for problem in found:
+            print(problem)
+        sys.exit(1 if found else 0)
     main()

@@ -19,6 +19,21 @@ ROOM_ORDER = [
     "RADIO", "HANGAR", "WORK", "LIFT", "LOWC", "STEEL", "CONTROL", "GALLERY",
 ]
 
+# The name of each place in the world (nme: of its room line), to check that the numbers still fit.
+ROOM_NAMES = {
+    "BOAT": "Fishing boat", "JETTY": "Wooden jetty", "HARB": "Harbour", "SQ": "Village square",
+    "CAFE": "The Blue Anchor", "YARD": "Back yard", "SHOP": "Finch's shop", "CHAPEL": "Old chapel",
+    "COTT": "Keeper's cottage", "CLIFF": "Cliff path", "LHOUT": "At the lighthouse",
+    "LHGF": "Inside the lighthouse", "LHST": "Spiral staircase", "LHTOP": "Lamp room",
+    "BEACH": "Sandy beach", "POOLS": "Rock pools", "CMOUTH": "Cave entrance", "CAVE": "Sea cave",
+    "SMUG": "Smugglers' chamber", "CROSS": "Crossroads", "MEADOW": "Sheep meadow",
+    "FOREST": "Pine forest", "HILL": "Hilltop", "BROAD": "Private road", "GATE": "Base gate",
+    "COURT": "Courtyard", "BARR": "Barracks", "CANT": "Canteen", "HQ": "Headquarters hall",
+    "OFFICE": "Colonel's office", "RADIO": "Radio room", "HANGAR": "Hangar", "WORK": "Workshop",
+    "LIFT": "Lift", "LOWC": "Silo corridor", "STEEL": "Steel door", "CONTROL": "Control room",
+    "GALLERY": "Silo gallery",
+}
+
 # Alternative pictures: number -> (name in the rules, place, state), in the order of the rules.
 ALTERNATIVES = {
     1: ("YARD_FED", "YARD", "dog asleep"),
@@ -1098,3 +1113,52 @@ def draw_all(helpers):
     s.note("Darkness: what the player sees in a dark room.")
     dark(s)
     g.save(s, "dark.svg")
+
+
+def check_world(data_dir):
+    """Problems where the world no longer fits the pictures: a room whose name is not the place
+    drawn for its number, or a rule that shows an alternative picture of another place."""
+    import os
+    import re
+    problems = []
+
+    def lines(name):
+        path = os.path.join(data_dir, name)
+        if not os.path.exists(path):
+            return []
+        with open(path, encoding="utf-8") as f:
+            return f.read().splitlines()
+
+    names = []
+    for line in lines("rooms.dat")[1:]:
+        if line.strip().lower() == "rm:00":
+            break
+        if line.lower().startswith("rm:"):
+            m = re.search(r"nme:([^/]*)", line, re.I)
+            names.append(m.group(1) if m else "")
+    if not names:
+        problems.append("rooms.dat: no room lines found")
+    for number, name in enumerate(names, start=1):
+        if number > len(ROOM_ORDER):
+            if number <= 69:
+                problems.append(f"room {number} ({name}) has no picture")
+            continue
+        drawn = ROOM_NAMES[ROOM_ORDER[number - 1]]
+        if name != drawn:
+            problems.append(f"room {number} is \"{name}\" in rooms.dat, but its picture shows \"{drawn}\"")
+    room_of = {sym: n for n, sym in enumerate(ROOM_ORDER, start=1)}
+    for file in ("commands.dat", "beforecom.dat"):
+        for index, line in enumerate(lines(file), start=1):
+            for m in re.finditer(r"(?<![a-z])ap:(\d+)", line, re.I):
+                number = int(m.group(1))
+                if number == 0:
+                    continue
+                if number not in ALTERNATIVES:
+                    problems.append(f"{file}, line {index}: alternative picture {number} is not drawn")
+                    continue
+                name, sym, state = ALTERNATIVES[number]
+                room = re.search(r"(?:con:|:)0=(\d+)", line)
+                if room and int(room.group(1)) != room_of[sym]:
+                    problems.append(f"{file}, line {index}: alternative picture {number} shows {ROOM_NAMES[sym]} "
+                                    f"({state}), but the rule is for room {room.group(1)}")
+    return problems
