@@ -153,7 +153,8 @@ def chair(s, x, y, color=None):
     s.rect(x, y - 20, 3, 18, color)
 
 
-def shelf(s, x, y, w, h, rows=3):
+def shelf(s, x, y, w, h, rows=3, goods=False):
+    """A shelf of books, or of a shop's goods: tins, jars, boxes and bottles."""
     s.rect(x, y, w, h, "#3B2A1E")
     rh = h / rows
     colors = ["#8B3A3A", "#3A5A8B", "#5A8B3A", "#8B7A3A", "#6A3A8B", "#3A7A7A", "#B0A080"]
@@ -161,7 +162,28 @@ def shelf(s, x, y, w, h, rows=3):
         by = y + r * rh
         s.rect(x, by + rh - 3, w, 3, "#2A1D14")
         bx = x + 3
-        while bx < x + w - 6:
+        while goods and bx < x + w - 10:
+            kind = s.rng.choice(["tin", "jar", "box", "bottle"])
+            c = s.rng.choice(colors)
+            base = by + rh - 3
+            if kind == "tin":
+                s.rect(bx, base - 9, 7, 9, c)
+                s.rect(bx, base - 6, 7, 3, "#E6E0D0")
+                bx += 8
+            elif kind == "jar":
+                s.rect(bx, base - 11, 8, 11, "#C9CED8", opacity=0.8, rx=2)
+                s.rect(bx + 1, base - 8, 6, 7, c)
+                s.rect(bx, base - 13, 8, 3, "#8A6A44")
+                bx += 9
+            elif kind == "box":
+                s.rect(bx, base - rh * 0.7, 11, rh * 0.7, c)
+                s.rect(bx + 2, base - rh * 0.5, 7, 4, "#E6E0D0", opacity=0.8)
+                bx += 12
+            else:
+                s.rect(bx + 1, base - 12, 5, 12, c, rx=1.5)
+                s.rect(bx + 2.5, base - 16, 2, 4, c)
+                bx += 7
+        while not goods and bx < x + w - 6:
             bw = s.rng.uniform(3, 6)
             bh = rh * s.rng.uniform(0.55, 0.85)
             s.rect(bx, by + rh - 3 - bh, bw, bh, s.rng.choice(colors))

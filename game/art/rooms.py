@@ -125,7 +125,8 @@ def HARB(s, state=None):
         s.rect(x, y, 18, 13, "#5A4030", "#C9B68E", 0.8, rx=3)
         for k in range(1, 4):
             s.line(x + k * 4.5, y, x + k * 4.5, y + 13, "#C9B68E", sw=0.6)
-    kit.sign(s, 200, 128, 90, 14, "WELCOME TO ORLIMOND", size=7, bg=g.ICE)
+    kit.sign(s, 194, 124, 104, 20, "WELCOME TO ORLIMOND", size=7, bg=g.ICE)
+    s.path("M240,141 L242,136 L244,139 L249,137 L250,141 Z", "#1A1A1A")      # a small black wolf
     kit.street_lamp(s, 150, 150, 40)
 
 
@@ -238,8 +239,8 @@ def YARD(s, state=None):
 def SHOP(s, state=None):
     kit.interior(s, wall="#5A4A3A", floor="#3B3028", ceiling="#2A221C")
     kit.ceiling_lamp(s, 150, 26)
-    kit.shelf(s, 60, 32, 80, 110, rows=5)
-    kit.shelf(s, 160, 32, 80, 110, rows=5)
+    kit.shelf(s, 60, 32, 80, 110, rows=5, goods=True)
+    kit.shelf(s, 160, 32, 80, 110, rows=5, goods=True)
     # the counter with bread, candles and tins
     s.rect(40, 150, 222, 30, "#6A4C34")
     s.rect(40, 146, 222, 6, "#8A6A44")
@@ -522,9 +523,11 @@ def CMOUTH(s, state=None):
     s.rect(0, 190, W, 27, "#1E3A4A")
     s.line(0, 192, W, 192, g.FOAM, sw=1, opacity=0.4)
     # the old sign on the rock
-    s.rect(236, 96, 54, 30, "#6A4C34", "#3B2A1E", 1.5)
-    s.text(263, 108, "DANGER!", 8, g.RED, anchor="middle")
-    s.text(263, 119, "KEEP OUT", 7, g.ICE, anchor="middle")
+    s.rect(232, 90, 62, 44, "#6A4C34", "#3B2A1E", 1.5)
+    s.text(263, 101, "DANGER", 8, "#E8D8B0", anchor="middle")
+    s.text(263, 110, "DEEP WATER", 6.5, "#E8D8B0", anchor="middle")
+    s.text(263, 118, "NO ENTRY", 6.5, "#E8D8B0", anchor="middle")
+    s.text(263, 129, "KEEP OUT!", 7.5, g.RED, anchor="middle", italic=True)
     s.line(248, 96, 256, 86, "#3B2A1E", sw=1)
     s.line(278, 96, 270, 86, "#3B2A1E", sw=1)
     # drops
@@ -598,7 +601,7 @@ def CROSS(s, state=None):
     s.rect(168, 108, 8, 16, "#1A1E26")
     # the wooden signpost
     s.rect(216, 100, 5, 90, "#5A4030")
-    for (y, txt, left) in ((104, "FORT", False), (122, "VILLAGE", True), (140, "FIELDS", True)):
+    for (y, txt, left) in ((104, "THE FORT", False), (122, "MEADOW", True), (140, "VILLAGE", True)):
         if left:
             s.poly([(218, y), (170, y), (164, y + 6), (170, y + 12), (218, y + 12)], "#7A5A40")
             s.text(192, y + 9, txt, 7, g.ICE, anchor="middle")
