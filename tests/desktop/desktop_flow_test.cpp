@@ -1,6 +1,7 @@
 // The window flow: start-up, title, story, game and victory screens and the ways back,
 // with the flags each screen writes.
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,6 +156,14 @@ class FlowTest : public QObject {
     QVERIFY(fixture.Window(QStringLiteral("frmQuit")));
     QVERIFY(!fixture.shell().game()->isEnabled());
     Click(fixture.Window(QStringLiteral("frmQuit")), QStringLiteral("cmdNO"));
+    QVERIFY(!fixture.Window(QStringLiteral("frmQuit")));
+    QVERIFY(fixture.shell().game()->isEnabled());
+
+    // Esc closes the window in front, here as NO.
+    QTest::keyClick(fixture.shell().game()->findChild<QLineEdit*>(QStringLiteral("txtEnterCommand")), Qt::Key_Escape);
+    QVERIFY(fixture.Window(QStringLiteral("frmQuit")));
+    QVERIFY(QApplication::focusWidget() && fixture.Window(QStringLiteral("frmQuit"))->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!fixture.Window(QStringLiteral("frmQuit")));
     QVERIFY(fixture.shell().game()->isEnabled());
 
