@@ -1,0 +1,18 @@
+#pragma once
+// Chooses the headwords and writes the Dictionary and Lexora folders.
+
+#include <filesystem>
+
+namespace orlimond::builder {
+
+struct BuildOptions {
+  std::filesystem::path target;       // the folder beside the game's folder "Orlimond"
+  int headwordCount = 5000;           // the commonest words; the game's words come on top
+  std::filesystem::path gameData;     // the game's UTF-8 source texts (.dat), read for their words
+  std::filesystem::path listsFolder;  // the hand-checked irregular forms and translation overrides
+  bool sounds = true;
+};
+
+void BuildDictionary(const BuildOptions& options);
+
+}  // namespace orlimond::builder

@@ -1,0 +1,292 @@
+#include "sources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include <QFile>
+#include <QXmlStreamReader>
+#include <zlib.h>
+
+namespace orlimond::builder {
+namespace {
+
+constexpr std::array<const char*, 4> kWordNetFileNames{"noun", "verb", "adj", "adv"};
+
+std::vector<std::string> SplitOn(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, separator)) parts.push_back(part);
+  return parts;
+}
+
+std::string Trim(std::string s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r\n");
+  return s.substr(first, last - first + 1);
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+long DictdNumber(const std::string& text) {
+  static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  long n = 0;
+  for (char c : text) n = n * 64 + static_cast<long>(alphabet.find(c));
+  return n;
+}
+
+std::string Gunzip(const std::filesystem::path& path) {
+  gzFile file = gzopen(path.c_str(), "rb");
+  if (!file) throw std::runtime_error("cannot open " + path.string());
+  std::string out;
+  char buffer[1 << 16];
+  int got = 0;
+  while ((got = gzread(file, buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(got));
+  gzclose(file);
+  return out;
+}
+
+// Removes "[domain]" marks and "(notes)" and the blanks they leave.
+std::string CleanTranslation(std::string text) {
+  for (auto [open, close] : {std::pair{'[', ']'}, std::pair{'(', ')'}}) {
+    for (size_t start; (start = text.find(open)) != std::string::npos;) {
+      const size_t end = text.find(close, start);
+      text.erase(start, end == std::string::npos ? std::string::npos : end - start + 1);
+    }
+  }
+  std::string squeezed;
+  for (char c : text) {
+    if (c == ' ' && (squeezed.empty() || squeezed.back() == ' ')) continue;
+    squeezed += c;
+  }
+  return Trim(squeezed);
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+WordNet WordNet::Load(const std::filesystem::path& folder) {
+  WordNet wordNet;
+  for (size_t c = 0; c < 4; ++c) {
+    wordNet.data_[c] = ReadWholeFile(folder / (std::string("data.") + kWordNetFileNames[c]));
+    std::istringstream index(ReadWholeFile(folder / (std::string("index.") + kWordNetFileNames[c])));
+    for (std::string line; std::getline(index, line);) {
+      if (line.empty() || line[0] == ' ') continue;
+      std::istringstream fields(line);
+      std::string lemma, pos;
+      int synsets = 0, pointers = 0;
+      fields >> lemma >> pos >> synsets >> pointers;
+      std::string skip;
+      for (int i = 0; i < pointers; ++i) fields >> skip;
+      int senses = 0, tagged = 0;
+      long offset = 0;
+      fields >> senses >> tagged >> offset;
+      std::replace(lemma.begin(), lemma.end(), '_', ' ');
+      Lemma& entry = wordNet.lemmas_[lemma];
+      entry.present[c] = true;
+      entry.offset[c] = offset;
+    }
+    std::istringstream exceptions(ReadWholeFile(folder / (std::string(kWordNetFileNames[c]) + ".exc")));
+    for (std::string line; std::getline(exceptions, line);) {
+      const auto words = SplitOn(line, ' ');
+      for (size_t i = 1; i < words.size(); ++i) wordNet.exceptions_[c].emplace(words[0], words[i]);
+    }
+  }
+  std::istringstream counts(ReadWholeFile(folder / "cntlist.rev"));
+  for (std::string line; std::getline(counts, line);) {
+    std::istringstream fields(line);
+    std::string key;
+    int number = 0, count = 0;
+    fields >> key >> number >> count;
+    const size_t percent = key.find('%');
+    if (percent == std::string::npos || percent + 1 >= key.size()) continue;
+    std::string lemma = key.substr(0, percent);
+    std::replace(lemma.begin(), lemma.end(), '_', ' ');
+    const int type = key[percent + 1] - '0';
+    const size_t c = type == 5 ? 2 : static_cast<size_t>(type - 1);
+    auto found = wordNet.lemmas_.find(lemma);
+    if (c < 4 && found != wordNet.lemmas_.end()) found->second.tagCount[c] += count;
+  }
+  return wordNet;
+}
+
+const WordNet::Lemma* WordNet::Find(const std::string& lemma) const {
+  auto found = lemmas_.find(lemma);
+  return found == lemmas_.end() ? nullptr : &found->second;
+}
+
+std::string WordNet::Gloss(const Lemma& lemma, WordClass wordClass) const {
+  const size_t c = static_cast<size_t>(wordClass);
+  if (!lemma.present[c]) return {};
+  const std::string& data = data_[c];
+  const size_t start = static_cast<size_t>(lemma.offset[c]);
+  const size_t end = data.find('\n', start);
+  const size_t bar = data.find(" | ", start);
+  if (bar == std::string::npos || bar > end) return {};
+  std::string gloss = data.substr(bar + 3, end - bar - 3);
+  // Examples follow the definition as '; "…"'.
+  const size_t example = gloss.find("; \"");
+  if (example != std::string::npos) gloss.erase(example);
+  if (!gloss.empty() && gloss.front() == '"') gloss.clear();
+  return Trim(gloss);
+}
+
+std::vector<std::string> WordNet::BaseForms(const std::string& word) const {
+  static const std::array<std::vector<std::pair<std::string, std::string>>, 4> kSuffixes{{
+      {{"s", ""}, {"ses", "s"}, {"xes", "x"}, {"zes", "z"}, {"ches", "ch"}, {"shes", "sh"}, {"men", "man"}, {"ies", "y"}},
+      {{"s", ""}, {"ies", "y"}, {"es", "e"}, {"es", ""}, {"ed", "e"}, {"ed", ""}, {"ing", "e"}, {"ing", ""}},
+      {{"er", ""}, {"est", ""}, {"er", "e"}, {"est", "e"}},
+      {},
+  }};
+  std::vector<std::string> bases;
+  auto add = [&](const std::string& base, size_t c) {
+    const Lemma* lemma = Find(base);
+    if (base != word && lemma && lemma->present[c] && std::find(bases.begin(), bases.end(), base) == bases.end()) {
+      bases.push_back(base);
+    }
+  };
+  for (size_t c = 0; c < 4; ++c) {
+    auto [first, last] = exceptions_[c].equal_range(word);
+    for (auto it = first; it != last; ++it) add(it->second, c);
+    for (const auto& [suffix, replacement] : kSuffixes[c]) {
+      if (word.size() <= suffix.size() + 1 || word.compare(word.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+      const std::string stem = word.substr(0, word.size() - suffix.size());
+      add(stem + replacement, c);
+      if (replacement.empty() && stem.size() > 2 && stem.back() == stem[stem.size() - 2]) add(stem.substr(0, stem.size() - 1), c);
+    }
+  }
+  return bases;
+}
+
+std::unordered_map<std::string, std::vector<Translation>> LoadFreeDict(const std::filesystem::path& index,
+                                                                       const std::filesystem::path& dictionary) {
+  const std::string text = Gunzip(dictionary);
+  std::unordered_map<std::string, std::vector<Translation>> entries;
+  std::istringstream lines(ReadWholeFile(index));
+  for (std::string line; std::getline(lines, line);) {
+    const auto fields = SplitOn(line, '\t');
+    if (fields.size() < 3 || fields[0].rfind("00-", 0) == 0) continue;
+    const size_t offset = static_cast<size_t>(DictdNumber(fields[1]));
+    const size_t length = static_cast<size_t>(DictdNumber(fields[2]));
+    if (offset + length > text.size()) continue;
+    const auto body = SplitOn(text.substr(offset, length), '\n');
+    if (body.size() < 2) continue;
+    // The first line repeats the headword, with its part of speech as "<n>".
+    std::string tag;
+    const size_t open = body[0].find(" <");
+    if (open != std::string::npos) tag = body[0].substr(open + 2, body[0].find('>', open) - open - 2);
+    if (Trim(body[0].substr(0, open)) != fields[0]) continue;  // another spelling, such as "Be" for "be"
+    for (size_t i = 1; i < body.size(); ++i) {
+      if (Trim(body[i]).rfind("Note:", 0) == 0) continue;
+      for (const std::string& part : SplitOn(body[i], ',')) {
+        std::string czech = CleanTranslation(part);
+        const unsigned char first = czech.empty() ? 0 : static_cast<unsigned char>(czech[0]);
+        if (czech.size() > 40 || !(std::isalpha(first) || first >= 0x80)) continue;
+        entries[fields[0]].push_back({tag, czech});
+      }
+    }
+  }
+  return entries;
+}
+
+std::map<std::string, int> LoadScowl(const std::filesystem::path& folder, int largestLevel) {
+  std::map<std::string, int> levels;
+  for (int level : {10, 20, 35, 40, 50, 55, 60, 70}) {
+    if (level > largestLevel) break;
+    for (const char* variety : {"english", "american", "british"}) {
+      const auto path = folder / (std::string(variety) + "-words." + std::to_string(level));
+      if (!std::filesystem::exists(path)) continue;
+      std::istringstream words(ReadWholeFile(path));
+      for (std::string word; std::getline(words, word);) levels.emplace(word, level);
+    }
+  }
+  return levels;
+}
+
+std::map<std::string, std::string> LoadEmojiNames(const std::filesystem::path& annotations) {
+  std::map<std::string, std::string> names;
+  QFile file(QString::fromStdString(annotations.string()));
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + annotations.string());
+  QXmlStreamReader xml(&file);
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("annotation")) continue;
+    if (xml.attributes().value("type") != QLatin1String("tts")) continue;
+    const std::string emoji = xml.attributes().value("cp").toString().toStdString();
+    names.emplace(Lower(xml.readElementText().toStdString()), emoji);
+  }
+  return names;
+}
+
+std::vector<std::string> LoadGameWords(const std::filesystem::path& folder) {
+  std::set<std::string> words;
+  std::error_code error;
+  std::vector<std::filesystem::path> files;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (Lower(it->path().extension().string()) == ".dat") files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const auto& path : files) {
+    std::string word;
+    for (char c : ReadWholeFile(path) + " ") {
+      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+        word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      } else if (c == '\'' && !word.empty()) {
+        word += c;
+      } else {
+        while (!word.empty() && word.back() == '\'') word.pop_back();
+        if (word.size() > 1 || word == "a" || word == "i") words.insert(word);
+        word.clear();
+      }
+    }
+  }
+  return {words.begin(), words.end()};
+}
+
+std::vector<IrregularGroup> LoadIrregularList(const std::filesystem::path& file) {
+  std::vector<IrregularGroup> groups;
+  std::istringstream lines(ReadWholeFile(file));
+  for (std::string line; std::getline(lines, line);) {
+    for (const std::string& raw : SplitOn(line, ',')) {
+      const std::string value = Trim(raw);
+      if (value.empty()) continue;
+      if (value[0] != '+') {
+        groups.push_back({value, {}});
+      } else if (!groups.empty()) {
+        groups.back().forms.push_back(value.substr(1));
+      }
+    }
+  }
+  return groups;
+}
+
+std::map<std::pair<std::string, std::string>, std::vector<std::string>> LoadOverrides(const std::filesystem::path& file) {
+  std::map<std::pair<std::string, std::string>, std::vector<std::string>> overrides;
+  std::istringstream lines(ReadWholeFile(file));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    std::istringstream head(line.substr(0, colon));
+    std::string headword, pos;
+    head >> headword >> pos;
+    auto& list = overrides[{headword, pos}];
+    for (const std::string& part : SplitOn(line.substr(colon + 1), ',')) {
+      if (!Trim(part).empty()) list.push_back(Trim(part));
+    }
+  }
+  return overrides;
+}
+
+}  // namespace orlimond::builder
