@@ -453,8 +453,33 @@ class Builder {
       }
       return text::JoinLines(lines);
     };
-    const std::string verbs = check(irregularVerbs_, {WordClass::Verb});
-    const std::string forms = check(irregularForms_, {WordClass::Noun, WordClass::Adjective, WordClass::Adverb});
+    std::string verbs = check(irregularVerbs_, {WordClass::Verb});
+    std::string forms = check(irregularForms_, {WordClass::Noun, WordClass::Adjective, WordClass::Adverb});
+    // Regular forms that the window's ending rules reduce wrongly ("called" to "cal") are listed
+    // too, after the hand-checked ones, so that their headwords are found.
+    std::map<std::string, std::vector<std::string>> extraVerbs, extraForms;
+    for (const auto& [word, level] : scowl_) {
+      if (headwords_.count(word) || irregularBase_.count(word)) continue;
+      const std::string stem = dictionary::ReduceEnding(word);
+      for (const std::string& base : wordNet_.BaseForms(word)) {
+        if (!headwords_.count(base) || stem == base || stem + "e" == base) continue;
+        const bool verb = EndsWith(word, "ed") || EndsWith(word, "ing");
+        (verb ? extraVerbs : extraForms)[base].push_back(word);
+        break;
+      }
+    }
+    size_t extras = 0;
+    for (auto [extra, out] : {std::pair{&extraVerbs, &verbs}, std::pair{&extraForms, &forms}}) {
+      std::vector<std::string> lines;
+      for (const auto& [base, words] : *extra) {
+        std::string line = base;
+        for (const auto& word : words) line += ",+" + word;
+        extras += words.size();
+        lines.push_back(text::FromUtf8(line));
+      }
+      *out += text::JoinLines(lines);
+    }
+    Progress("regular forms the ending rules miss, listed with the irregular ones: " + std::to_string(extras));
     if (!text::WriteFileAtomically(root / "irregverbs.dat", verbs) || !text::WriteFileAtomically(root / "irreg.dat", forms)) {
       throw std::runtime_error("cannot write the irregular forms files");
     }
