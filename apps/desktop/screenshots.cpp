@@ -20,6 +20,9 @@ namespace orlimond::desktop {
 namespace {
 
 constexpr int kWalkthroughTurns = 5;
+// The map is drawn after this many commands, when the village, the harbour and the
+// lighthouse have been visited.
+constexpr int kMapTurns = 45;
 
 void Wait(int ms) {
   QEventLoop loop;
@@ -79,6 +82,17 @@ int TakeScreenshots(const std::filesystem::path& root, const std::filesystem::pa
         Wait(20);
       }
       if (shell.game()) Save(shell.game(), outDir / "game-turns.png");
+      for (size_t i = kWalkthroughTurns; i < commands.size() && i < kMapTurns && shell.game() && shell.game()->isEnabled(); ++i) {
+        command->setText(QString::fromStdString(commands[i]));
+        enter->click();
+        Wait(5);
+      }
+      if (shell.game()) {
+        shell.game()->HandleKey(Qt::Key_F5);
+        Wait(50);
+        if (!Save(shell.dialog(), outDir / "map.png")) failed = true;
+        shell.MapReturn();
+      }
     }
     shell.GameVictory();
   } else {

@@ -13,6 +13,7 @@
 
 #include "game_screen.h"
 #include "look.h"
+#include "map_window.h"
 #include "text/paths.h"
 #include "text_screens.h"
 #include "title_screen.h"
@@ -252,9 +253,15 @@ void Shell::GameOpenWindow(engine::Window window) {
       OpenPlaceholder(QStringLiteral("frmMenu"), QStringLiteral("Game menu"),
                       {{QStringLiteral("Return to Game"), [this] { DialogClosedBackToGame(); }}});
       break;
-    case Window::Map:
-      OpenPlaceholder(QStringLiteral("frmMap"), QStringLiteral("Map"), {{QStringLiteral("Return to Game"), [this] { MapReturn(); }}});
+    case Window::Map: {
+      CloseDialog();
+      if (game_) game_->StopFocusKeeper();
+      auto* map = new MapWindow(main_.get(), *store_, game_ ? game_->pos() : QPoint());
+      connect(map, &MapWindow::returnChosen, this, &Shell::MapReturn);
+      dialog_ = map;
+      map->ShowInFront();
       break;
+    }
     case Window::Save:
       OpenPlaceholder(QStringLiteral("frmLoadSave"), QStringLiteral("Save the Game"),
                       {{QStringLiteral("Cancel"), [this] { SaveLoadCancel(); }}});

@@ -162,7 +162,6 @@ class GameScreenTest : public QObject {
     QTest::addColumn<bool>("disables");
     QTest::addColumn<bool>("quickSave");
     QTest::newRow("F1 menu") << int(Qt::Key_F1) << "frmMenu" << "Game menu" << true << true;
-    QTest::newRow("F5 map") << int(Qt::Key_F5) << "frmMap" << "Map" << false << true;
     QTest::newRow("F9 save") << int(Qt::Key_F9) << "frmLoadSave" << "Save the Game" << true << true;
     QTest::newRow("F10 load") << int(Qt::Key_F10) << "frmLoadSave" << "Load a Saved Game" << true << true;
     QTest::newRow("Esc quit") << int(Qt::Key_Escape) << "frmQuit" << "Do you really want to quit the game?" << true << false;
@@ -210,7 +209,7 @@ class GameScreenTest : public QObject {
     QVERIFY(std::filesystem::exists(fixture.folder().Path("Orlimond/data/quicksave.dat")));
     QCOMPARE(Box(game, 0), QStringLiteral("map"));
 
-    fixture.Window(QStringLiteral("frmMap"))->findChild<QPushButton*>(QStringLiteral("cmdReturntoGame"))->click();
+    QTest::mouseClick(Find(fixture.Window(QStringLiteral("frmMap")), QStringLiteral("lblBack")), Qt::LeftButton);
     QVERIFY(!fixture.Window(QStringLiteral("frmMap")));
     QVERIFY(game.isEnabled());
   }

@@ -1,0 +1,320 @@
+#include "map_window.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "control_store.h"
+#include "look.h"
+#include "text/code_page.h"
+#include "text/paths.h"
+
+namespace orlimond::desktop {
+namespace {
+
+using shell::MapColour;
+using shell::MapShape;
+using shell::MapShapeKind;
+
+const QColor kMapUnder{0x40, 0x40, 0x40};
+const QColor kNotesText{0xDB, 0xCC, 0xAA};
+const QColor kBackText{0x4A, 0x5A, 0x75};
+
+QColor ColourOf(MapColour colour) {
+  switch (colour) {
+    case MapColour::Black: return Qt::black;
+    case MapColour::White: return Qt::white;
+    case MapColour::Shadow: return {0x0B, 0x32, 0x53};
+    case MapColour::Box: return colour::kNormalText;
+    case MapColour::Grey: return {0x80, 0x80, 0x80};
+  }
+  return Qt::black;
+}
+
+QPointF Pixels(shell::MapPoint point) {
+  return {static_cast<double>(point.x) / shell::kMapUnitsPerPixel, static_cast<double>(point.y) / shell::kMapUnitsPerPixel};
+}
+
+QRectF PixelRect(const MapShape& shape) { return QRectF(Pixels(shape.a), Pixels(shape.b)).normalized(); }
+
+QPen OnePixel(MapColour colour) {
+  QPen pen(ColourOf(colour));
+  pen.setWidth(1);
+  pen.setCosmetic(true);
+  return pen;
+}
+
+bool IsReturnKey(int key) { return key == Qt::Key_Escape || key == Qt::Key_F5; }
+
+// The box's text as the game stores it (code page, line breaks CR LF); nothing when a
+// character has no place in the code page.
+std::optional<std::string> StoredNote(QString text) {
+  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  const std::string utf8 = text.toStdString();
+  std::string note = text::FromUtf8(utf8);
+  if (text::ToUtf8(note) != utf8) return std::nullopt;
+  return note;
+}
+
+void SetColours(QWidget& widget, const QColor& text, const QColor& back) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::Window, back);
+  palette.setColor(QPalette::Base, back);
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+}
+
+}  // namespace
+
+QPixmap DrawMapPicture(const QPixmap& background, const std::vector<MapShape>& shapes) {
+  QPixmap picture(kScreenSize);
+  picture.fill(kMapUnder);
+  QPainter painter(&picture);
+  if (!background.isNull()) painter.drawPixmap(picture.rect(), background);
+  painter.setFont(ArialFont(13));
+  for (const MapShape& shape : shapes) {
+    switch (shape.kind) {
+      case MapShapeKind::Line:
+        painter.setPen(OnePixel(shape.colour));
+        painter.drawLine(Pixels(shape.a), Pixels(shape.b));
+        break;
+      case MapShapeKind::FilledRect:
+        painter.fillRect(PixelRect(shape), ColourOf(shape.colour));
+        if (shape.outline) {
+          painter.setPen(OnePixel(*shape.outline));
+          painter.setBrush(Qt::NoBrush);
+          painter.drawRect(PixelRect(shape));
+        }
+        break;
+      case MapShapeKind::OutlineRect:
+        painter.setPen(OnePixel(shape.colour));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(PixelRect(shape));
+        break;
+      case MapShapeKind::Circle: {
+        const double radius = static_cast<double>(shape.radius) / shell::kMapUnitsPerPixel;
+        painter.setPen(OnePixel(shape.colour));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(Pixels(shape.a), radius, radius);
+        break;
+      }
+      case MapShapeKind::Text: {
+        painter.setPen(ColourOf(shape.colour));
+        const QPointF at = Pixels(shape.a);
+        painter.drawText(QRectF(at, QSizeF(kScreenSize.width(), kScreenSize.height())), Qt::AlignLeft | Qt::AlignTop,
+                         FromGameText(shape.text));
+        break;
+      }
+    }
+  }
+  return picture;
+}
+
+NotesBox::NotesBox(QWidget* parent) : QPlainTextEdit(parent) {
+  setObjectName(QStringLiteral("txtNotes"));
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(PixelsOfPoints(9.75));
+  setFont(font);
+  SetColours(*this, kNotesText, kMapUnder);
+  viewport()->setAutoFillBackground(true);
+}
+
+std::string NotesBox::Note() const { return StoredNote(toPlainText()).value_or(std::string()); }
+
+void NotesBox::SetNote(const std::string& note) {
+  QString text = FromGameText(note);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  setPlainText(text);
+}
+
+template <typename Edit>
+void NotesBox::Guarded(Edit&& edit) {
+  const QString before = toPlainText();
+  const QTextCursor cursorBefore = textCursor();
+  const int anchor = cursorBefore.anchor();
+  const int position = cursorBefore.position();
+  edit();
+  if (toPlainText() == before) return;
+  const auto note = StoredNote(toPlainText());
+  if (note && shell::NoteFits(*note)) return;
+  // Refused: the text and the caret go back to where they were.
+  setPlainText(before);
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(anchor);
+  cursor.setPosition(position, QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
+void NotesBox::keyPressEvent(QKeyEvent* event) {
+  if (IsReturnKey(event->key())) {
+    emit returnKey();
+    return;
+  }
+  Guarded([&] { QPlainTextEdit::keyPressEvent(event); });
+}
+
+void NotesBox::inputMethodEvent(QInputMethodEvent* event) {
+  Guarded([&] { QPlainTextEdit::inputMethodEvent(event); });
+}
+
+void NotesBox::insertFromMimeData(const QMimeData* source) {
+  Guarded([&] { QPlainTextEdit::insertFromMimeData(source); });
+}
+
+void NotesBox::focusOutEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusOutEvent(event);
+  emit focusLost();
+}
+
+MapWindow::MapWindow(QWidget* parent, ControlStore& store, QPoint position)
+    : Screen(parent, QStringLiteral("frmMap"), kScreenSize), store_(store) {
+  move(position);
+  SetBackground(store.Screen(ScreenPicture::Title), kMapUnder);
+  background_.load(QString::fromStdString(text::ResolvePath(store.root(), "Orlimond/gfx/screens/map.png").string()));
+  BuildLayout();
+}
+
+void MapWindow::BuildLayout() {
+  map_ = new QLabel(this);
+  map_->setObjectName(QStringLiteral("picMap"));
+  map_->setGeometry(0, 0, kScreenSize.width(), kScreenSize.height());
+  map_->setMouseTracking(true);
+  map_->setFocusPolicy(Qt::ClickFocus);
+  map_->installEventFilter(this);
+
+  roomName_ = new QLabel(this);
+  roomName_->setObjectName(QStringLiteral("lblRoomName"));
+  roomName_->setGeometry(552, 128, 207, 23);
+  roomName_->setAlignment(Qt::AlignCenter);
+  roomName_->setFont(ArialFont(9.75, true));
+  SetColours(*roomName_, colour::kNormalText, kMapUnder);
+
+  roomImage_ = new QLabel(this);
+  roomImage_->setObjectName(QStringLiteral("imgRoomImage"));
+  roomImage_->setGeometry(552, 152, 207, 137);
+  roomImage_->setScaledContents(true);
+
+  for (int x : {552, 752}) {
+    auto* bar = new QLabel(this);
+    bar->setGeometry(x, 312, 9, 217);
+    SetColours(*bar, kMapUnder, kMapUnder);
+  }
+
+  notes_ = new NotesBox(this);
+  notes_->setGeometry(560, 312, 193, 217);
+  notes_->installEventFilter(this);
+  connect(notes_, &QPlainTextEdit::textChanged, this, [this] {
+    if (session_) session_->NotesChanged();
+  });
+  connect(notes_, &NotesBox::focusLost, this, &MapWindow::KeepNotes);
+  connect(notes_, &NotesBox::returnKey, this, &MapWindow::ReturnToGame);
+
+  back_ = new ClickableLabel(this, QStringLiteral("lblBack"), {552, 532, 209, 25}, QStringLiteral("Return to Game"));
+  back_->setAlignment(Qt::AlignCenter);
+  back_->setFont(ArialFont(14.25));
+  back_->setFrameShape(QFrame::Box);
+  back_->setLineWidth(1);
+  back_->setCursor(store_.HandCursor());
+  back_->SetBoldOnHover(true);
+  SetColours(*back_, kBackText, colour::kNormalText);
+  connect(back_, &ClickableLabel::clicked, this, &MapWindow::ReturnToGame);
+
+  auto* corner = new ClickableLabel(this, QStringLiteral("Label2"), {776, 0, 25, 20});
+  corner->setCursor(store_.HandCursor());
+  connect(corner, &ClickableLabel::clicked, this, &MapWindow::ReturnToGame);
+}
+
+void MapWindow::Activated() {
+  DrawMap();
+  if (session_) ShowRoom(session_->currentRoom());
+  map_->setFocus();
+}
+
+void MapWindow::DrawMap() {
+  auto opened = shell::MapSession::Open(store_.root());
+  if (opened.session) {
+    session_.emplace(std::move(*opened.session));
+    plan_.emplace(session_->Plan());
+  } else {
+    // Without the quick save the map has nothing to show and writes nothing.
+    qWarning("The map cannot read the game: %s", opened.error.Message().c_str());
+    session_.reset();
+    plan_.reset();
+  }
+  map_->setPixmap(DrawMapPicture(background_, plan_ ? plan_->Shapes() : std::vector<shell::MapShape>{}));
+  notes_->setReadOnly(!session_);
+}
+
+void MapWindow::ShowRoom(int room) {
+  const std::string note = session_->ShowRoom(room);
+  roomName_->setText(FromGameText(session_->RoomName(room)));
+  roomImage_->setPixmap(store_.RoomPicture(room));
+  notes_->SetNote(note);
+  notes_->setReadOnly(!session_->KeepsNote(room));
+}
+
+void MapWindow::KeepNotes() {
+  if (session_ && !session_->KeepNotes(notes_->Note())) qWarning("The notes could not be written.");
+}
+
+void MapWindow::ReturnToGame() {
+  if (session_ && !session_->Return(notes_->Note(), store_.flags)) qWarning("The notes could not be written.");
+  emit returnChosen();
+}
+
+void MapWindow::MouseOverMap(QPoint position) {
+  back_->SetBold(false);
+  const shell::MapPoint at{position.x() * shell::kMapUnitsPerPixel, position.y() * shell::kMapUnitsPerPixel};
+  if (plan_ && plan_->RoomAt(at) != 0) {
+    map_->setCursor(store_.PointCursor());
+  } else {
+    map_->setCursor(Qt::ArrowCursor);
+  }
+}
+
+void MapWindow::MouseReleasedOverMap(QPoint position, Qt::MouseButton button) {
+  if (!plan_ || button != Qt::LeftButton) return;
+  const int room = plan_->RoomAt({position.x() * shell::kMapUnitsPerPixel, position.y() * shell::kMapUnitsPerPixel});
+  if (room != 0) ShowRoom(room);
+}
+
+void MapWindow::keyPressEvent(QKeyEvent* event) {
+  if (IsReturnKey(event->key())) {
+    ReturnToGame();
+    return;
+  }
+  Screen::keyPressEvent(event);
+}
+
+bool MapWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == map_) {
+    switch (event->type()) {
+      case QEvent::MouseMove: MouseOverMap(static_cast<QMouseEvent*>(event)->position().toPoint()); break;
+      case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        MouseReleasedOverMap(mouse->position().toPoint(), mouse->button());
+        break;
+      }
+      case QEvent::KeyPress:
+        if (IsReturnKey(static_cast<QKeyEvent*>(event)->key())) {
+          ReturnToGame();
+          return true;
+        }
+        break;
+      default: break;
+    }
+  } else if (watched == notes_ && event->type() == QEvent::Enter) {
+    back_->SetBold(false);
+  }
+  return Screen::eventFilter(watched, event);
+}
+
+}  // namespace orlimond::desktop

@@ -1,0 +1,92 @@
+#pragma once
+// The map window frmMap: the plan of the visited rooms drawn over the map picture, and the
+// name, picture and notes of one room at a time. It learns the game from the quick save and
+// rooms.dat, never from the game screen, and sends edited notes back through the quick save,
+// the notes file and chkNotes.
+
+#include <optional>
+
+#include <QPixmap>
+#include <QPlainTextEdit>
+
+#include "shell/map_notes.h"
+#include "widgets.h"
+
+namespace orlimond::desktop {
+
+class ControlStore;
+
+// The notes box txtNotes: refuses an edit that would leave more than the note limit or a
+// character the notes file cannot keep; reports losing the focus and the return keys.
+class NotesBox : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit NotesBox(QWidget* parent);
+
+  // The text as the game stores it (code page, line breaks CR LF); empty when a character
+  // has no place in the code page, which the box refuses anyway.
+  std::string Note() const;
+  void SetNote(const std::string& note);
+
+ signals:
+  void focusLost();
+  void returnKey();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  // Runs an edit, and undoes it when its result is no note the game can keep.
+  template <typename Edit>
+  void Guarded(Edit&& edit);
+};
+
+class MapWindow : public Screen {
+  Q_OBJECT
+
+ public:
+  // Opens over the game screen at its position.
+  MapWindow(QWidget* parent, ControlStore& store, QPoint position);
+
+  // The room whose name, picture and notes are shown; 0 before the first activation.
+  int shownRoom() const { return session_ ? session_->shownRoom() : 0; }
+
+ signals:
+  // The player returns to the game; the notes are written and chkNotes is set.
+  void returnChosen();
+
+ protected:
+  // Reads the quick save and rooms.dat afresh, draws the map and shows the current room.
+  void Activated() override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildLayout();
+  void DrawMap();
+  void ShowRoom(int room);
+  void KeepNotes();
+  void ReturnToGame();
+  void MouseOverMap(QPoint position);
+  void MouseReleasedOverMap(QPoint position, Qt::MouseButton button);
+
+  ControlStore& store_;
+  std::optional<shell::MapSession> session_;
+  std::optional<shell::MapPlan> plan_;
+  QPixmap background_;
+
+  QLabel* map_ = nullptr;
+  QLabel* roomName_ = nullptr;
+  QLabel* roomImage_ = nullptr;
+  NotesBox* notes_ = nullptr;
+  ClickableLabel* back_ = nullptr;
+};
+
+// The plan drawn over the map picture (801 × 601 pixels; #404040 where the picture is missing).
+QPixmap DrawMapPicture(const QPixmap& background, const std::vector<shell::MapShape>& shapes);
+
+}  // namespace orlimond::desktop
