@@ -296,7 +296,7 @@ void Shell::GameTipsOnRequest() {
 
 void Shell::GameVictory() {
   const auto seed = static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay());
-  auto* victory = new VictoryScreen(main_.get(), *store_, DrawVictoryNumbers(seed));
+  auto* victory = new VictoryScreen(main_.get(), *store_, shell::DrawVictoryNumbers(seed));
   victory_ = victory;
   connect(victory, &VictoryScreen::linkChosen, this, &Shell::VictoryExit);
   connect(victory, &VictoryScreen::closeChosen, this, &Shell::VictoryExit);

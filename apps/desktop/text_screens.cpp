@@ -5,20 +5,10 @@
 
 #include "control_store.h"
 #include "look.h"
+#include "shell/screen_texts.h"
 
 namespace orlimond::desktop {
 namespace {
-
-constexpr std::string_view kStoryText =
-    "!pThick black smoke rising from the ruins of a once-great city, the few who survived wandering aimlessly, "
-    "crying over their loved ones... !p !pA horrifying image! Luckily, none of this happened (at least YET) but my "
-    "country is in great danger! A nuclear missile is aimed at the United Kingdom and I, secret agent Ed, have to "
-    "travel to a Orlimond somewhere in the Atlantic to stop it. But I can't do it alone. !iHelp me prevent the "
-    "catastrophe! The fate of my country is in our hands.i!";
-
-constexpr std::string_view kVictoryText =
-    "!pThe United Kingdom is safe again, thanks to you! This day will always be remembered. CONGRATULATIONS! !p "
-    "!pVICTORY CODE:!p";
 
 const QRect kVictoryFrame{32, 376, 729, 193};
 
@@ -80,7 +70,7 @@ StoryScreen::StoryScreen(QWidget* parent, ControlStore& store)
     : TextScreen(parent, store,
                  {"frmBegiScreen", ScreenPicture::Story, {40, 361, 713, 177}, colour::kStoryBack, "START THE GAME",
                   {288, 544, 217, 25}, shell::kBegiScreen, 1000}) {
-  RenderScreenText(*textArea(), kStoryText);
+  RenderScreenText(*textArea(), shell::kStoryText);
 }
 
 void StoryScreen::keyPressEvent(QKeyEvent* event) {
@@ -91,12 +81,12 @@ void StoryScreen::keyPressEvent(QKeyEvent* event) {
   event->ignore();
 }
 
-VictoryScreen::VictoryScreen(QWidget* parent, ControlStore& store, VictoryNumbers numbers)
+VictoryScreen::VictoryScreen(QWidget* parent, ControlStore& store, shell::VictoryNumbers numbers)
     : TextScreen(parent, store,
                  {"frmEndScreen", ScreenPicture::Victory, {40, 377, 713, 161}, colour::kVictoryBack, "EXIT",
                   {336, 544, 121, 25}, shell::kEndScreen, 2000}),
-      code_(VictoryCode(numbers)) {
-  RenderScreenText(*textArea(), std::string(kVictoryText) + code_);
+      code_(shell::VictoryCode(numbers)) {
+  RenderScreenText(*textArea(), std::string(shell::kVictoryText) + code_);
 }
 
 void VictoryScreen::paintEvent(QPaintEvent* event) {

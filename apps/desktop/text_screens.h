@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "control_store.h"
-#include "victory_code.h"
+#include "shell/screen_texts.h"
 #include "widgets.h"
 
 namespace orlimond::desktop {
@@ -66,7 +66,7 @@ class VictoryScreen : public TextScreen {
   Q_OBJECT
 
  public:
-  VictoryScreen(QWidget* parent, ControlStore& store, VictoryNumbers numbers);
+  VictoryScreen(QWidget* parent, ControlStore& store, shell::VictoryNumbers numbers);
 
   const std::string& code() const { return code_; }
 

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "engine/game.h"
@@ -237,9 +236,9 @@ class TerminalGame {
   }
 
   void ShowVictory() {
-    std::mt19937 generator(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
+    const auto seed = static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
     std::cout << "\n"
-              << printer_.Render(std::string(shell::kVictoryText) + shell::DrawVictoryCode(generator), false, "\x1b[0;37m")
+              << printer_.Render(std::string(shell::kVictoryText) + shell::VictoryCode(shell::DrawVictoryNumbers(seed)), false, "\x1b[0;37m")
               << "\n";
   }
 

@@ -1,18 +1,22 @@
 #include "shell/screen_texts.h"
 
+#include <random>
+
 namespace orlimond::shell {
 
-std::string VictoryCode(int a, int b, int c) {
-  return std::string("!i") + kVictoryCodePrefix + std::to_string(a) + "x" + std::to_string(b) + kVictoryCodeInfix +
-         std::to_string(c) + "-" + std::to_string(a + b + c) + "i!";
+std::string VictoryCode(VictoryNumbers n) {
+  return std::string("!i") + kVictoryCodePrefix + std::to_string(n.a) + "x" + std::to_string(n.b) + kVictoryCodeInfix +
+         std::to_string(n.c) + "-" + std::to_string(n.a + n.b + n.c) + "i!";
 }
 
-std::string DrawVictoryCode(std::mt19937& generator) {
-  std::uniform_int_distribution<int> digit(0, 8);
-  const int a = digit(generator);
-  const int b = digit(generator);
-  const int c = digit(generator);
-  return VictoryCode(a, b, c);
+VictoryNumbers DrawVictoryNumbers(unsigned seed) {
+  std::mt19937 generator(seed);
+  std::uniform_int_distribution<int> number(0, kVictoryNumberMax);
+  VictoryNumbers drawn;
+  drawn.a = number(generator);
+  drawn.b = number(generator);
+  drawn.c = number(generator);
+  return drawn;
 }
 
 }  // namespace orlimond::shell

@@ -1,7 +1,6 @@
 #pragma once
 // The fixed texts of the story and victory screens, and the victory code.
 
-#include <random>
 #include <string>
 
 namespace orlimond::shell {
@@ -20,12 +19,19 @@ inline constexpr const char* kVictoryText =
 // The fixed parts of every victory code: three capital letters, a hyphen and three digits;
 // and two digits.
 inline constexpr const char* kVictoryCodePrefix = "ORL-417";
-inline constexpr const char* kVictoryCodeInfix = "53";
+inline constexpr const char* kVictoryCodeInfix = "62";
+inline constexpr int kVictoryNumberMax = 8;
 
-// "!i" prefix a "x" b infix c "-" (a + b + c) "i!", for a, b and c from 0 to 8.
-std::string VictoryCode(int a, int b, int c);
+struct VictoryNumbers {
+  int a = 0;
+  int b = 0;
+  int c = 0;
+};
 
-// A victory code with a, b and c drawn anew from the generator.
-std::string DrawVictoryCode(std::mt19937& generator);
+// "!i" prefix a "x" b infix c "-" (a + b + c) "i!".
+std::string VictoryCode(VictoryNumbers numbers);
+
+// Three numbers from 0 to 8 with equal chances, from one generator seeded with `seed`.
+VictoryNumbers DrawVictoryNumbers(unsigned seed);
 
 }  // namespace orlimond::shell

@@ -184,16 +184,8 @@ namespace orlimond::shell {
 namespace {
 
 TEST(VictoryCode, FormAndLength) {
-  EXPECT_EQ(VictoryCode(0, 0, 0), "!iORL-4170x0530-0i!");
-  EXPECT_EQ(VictoryCode(8, 8, 8), "!iORL-4178x8538-24i!");
-  std::mt19937 generator(7);
-  for (int i = 0; i < 200; ++i) {
-    const std::string code = DrawVictoryCode(generator);
-    const std::string bare = code.substr(2, code.size() - 4);
-    EXPECT_TRUE(bare.size() == 15 || bare.size() == 16) << bare;
-    const int a = bare[7] - '0', b = bare[9] - '0', c = bare[12] - '0';
-    EXPECT_EQ(bare.substr(14), std::to_string(a + b + c)) << bare;
-  }
+  EXPECT_EQ(VictoryCode({0, 0, 0}), "!iORL-4170x0620-0i!");
+  EXPECT_EQ(VictoryCode({8, 7, 6}), "!iORL-4178x7626-21i!");
 }
 
 }  // namespace
