@@ -5,6 +5,7 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 ensure_packages scripts/packages-play.txt
 build_game
+build_dictionary
 
 if [ -x build/orlimond ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/orlimond --root build/game "$@"

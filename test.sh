@@ -8,6 +8,7 @@ ensure_packages scripts/packages-play.txt scripts/packages-test.txt
 export QT_QPA_PLATFORM=offscreen
 
 build_game -DORLIMOND_WERROR=ON
+build_dictionary
 ctest --test-dir build --output-on-failure -j2
 
 echo "== Sanitizer build (address, undefined behaviour) =="

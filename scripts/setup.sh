@@ -24,3 +24,18 @@ build_game() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   cmake --build build
 }
+
+# build_dictionary: makes the dictionary data beside the game in build/game, once, and again
+# whenever the builder has changed.
+build_dictionary() {
+  local builder=build/orlimond-dictionary-builder marker=build/game/Dictionary/.complete
+  if [ ! -x "$builder" ]; then
+    echo "The dictionary builder was not built; the game runs without its dictionary."
+    return 0
+  fi
+  if [ ! -f "$marker" ] || [ "$builder" -nt "$marker" ]; then
+    echo "Building the dictionary data into build/game (this takes a minute) ..."
+    "$builder" --target build/game
+    touch "$marker"
+  fi
+}
