@@ -47,14 +47,19 @@ QPen OnePixel(MapColour colour) {
 
 bool IsReturnKey(int key) { return key == Qt::Key_Escape || key == Qt::Key_F5; }
 
-// The box's text as the game stores it (code page, line breaks CR LF); nothing when a
-// character has no place in the code page.
-std::optional<std::string> StoredNote(QString text) {
+// The box's text as the game stores it: code page, line breaks CR LF.
+std::string StoredNote(QString text) {
   text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  const std::string utf8 = text.toStdString();
-  std::string note = text::FromUtf8(utf8);
-  if (text::ToUtf8(note) != utf8) return std::nullopt;
-  return note;
+  return text::FromUtf8(text.toStdString());
+}
+
+// Whether every character has a place in the code page. The replacement character stands
+// for a byte the code page leaves undefined, read from a note that already held it.
+bool Storable(const QString& text) {
+  for (const char32_t c : text.toUcs4()) {
+    if (c != U'\n' && c != U'\uFFFD' && text::ByteOf(c) < 0) return false;
+  }
+  return true;
 }
 
 void SetColours(QWidget& widget, const QColor& text, const QColor& back) {
@@ -126,7 +131,7 @@ NotesBox::NotesBox(QWidget* parent) : QPlainTextEdit(parent) {
   viewport()->setAutoFillBackground(true);
 }
 
-std::string NotesBox::Note() const { return StoredNote(toPlainText()).value_or(std::string()); }
+std::string NotesBox::Note() const { return StoredNote(toPlainText()); }
 
 void NotesBox::SetNote(const std::string& note) {
   QString text = FromGameText(note);
@@ -143,8 +148,7 @@ void NotesBox::Guarded(Edit&& edit) {
   const int position = cursorBefore.position();
   edit();
   if (toPlainText() == before) return;
-  const auto note = StoredNote(toPlainText());
-  if (note && shell::NoteFits(*note)) return;
+  if (Storable(toPlainText()) && shell::NoteFits(StoredNote(toPlainText()))) return;
   // Refused: the text and the caret go back to where they were.
   setPlainText(before);
   QTextCursor cursor = textCursor();

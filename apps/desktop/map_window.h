@@ -24,8 +24,7 @@ class NotesBox : public QPlainTextEdit {
  public:
   explicit NotesBox(QWidget* parent);
 
-  // The text as the game stores it (code page, line breaks CR LF); empty when a character
-  // has no place in the code page, which the box refuses anyway.
+  // The text as the game stores it (code page, line breaks CR LF).
   std::string Note() const;
   void SetNote(const std::string& note);
 

@@ -124,7 +124,7 @@ class MapWindowTest : public QObject {
     QCOMPARE(play.Notes(map)->toPlainText(), QStringLiteral("Statue, cold\nLook behind"));
   }
 
-  void theNotesBoxHoldsFiveHundredCharactersAndNoMarkerSigns() {
+  void theNotesBoxHoldsFiveHundredCharactersTheGameCanStore() {
     MapGame play;
     MapWindow* map = play.OpenMap();
     QPlainTextEdit* notes = play.Notes(map);
@@ -141,6 +141,8 @@ class MapWindowTest : public QObject {
     notes->setPlainText(QStringLiteral("45 m"));
     notes->moveCursor(QTextCursor::End);
     QTest::keyClicks(notes, QString::fromUtf8("° §"));
+    // A letter outside the code page.
+    QTest::sendKeyEvent(QTest::Click, notes, Qt::Key_unknown, QString::fromUtf8("ж"), Qt::NoModifier);
     QTest::keyClicks(notes, QStringLiteral(" up"));
     QCOMPARE(notes->toPlainText(), QStringLiteral("45 m  up"));
   }
