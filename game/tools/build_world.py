@@ -184,6 +184,8 @@ def check_texts(kind, n, line):
         value = line[i + len(tag):line.index("/", i + len(tag))]
         if ":" in value:
             problem("%s %d: a colon inside the %s value" % (kind, n, tag))
+        if re.search(r"!i|i!|!p", value, re.I):
+            problem("%s %d: the %s value contains a markup mark (!i, i! or !p), as in 'Hi!'" % (kind, n, tag))
         for t in TAGS:
             if t in value.lower():
                 problem("%s %d: tag %s inside the %s value" % (kind, n, t, tag))
@@ -253,6 +255,11 @@ def check_items(item_ls, sections, mains):
         for w in it["nm1"].lower().replace("(", " ").replace(")", " ").split():
             if w.isalpha() and w not in sections:
                 pass  # unknown words in a name are read as adjectives and never rule an item out
+    # the definite name (nm2, else "the" and nm1 without its article) is used in replies
+    for n, it in enumerate(W.ITEMS, start=1):
+        definite = it["nm2"] or "the " + re.sub(r"^(a|an|some) ", "", it["nm1"], flags=re.I)
+        if definite.lower().startswith("the the "):
+            problem("item %d %s: its definite name reads %r" % (n, it["sym"], definite))
     # a canonical noun finds every item whose noun starts with it: report unintended prefixes
     for c in nouns:
         for w, ns in item_nouns.items():

@@ -7,8 +7,8 @@ order of the lists below is part of the meaning. Synonyms share the code of the 
 # Each group: list of (main phrase, [synonym phrases]).  "" is the empty verb phrase (code 103).
 VERB_GROUPS = {
     1: [  # the object is looked for in the room first
-        ("take", ["get", "pick up", "pick", "grab", "collect", "take up", "steal"]),          # 101
-        ("buy", ["purchase", "pay for", "order", "pay"]),                                   # 102
+        ("take", ["get", "pick up", "pick", "grab", "collect", "take up", "steal", "catch"]),          # 101
+        ("buy", ["purchase", "pay for", "order", "pay", "want"]),                                   # 102
         ("", []),                                                                           # 103 no verb
         ("search", ["look in", "look inside", "look into", "look under", "look behind",
                     "search in", "rummage in", "rummage", "feel in"]),                      # 104
@@ -25,10 +25,10 @@ VERB_GROUPS = {
     ],
     3: [
         ("examine", ["x", "look at", "inspect", "check", "study", "observe", "describe",
-                     "watch"]),                       # 301
+                     "watch", "view", "see"]),                       # 301
         ("look", ["l", "look around", "look about", "look up", "look down", "look round"]),  # 302
         ("read", []),                                                             # 303
-        ("show", ["view", "display", "see"]),                                               # 304 (show score, show map)
+        ("show", ["display"]),                                               # 304 (show score, show map)
         ("look through", ["peer through"]),                 # 305
     ],
     4: [  # actions that need the object in hand
@@ -51,7 +51,8 @@ VERB_GROUPS = {
                    "head for", "go towards", "walk towards", "hurry to"]),                  # 501 (gtl:)
         ("go", ["walk", "run", "travel", "head", "hurry"]),                                 # 502
         ("go in", ["go inside", "enter", "get in", "walk in", "come in", "step in",
-                   "go into", "get into", "walk into"]),                                     # 503
+                   "go into", "get into", "walk into", "go through", "walk through",
+                   "run through", "step through"]),                                     # 503
         ("out", ["exit", "leave", "out of", "outside", "get off"]),                                      # 504
         ("north", ["n", "north to", "northwards", "northward"]),                            # 505
         ("south", ["s", "south to", "southwards", "southward"]),                            # 506
@@ -165,6 +166,7 @@ NOUNS = [
     ("pete", ["drunk", "drunkard"]), ("counter", []), ("dartboard", ["darts"]),
     ("fireplace", ["fire"]), ("menu", ["pricelist"]),
     ("coffee", ["cup", "mug"]), ("sausage", []),
+    ("tea", ["chips", "pie", "beer", "food", "sandwich", "meal", "dinner", "breakfast", "supper"]),
     ("yard", ["backyard"]), ("dog", ["rex"]), ("kennel", []), ("line", ["clothesline", "washing"]),
     ("suit", ["overalls", "overall", "boilersuit", "uniform", "clothes"]),
     ("shop", ["store"]), ("finch", ["shopkeeper", "grocer"]), ("torch", ["flashlight"]),

@@ -167,7 +167,7 @@ HINTS = [
     (None, "TYPE the abort code from the red file on the console in the control room."),
 ]
 for con, hint in HINTS:
-    C(K("help"), "HINT. " + hint, con=con)
+    C([K("help"), K("help", "ME"), K("help", "any")], "HINT. " + hint, con=con)
 
 # ====================================================================== reading
 READABLE = ["LETTER", "NOTICEBOARD", "HSIGN", "STATUE", "MENU", "NEWSPAPER", "PLAQUE", "LOGBOOK",
@@ -195,11 +195,17 @@ C([K("take", "LANTERN"), K("take", "TOM"), K("take", "BOAT")], "It belongs to To
 # ====================================================================== the cafe
 BUY_COFFEE = [K("buy", "SALE_COFFEE"), K("ask", "MOLLY", "for", "SALE_COFFEE"),
               K("give", "COINS", "to", "MOLLY"), K("give", "MOLLY", None, "COINS"), K("buy", "MOLLY"),
-              K("ask", "MOLLY", "for", "COFFEE"), K("buy", "COFFEE")]
+              K("ask", "MOLLY", "for", "COFFEE"), K("buy", "COFFEE"), K("give", "COINS"),
+              K("give", "SALE_COFFEE"), K("ask", "SALE_COFFEE"), K("ask", "COFFEE")]
 C(BUY_COFFEE, "'One coffee, coming up!' says Molly. I give her a pound coin, and she gives me a cup of "
               "hot black coffee. 'Strong enough to wake the dead,' she laughs, and looks at Pete.",
-  con="0=[CAFE]:{COINS}=0", chg="{COINS}=952:{COFFEE}=0", sco=3, note="buy the coffee (+3)")
-C(BUY_COFFEE, "I have no more coins for coffee.", con="0=[CAFE]")
+  con="0=[CAFE]:{COINS}=0", chg="{COINS}=952:{COFFEE}=0:{SALE_COFFEE}=952", sco=3,
+  note="buy the coffee (+3); the coffee for sale leaves the room while Ed has his cup")
+C(BUY_COFFEE, "I have no more coins for coffee. And one coffee is enough for tonight.", con="0=[CAFE]")
+C([K("buy", "MENUFOOD"), K("eat", "MENUFOOD"), K("drink", "MENUFOOD"), K("ask", "MOLLY", "for", "MENUFOOD"),
+   K("ask", "MOLLY", "about", "MENUFOOD"), K("take", "MENUFOOD"), K("ask", "MENUFOOD")],
+  "Molly shakes her head. 'Sorry, love, the kitchen is closed. Only coffee at this time of night. Coffee is "
+  "one pound.'", con="0=[CAFE]")
 C(K("take", "SALE_COFFEE"), "Molly smiles. 'That's one pound, love.' (To pay, type BUY COFFEE.)",
   con="0=[CAFE]")
 C([K("drink", "COFFEE"), K("eat", "COFFEE")], "It's too hot, and anyway, I have a feeling that somebody "
@@ -217,14 +223,16 @@ C([K("wake", "PETE"), K("touch", "PETE")], "Pete is awake. Well, more or less.",
 C(K("attack", "PETE"), "Pete is twice my size, and he has done nothing wrong. I don't want to hurt him.",
   con=here("PETE"))
 GIVE_COFFEE = [K("give", "COFFEE", "to", "PETE"), K("give", "PETE", None, "COFFEE"),
-               K("put", "COFFEE", "on", "TABLES"), K("give", "COFFEE", "for", "PETE")]
+               K("put", "COFFEE", "on", "TABLES"), K("give", "COFFEE", "for", "PETE"), K("give", "COFFEE"),
+               K("show", "COFFEE", "to", "PETE")]
 C(GIVE_COFFEE, "Pete is asleep and snoring. I should wake him up first.",
   con=here("PETE") + ":{COFFEE}=0:{F_PETE_AWAKE}=900")
 C(GIVE_COFFEE, "Pete drinks the coffee in one go. 'Aaah. Thanks, mate. You're a good man.' He looks at "
                "me more carefully. 'New at the fort, are you? Listen. Old Briggs at the gate won't let "
                "you in without the password. Today it's PELICAN. Don't tell anybody I told you!' Then "
                "his head goes down on the table again, and he starts to snore.",
-  con=here("PETE") + ":{COFFEE}=0:{F_PETE_AWAKE}=901", chg="{COFFEE}=952:{F_PETE_TOLD}=901", sco=5,
+  con=here("PETE") + ":{COFFEE}=0:{F_PETE_AWAKE}=901",
+  chg="{COFFEE}=952:{F_PETE_TOLD}=901:{SALE_COFFEE}=[CAFE]", sco=5,
   note="give the coffee to Pete: the password (+5)")
 PETE_TALK = ALLTOPICS("ask", "PETE") + [K("talk to", "PETE")]
 C(PETE_TALK, "Pete is asleep. He is snoring like a tractor.", con=here("PETE") + ":{F_PETE_AWAKE}=900")
@@ -276,7 +284,8 @@ C([K("take", "MOLLY"), K("attack", "MOLLY"), K("kiss", "MOLLY")], "Molly raises 
 FEED = [K("give", "SAUSAGE", "to", "DOG"), K("give", "DOG", None, "SAUSAGE"),
         K("throw", "SAUSAGE", "to", "DOG"), K("throw", "SAUSAGE", "at", "DOG"),
         K("feed", "DOG", "with", "SAUSAGE"), K("feed", "0", "to", "DOG"), K("feed", "DOG"),
-        K("drop", "SAUSAGE"), K("throw", "SAUSAGE"), K("put", "SAUSAGE", "in", "KENNEL")]
+        K("drop", "SAUSAGE"), K("throw", "SAUSAGE"), K("put", "SAUSAGE", "in", "KENNEL"), K("give", "SAUSAGE"),
+        K("show", "SAUSAGE", "to", "DOG"), K("put", "SAUSAGE", "near", "DOG"), K("drop", "SAUSAGE", "near", "DOG")]
 C(FEED, "Rex catches the sausage in the air and eats it in two seconds. Then he wags his tail, licks my "
         "hand and goes to lie down in his kennel with a happy sigh. We are friends now.",
   con=here("DOG") + ":{SAUSAGE}=0:{F_DOG}=900", chg="{SAUSAGE}=952:{F_DOG}=901", sco=5,
@@ -306,7 +315,8 @@ C([K("attack", "DOG"), K("take", "DOG")], "Rex is bigger than me and has more te
 
 # ====================================================================== the shop
 BUY_TORCH = [K("buy", "SALE_TORCH"), K("give", "NOTE", "to", "FINCH"), K("give", "FINCH", None, "NOTE"),
-             K("buy", "FINCH"), K("ask", "FINCH", "for", "SALE_TORCH")]
+             K("buy", "FINCH"), K("ask", "FINCH", "for", "SALE_TORCH"), K("give", "NOTE"), K("ask", "SALE_TORCH"),
+             K("give", "SALE_TORCH")]
 C(BUY_TORCH, "'Ten pounds, please,' says Mr Finch. I give him the note, and he gives me the torch. 'No "
              "batteries, I'm afraid,' he says. 'Sold out. Old Agnes at the lighthouse always has some. "
              "She's very organised, that one.'",
@@ -314,6 +324,11 @@ C(BUY_TORCH, "'Ten pounds, please,' says Mr Finch. I give him the note, and he g
   note="buy the torch (+3)")
 C(BUY_TORCH, "'That torch costs ten pounds,' says Mr Finch. I don't have enough money.",
   con=here("SALE_TORCH"))
+C([K("buy", t) for t in ["TORCH0", "TORCH1", "TORCH2"]], "I already have a torch. One is enough.")
+C(K("buy", "0"), "Mr Finch shakes his head. 'Not tonight, young man. But that torch is for sale, ten "
+  "pounds.'", con="0=[SHOP]:{SALE_TORCH}=[SHOP]")
+C(K("buy", "0"), "Mr Finch shakes his head. 'You've got your torch, young man. That's all you need from "
+  "me.'", con="0=[SHOP]")
 C(K("take", "SALE_TORCH"), "Mr Finch coughs. 'That torch costs ten pounds, young man.' (To pay for it, "
   "type BUY THE TORCH.)", con=here("SALE_TORCH"))
 C([K("give", "COINS", "to", "FINCH"), K("give", "FINCH", None, "COINS")], "'Coins? The torch is ten "
@@ -331,7 +346,8 @@ C(ALLTOPICS("ask", "FINCH"), "Mr Finch shrugs. 'Those Seawolf people buy all my 
 C(K("pray"), "I say a short prayer for the people of Britain, and for myself. I feel a little braver.",
   con="0=[CHAPEL]")
 GIVE_GLASSES = [K("give", "GLASSES", "to", "AGNES"), K("give", "AGNES", None, "GLASSES"),
-                K("show", "GLASSES", "to", "AGNES"), K("put", "GLASSES", "on", "AGNES")]
+                K("show", "GLASSES", "to", "AGNES"), K("put", "GLASSES", "on", "AGNES"), K("give", "GLASSES"),
+                K("show", "GLASSES"), K("ask", "AGNES", "about", "GLASSES")]
 C(GIVE_GLASSES, "Agnes puts on the glasses, and her face lights up. 'My glasses! Oh, you lovely young "
                 "man! Now I can see you. Goodness, you're wet!' I ask her about batteries. 'Batteries? "
                 "Of course, dear. There's a whole packet in the cupboard at the top of the lighthouse. "
@@ -346,6 +362,9 @@ C(AGNES_TALK, "'Hello? Who's there?' Agnes looks at me with her eyes half closed
 C(AGNES_TALK, "'Have you been up the lighthouse yet, dear? The batteries are in the cupboard at the top. "
               "And be careful in that sea cave, if you go there. The old smugglers' chest is still in it, "
               "they say, and it's as black as night inside.'", con=here("AGNES"))
+C([K("wear", "GLASSES"), K("look through", "GLASSES")], "I try them on. Everything goes big and blurry. "
+  "These are reading glasses for somebody with bad eyes, and somebody is surely missing them.",
+  con="{GLASSES}=ri")
 C([K("touch", "CAT"), K("talk to", "CAT"), K("take", "CAT")], "The cat purrs like a little engine and "
   "goes back to sleep.", con=here("CAT"))
 
@@ -365,16 +384,21 @@ C([K("go in", "P_LH")], "I go into the lighthouse.", con="0=[LHOUT]", chg="0=[LH
 C([K("close", "LHDOOR"), K("lock", "LHDOOR")], "I'd rather leave it open.", con=here("LHDOOR"))
 C([K("climb", "STAIRS")], "I climb the stairs.", con="0=[LHGF]", chg="0=[LHST]")
 C([K("climb", "STAIRS")], "I climb up the stairs.", con="0=[LHST]", chg="0=[LHTOP]")
+C([K("climb", "STAIRS"), K("go down", "STAIRS"), K("climb", "0")], "I go down the stairs.", con="0=[LHTOP]",
+  chg="0=[LHST]")
 OPEN_CUP = [K("open", "CUPBOARD"), K("search", "CUPBOARD"), K("unlock", "CUPBOARD")]
 C(OPEN_CUP, "I open the little cupboard. Inside there are candles, a box of matches, a ball of string... "
             "and a packet of new batteries!",
   con=here("CUPBOARD") + ":{F_CUPBOARD}=900", chg="{F_CUPBOARD}=901:{BATTERIES}=[LHTOP]", sco=2,
   note="open the cupboard: the batteries (+2)")
 C(OPEN_CUP + [K("examine", "CUPBOARD")], "The cupboard is open. Candles, matches and string. Nothing else "
-  "useful.", con=here("CUPBOARD"))
+  "useful.", con=here("CUPBOARD") + ":{F_CUPBOARD}=901")
 C([K("close", "CUPBOARD")], "I'd rather leave it open.", con=here("CUPBOARD"))
-C([K("look through", "TELESCOPE"), K("use", "TELESCOPE"), K("look", "TELESCOPE"),
-   K("look through", "SWINDOW"), K("look through", "0")],
+C([K(v, w) for v in ("look through", "examine") for w in ("SWINDOW", "CWINDOW", "GWINDOW")] +
+  [K("look through", "0")], "Through the windows I can "
+  "see the black sea all around the lighthouse, and the lights of the village. With the telescope I could "
+  "see much further.", con="0=[LHTOP]")
+C([K("look through", "TELESCOPE"), K("use", "TELESCOPE"), K("look", "TELESCOPE")],
   "I look through the telescope. Far to the north, on the cliffs, I can see the old fort, its walls, a "
   "courtyard and lights. A truck stops at the gate, and the guard talks to the driver, who is wearing a blue "
   "boiler suit. Then the barrier goes up. I turn the telescope west. At the end of the beach there is the "
@@ -399,7 +423,8 @@ C([K("switch on", "TORCH1"), K("use", "TORCH1"), K("turn", "TORCH1")], "Click! T
 C([K("switch off", "TORCH2"), K("turn", "TORCH2")], "Click. The torch is off.", con="{TORCH2}=ri",
   chg="{TORCH2}=950:{TORCH1}=ri")
 C([K("switch on", "TORCH2"), K("use", "TORCH2")], "It's already on.", con="{TORCH2}=ri")
-C([K("switch off", "TORCH1"), K("switch off", "TORCH0")], "It's already off.", con="{TORCH1}=ri")
+C([K("switch off", "TORCH1")], "It's already off.", con="{TORCH1}=ri")
+C([K("switch off", "TORCH0")], "It's off. And without batteries it can't be on anyway.", con="{TORCH0}=ri")
 C([K("open", "TORCH1"), K("open", "TORCH2")], "The batteries are in. Better not touch anything.",
   con="{TORCH1}=ri")
 
@@ -418,7 +443,7 @@ C(OPEN_CHEST, "The lid of the old chest opens easily. Somebody has oiled it. Ins
   con=here("CHEST") + ":{F_CHEST}=900", chg="{F_CHEST}=901:{PLIERS}=[SMUG]", sco=3,
   note="open the chest: the pliers (+3)")
 C(OPEN_CHEST + [K("examine", "CHEST")], "The chest is open. Apart from some rum and cigarettes, there's "
-  "nothing else in it.", con=here("CHEST"))
+  "nothing else in it.", con=here("CHEST") + ":{F_CHEST}=901")
 C([K("close", "CHEST")], "I'd rather leave it open.", con=here("CHEST"))
 C([K("swim"), K("jump")], "The water is black, deep and ice cold. No, thank you.",
   con="-2=3")
@@ -436,13 +461,18 @@ C(SAY, "'Pelican,' I say. Briggs looks at my blue boiler suit, then at my face. 
 C(SAY, "'Pelican,' I say. Briggs looks me up and down. 'Right word, wrong clothes, mate. Everybody who "
        "works here wears a blue boiler suit. So who are you?' I smile, say goodnight and walk away a few "
        "steps.", con="0=[GATE]:{F_GATE}=900", cde="pelican")
+# "tell the guard pelican", "say the password", "tell him pelican": the typed code is not the password's
+# word but a word before it; say how the password is given instead of refusing it
+for word in ["the", "a", "guard", "briggs", "sergeant", "soldier", "him", "to", "password", "word"]:
+    C(SAY, "Briggs waits. 'Well? What's the password?' (Type SAY and the word alone, for example SAY "
+           "HELLO.)", con="0=[GATE]:{F_GATE}=900", cde=word)
 C(SAY, "Briggs shakes his head. 'Wrong password. Go home before I call the Colonel.'",
   con="0=[GATE]:{F_GATE}=900", cde="-chr-")
 C(SAY, "'Yeah, yeah,' says Briggs. 'Go on in.'", con="0=[GATE]", cde="-chr-")
 C([K("north"), K("go in"), K("go in", "P_BASE"), K("go in", "BARRIER"), K("climb", "BARRIER"),
    K("jump", "BARRIER"), K("open", "BARRIER"), K("push", "BARRIER"), K("pull", "BARRIER"),
    K("move", "BARRIER")],
-  "Briggs steps in front of me. 'Oi! Where do you think you're going? Password first!' (To say "
+  "Briggs steps in front of me. 'Hey! Where do you think you're going? Password first!' (To say "
   "something, type SAY and the word.)", con="0=[GATE]:{F_GATE}=900")
 C([K("go in", "P_BASE"), K("go in", "BARRIER")], "I walk into the base.", con="0=[GATE]",
   chg="0=[COURT]")
@@ -503,6 +533,10 @@ CODE_KEYS = [K("type", "0"), K("type", "0", "on", "SAFE"), K("type", "0", "in", 
              K("type", "0", "on", "SCREEN"), K("use", "CONSOLE", "with", "0"), K("type", "0", "into", "SAFE"),
              K("type", "0", "into", "CONSOLE"), K("push", "0", "on", "SAFE"), K("push", "0", "on", "CONSOLE")]
 CODE_KEYS = list(dict.fromkeys(CODE_KEYS))
+# "enter 1703", "press 4916": no typed code is found after these verbs
+for room in ["OFFICE", "CONTROL"]:
+    C([K("go in", "0"), K("use", "0"), K("push", "0")], "Which number? To type a number, type TYPE and the "
+      "number, for example TYPE 1234.", con="0=[%s]" % room, cde="-num<1")
 C(CODE_KEYS, "I press 1, 7, 0, 3. BEEP... CLICK! The door of the safe swings open. Inside there are a "
              "white plastic key card and a red file.",
   con="0=[OFFICE]:{SAFE}=rm:{F_SAFE}=900", cde="1703",
@@ -565,7 +599,7 @@ C(OPEN_FUSE, "I open the small door of the fuse box. Inside there are two thick 
   con=here("FUSEBOX") + ":{F_FUSE}=900", chg="{F_FUSE}=901:{REDWIRE}=[LOWC]:{BLUEWIRE}=[LOWC]", sco=2,
   note="open the fuse box (+2)")
 C(OPEN_FUSE + [K("examine", "FUSEBOX")], "The fuse box is open. Inside there are a red wire and a blue "
-  "wire.", con=here("FUSEBOX"))
+  "wire.", con=here("FUSEBOX") + ":{F_FUSE}=901")
 CUT_RED = [K("cut", "REDWIRE", "with", "PLIERS"), K("cut", "REDWIRE"), K("use", "PLIERS", "on", "REDWIRE"),
            K("use", "PLIERS", "with", "REDWIRE"), K("cut", "REDWIRE", "using", "PLIERS"),
            K("pull", "REDWIRE"), K("break", "REDWIRE")]
@@ -639,6 +673,13 @@ C([K("use", "PHONE"), K("switch on", "PHONE"), K("shout", "PHONE")], "NO SIGNAL.
   "on my own.", con="{PHONE}=0")
 
 # ====================================================================== going in and out of named places
+# "enter the lighthouse" inside it, "enter the cafe" in the cafe
+for place, rooms, text in [("P_LH", ["LHGF", "LHST", "LHTOP"], "I'm already inside the lighthouse."),
+                           ("P_CAVE", ["CAVE", "SMUG"], "I'm already inside the cave."),
+                           ("P_BASE", ["COURT", "BARR", "CANT", "HQ", "OFFICE", "RADIO", "HANGAR", "WORK"],
+                            "I'm already inside the base.")]:
+    for r in rooms:
+        C([K("go in", place), K("go to", place)], text, con="0=[%s]" % r)
 # "go to X" and "enter X" for a place next to the current room (also before it was visited)
 DIR_WORD = {"n": "north", "s": "south", "e": "east", "w": "west", "ne": "northeast", "nw": "northwest",
             "se": "southeast", "sw": "southwest"}
@@ -661,7 +702,37 @@ for r in W.ROOMS:
                 C([K("out", it["sym"])], "Okay, I go out.", con="0=[%s]" % r["sym"],
                   chg="0=[%s]" % r["exits"]["out"])
 
+for it in W.ITEMS:
+    if it["gtl"] and it["gtl"] == it["loc"]:
+        C(K("go in", it["sym"]), "I'm already here.", con="0=[%s]" % it["gtl"])
+
 # ====================================================================== general replies
+# a word alone that the parser cannot read (a password or a number typed without SAY or TYPE)
+C("399", "Briggs frowns. 'What? If you've got something to say, say it.' (To say a word, type SAY and the "
+  "word, for example SAY HELLO.)", con="0=[GATE]:{F_GATE}=900")
+C("399", "Nothing happens. The sign says VOICE CONTROL. SPEAK CLEARLY. (To speak, type SAY and the word, "
+  "for example SAY HELLO.)", con="0=[STEEL]:{F_STEEL}=900")
+C("399", "Sorry, I don't understand that. (To type a number, type TYPE and the number, for example TYPE "
+  "1234.)", con="0=[CONTROL]")
+C("399", "Sorry, I don't understand that. (To type a number, type TYPE and the number, for example TYPE "
+  "1234.)", con="0=[OFFICE]:{SAFE}=rm")
+# people and animals: what they do with things they do not need
+PEOPLE = ["TOM", "MOLLY", "PETE", "FINCH", "AGNES", "GUARD", "SAM", "BERTHA", "KRALL"]
+for p in PEOPLE:
+    name = W.ITEMS[num(p) - 1]["nm2"]
+    C(["%s02%03d" % (K("give", "any"), num(p)), "%s02%03d" % (K("throw", "any"), num(p)),
+       "%s02%03d" % (K("put", "any"), num(p))], "%s doesn't want it." % name, con=here(p))
+    C(["%s02%03d" % (K("show", "any"), num(p))], "%s looks at it and shrugs." % name, con=here(p))
+C(["%s02%03d" % (K(v, "any"), num("DOG")) for v in ("give", "show", "throw", "put")],
+  "Rex sniffs it. It isn't food, so he isn't interested.", con=here("DOG"))
+C(K("give", "any"), "Give it to whom? For example, GIVE THE SAUSAGE TO THE DOG.")
+C(K("show", "any"), "Show it to whom? For example, SHOW THE LETTER TO MOLLY.")
+C([K("talk to", "WORKERS"), K("ask", "WORKERS")] + ["%s08%03d" % (K("ask", "WORKERS"), n)
+                                                    for n in range(1, len(W.ITEMS) + 1)],
+  "The workers hurry past me. 'Sorry, mate, no time. Ask the Colonel,' one of them says.",
+  con=here("WORKERS"))
+C([K(v, a) for v in ("talk to", "ask") for a in ("RABBIT", "SQUIRREL", "CRAB", "GULLS", "CAT", "SHEEP")],
+  "Animals don't talk. Not on this island, anyway.")
 C(K("talk to"), "'Hello,' I say. (To talk to somebody, type TALK TO and a name, for example TALK TO "
                 "MOLLY.)")
 C(K("ask"), "Ask whom about what? For example, ASK MOLLY ABOUT THE DOG.")

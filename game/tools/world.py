@@ -257,6 +257,8 @@ ITEMS = []
 
 def item(sym, nm1, loc, nouns=(), adjs=(), exm=None, nm2=None, nm3="the..", get=False, wear=False,
          hid=False, plu=False, psn=None, ifs=0, gtl=None, two=False):
+    if nm2 is None and nm1.lower().startswith("the "):
+        nm2 = nm1   # without it the definite name would read "the the ..."
     ITEMS.append(dict(sym=sym, nm1=nm1, loc=loc, nouns=list(nouns), adjs=list(adjs), exm=exm, nm2=nm2,
                       nm3=nm3, get=get, wear=wear, hid=hid, plu=plu, psn=psn, ifs=ifs, gtl=gtl, two=two))
 
@@ -659,5 +661,9 @@ item("TORCH2", "a torch (switched on)", OUT, ["torch"], get=True,
 for f in ["F_PETE_AWAKE", "F_PETE_TOLD", "F_DOG", "F_LHDOOR", "F_CUPBOARD", "F_CHEST", "F_SAFE",
           "F_LIFTDOORS", "F_LIFTDOWN", "F_FUSE", "F_RED", "F_BLUE", "F_STEEL", "F_ABORT"]:
     item(f, "a flag", OFF, hid=True)
+
+# added after the first playtest (at the end, so that no item number above changes)
+item("MENUFOOD", "some food", "CAFE", ["tea"], hid=True,
+     exm="Tea, fish and chips and apple pie, says the menu. The kitchen looks closed, though.")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}
