@@ -11,7 +11,7 @@ VERB_GROUPS = {
         ("buy", ["purchase", "pay for", "order", "pay", "want"]),                                   # 102
         ("", []),                                                                           # 103 no verb
         ("search", ["look in", "look inside", "look into", "look under", "look behind",
-                    "search in", "rummage in", "rummage", "feel in"]),                      # 104
+                    "search in", "rummage in", "rummage", "feel in", "look for"]),                      # 104
         ("pull", ["tug", "yank", "pull down"]),                                             # 105
         ("push", ["press", "shove", "push down"]),                                          # 106
         ("move", ["shift", "slide", "move aside", "lift", "lift up"]),                              # 107
@@ -25,7 +25,7 @@ VERB_GROUPS = {
     ],
     3: [
         ("examine", ["x", "look at", "inspect", "check", "study", "observe", "describe",
-                     "watch", "view", "see"]),                       # 301
+                     "watch", "view", "see", "look on"]),                       # 301
         ("look", ["l", "look around", "look about", "look up", "look down", "look round"]),  # 302
         ("read", []),                                                             # 303
         ("show", ["display"]),                                               # 304 (show score, show map)
@@ -195,7 +195,7 @@ NOUNS = [
     ("worker", ["men", "people", "staff"]),
     ("barracks", ["dormitory"]), ("bed", ["bunk"]), ("locker", []), ("poster", []),
     ("sam", []),
-    ("canteen", ["dining", "kitchen"]), ("bertha", ["cook", "chef"]), ("bell", []),
+    ("canteen", ["dining", "kitchen"]), ("bertha", ["cook", "chef"]), ("bell", ["rope"]),
     ("table", []), ("soup", ["stew"]),
     ("hall", ["headquarters"]), ("portrait", []), ("desk", []), ("plant", []),
     ("office", []), ("colonel", ["krall", "viktor", "boss"]), ("painting", ["picture"]),

@@ -46,6 +46,8 @@ def scenarios(path):
                 cur = {"title": rest, "prefix": 0, "steps": [], "line": n}
                 out.append(cur)
             elif kind == "@":
+                if cur["steps"] or cur["prefix"]:
+                    raise SystemExit("playtest.txt line %d: '@' must come first in a scenario" % n)
                 cur["prefix"] = int(rest)
             elif kind == ">":
                 cur["steps"].append({"cmd": rest, "checks": [], "line": n})

@@ -192,6 +192,11 @@ C(ALLTOPICS("ask", "TOM"), "Tom shrugs. 'I only know about fish, lad. Go on, the
 C([K("take", "LANTERN"), K("take", "TOM"), K("take", "BOAT")], "It belongs to Tom, and he needs it to "
   "get home.", con="0=[BOAT]")
 
+# the jetty: no way back
+JETTY_BACK = "Tom's boat is already far away in the dark. There is no way back now, only forward."
+C([K("south"), K("go in", "BOAT"), K("go to", "BOAT"), K("go in", "BOATS")], JETTY_BACK, con="0=[JETTY]")
+C(K("back"), JETTY_BACK, con="0=[JETTY]:-1=[BOAT]")
+
 # ====================================================================== the cafe
 BUY_COFFEE = [K("buy", "SALE_COFFEE"), K("ask", "MOLLY", "for", "SALE_COFFEE"),
               K("give", "COINS", "to", "MOLLY"), K("give", "MOLLY", None, "COINS"), K("buy", "MOLLY"),
@@ -384,6 +389,9 @@ C([K("go in", "P_LH")], "I go into the lighthouse.", con="0=[LHOUT]", chg="0=[LH
 C([K("close", "LHDOOR"), K("lock", "LHDOOR")], "I'd rather leave it open.", con=here("LHDOOR"))
 C([K("climb", "STAIRS")], "I climb the stairs.", con="0=[LHGF]", chg="0=[LHST]")
 C([K("climb", "STAIRS")], "I climb up the stairs.", con="0=[LHST]", chg="0=[LHTOP]")
+C([K("go up", "STAIRS")], "I climb the stairs.", con="0=[LHGF]", chg="0=[LHST]")
+C([K("go up", "STAIRS")], "I climb up the stairs.", con="0=[LHST]", chg="0=[LHTOP]")
+C([K("go down", "STAIRS")], "I go down the stairs.", con="0=[LHST]", chg="0=[LHGF]")
 C([K("climb", "STAIRS"), K("go down", "STAIRS"), K("climb", "0")], "I go down the stairs.", con="0=[LHTOP]",
   chg="0=[LHST]")
 OPEN_CUP = [K("open", "CUPBOARD"), K("search", "CUPBOARD"), K("unlock", "CUPBOARD")]
@@ -469,12 +477,12 @@ for word in ["the", "a", "guard", "briggs", "sergeant", "soldier", "him", "to", 
 C(SAY, "Briggs shakes his head. 'Wrong password. Go home before I call the Colonel.'",
   con="0=[GATE]:{F_GATE}=900", cde="-chr-")
 C(SAY, "'Yeah, yeah,' says Briggs. 'Go on in.'", con="0=[GATE]", cde="-chr-")
-C([K("north"), K("go in"), K("go in", "P_BASE"), K("go in", "BARRIER"), K("climb", "BARRIER"),
+C([K("north"), K("go in"), K("go in", "P_BASE"), K("go to", "P_BASE"), K("go in", "BARRIER"), K("climb", "BARRIER"),
    K("jump", "BARRIER"), K("open", "BARRIER"), K("push", "BARRIER"), K("pull", "BARRIER"),
    K("move", "BARRIER")],
   "Briggs steps in front of me. 'Hey! Where do you think you're going? Password first!' (To say "
   "something, type SAY and the word.)", con="0=[GATE]:{F_GATE}=900")
-C([K("go in", "P_BASE"), K("go in", "BARRIER")], "I walk into the base.", con="0=[GATE]",
+C([K("go in", "P_BASE"), K("go to", "P_BASE"), K("go in", "BARRIER")], "I walk into the base.", con="0=[GATE]",
   chg="0=[COURT]")
 C([K("open", "BARRIER"), K("push", "BARRIER"), K("pull", "BARRIER")], "The barrier is already up.",
   con="0=[GATE]")
@@ -517,7 +525,7 @@ C(ALLTOPICS("ask", "KRALL") + [K("talk to", "KRALL"), K("attack", "KRALL"), K("t
   "there are fifty of his men around us, so I leave him alone.", con=here("KRALL"))
 # the office
 MOVE_PAINT = [K("move", "PAINTING"), K("search", "PAINTING"), K("pull", "PAINTING"), K("take", "PAINTING"),
-              K("push", "PAINTING"), K("turn", "PAINTING")]
+              K("push", "PAINTING"), K("turn", "PAINTING"), K("take off", "PAINTING"), K("open", "PAINTING")]
 C(MOVE_PAINT, "I lift the painting off the wall. Behind it there is a small grey safe! I put the painting "
               "down on the floor.",
   con=here("PAINTING") + ":{SAFE}=950", chg="{SAFE}=[OFFICE]", sco=3,
@@ -543,11 +551,11 @@ C(CODE_KEYS, "I press 1, 7, 0, 3. BEEP... CLICK! The door of the safe swings ope
   chg="{F_SAFE}=901:{KEYCARD}=[OFFICE]:{FILE}=[OFFICE]", sco=8, note="open the safe with 1703 (+8)")
 C(CODE_KEYS, "BEEP BEEP BEEP! A little red light flashes on the safe. Wrong code.",
   con="0=[OFFICE]:{SAFE}=rm:{F_SAFE}=900", cde="-chr-")
-C([K("open", "SAFE"), K("unlock", "SAFE"), K("use", "SAFE")], "The safe is locked. On its door there are "
+C([K("open", "SAFE"), K("unlock", "SAFE"), K("use", "SAFE"), K("search", "SAFE")], "The safe is locked. On its door there are "
   "ten buttons, from 0 to 9. I need a code of four numbers. (Then type, for example, OPEN THE SAFE WITH "
   "1234.)", con=here("SAFE") + ":{F_SAFE}=900")
 C([K("open", "SAFE"), K("unlock", "SAFE")], "The safe is already open.", con=here("SAFE"))
-C([K("examine", "SAFE")], "The small grey safe is open.", con=here("SAFE") + ":{F_SAFE}=901")
+C([K("examine", "SAFE"), K("search", "SAFE")], "The small grey safe is open.", con=here("SAFE") + ":{F_SAFE}=901")
 # the radio room
 C([K("listen", "RADIO"), K("listen"), K("switch on", "RADIO"), K("use", "RADIO"), K("wear", "HEADPHONES"),
    K("listen", "HEADPHONES")],
@@ -609,15 +617,17 @@ C(CUT_RED, "I put the pliers round the red wire and squeeze hard. SNIP! Blue spa
   note="cut the red wire (+6)")
 C(CUT_RED, "With my fingers? The wire is much too thick. I need a tool, like a pair of pliers.",
   con=here("REDWIRE") + ":{F_RED}=900")
-C(CUT_RED + [K("examine", "REDWIRE")], "The red wire is cut in two.", con=here("REDWIRE"))
+C(CUT_RED, "The red wire is cut in two.", con=here("REDWIRE"))
+C([K("examine", "REDWIRE")], "The red wire is cut in two.", con=here("REDWIRE") + ":{F_RED}=901")
 CUT_BLUE = [K("cut", "BLUEWIRE", "with", "PLIERS"), K("cut", "BLUEWIRE"), K("use", "PLIERS", "on", "BLUEWIRE"),
             K("use", "PLIERS", "with", "BLUEWIRE"), K("pull", "BLUEWIRE"), K("break", "BLUEWIRE")]
 C(CUT_BLUE, "SNIP! Nothing happens here... but somewhere far away a telephone stops ringing in the middle "
             "of a ring. Oops.", con=here("BLUEWIRE") + ":{PLIERS}=0:{F_BLUE}=900", chg="{F_BLUE}=901")
 C(CUT_BLUE, "With my fingers? The wire is much too thick. I need a tool.",
   con=here("BLUEWIRE") + ":{F_BLUE}=900")
-C(CUT_BLUE + [K("examine", "BLUEWIRE")], "The blue wire is cut in two. Nobody will call anybody today.",
-  con=here("BLUEWIRE"))
+C(CUT_BLUE, "The blue wire is cut in two. Nobody will call anybody today.", con=here("BLUEWIRE"))
+C([K("examine", "BLUEWIRE")], "The blue wire is cut in two. Nobody will call anybody today.",
+  con=here("BLUEWIRE") + ":{F_BLUE}=901")
 C([K("use", "PLIERS"), K("cut", "FUSEBOX"), K("cut", "FUSEBOX", "with", "PLIERS")],
   "There are two wires in the fuse box, a red one and a blue one. Which one do I cut? (For example, CUT "
   "THE RED WIRE WITH THE PLIERS.)", con="0=[LOWC]:{F_FUSE}=901")
@@ -720,6 +730,7 @@ C("399", "Sorry, I don't understand that. (To type a number, type TYPE and the n
 PEOPLE = ["TOM", "MOLLY", "PETE", "FINCH", "AGNES", "GUARD", "SAM", "BERTHA", "KRALL"]
 for p in PEOPLE:
     name = W.ITEMS[num(p) - 1]["nm2"]
+    name = name[0].upper() + name[1:]
     C(["%s02%03d" % (K("give", "any"), num(p)), "%s02%03d" % (K("throw", "any"), num(p)),
        "%s02%03d" % (K("put", "any"), num(p))], "%s doesn't want it." % name, con=here(p))
     C(["%s02%03d" % (K("show", "any"), num(p))], "%s looks at it and shrugs." % name, con=here(p))

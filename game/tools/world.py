@@ -428,7 +428,7 @@ item("LOGBOOK", "a logbook", "LHGF", ["logbook"], get=True,
      exm="The old keeper's logbook. The last page says NOV 3. SAW LIGHTS IN THE SEA CAVE AGAIN. THE OLD "
          "SMUGGLERS' CHEST IS STILL THERE, IN THE CHAMBER AT THE END. SOMEBODY FROM THE FORT HIDES THINGS "
          "IN IT. THE CAVE IS AS BLACK AS NIGHT. NEVER GO IN WITHOUT A GOOD LIGHT.")
-item("OILSKIN", "an oilskin coat", "LHGF", ["oilskin"], ["yellow"], get=True, wear=True,
+item("OILSKIN", "an oilskin coat", "LHGF", ["oilskin", "coat"], ["yellow"], get=True, wear=True,
      exm="A big yellow oilskin coat, the kind that fishermen wear in a storm.")
 item("BAROMETER", "a barometer", "LHGF", ["barometer"], hid=True,
      exm="The needle of the old barometer points to STORMY.")
