@@ -716,6 +716,46 @@ for it in W.ITEMS:
     if it["gtl"] and it["gtl"] == it["loc"]:
         C(K("go in", it["sym"]), "I'm already here.", con="0=[%s]" % it["gtl"])
 
+# "examine the cafe" in the square: a place next to this one, named in its description
+WHERE = {"u": ("up", "U or GO UP"), "d": ("down", "D or GO DOWN"), "in": ("inside", "GO IN"),
+         "out": ("outside", "OUT")}
+for r in W.ROOMS:
+    for d, target in r["exits"].items():
+        if target in (r["sym"], "BOAT"):
+            continue
+        where, typed = WHERE.get(d, ("to the " + DIR_WORD.get(d, ""), DIR_WORD.get(d, "").upper()))
+        for it in W.ITEMS:
+            if it["gtl"] != target or it["loc"] != target or it["sym"] == "BARRIER":
+                continue
+            name = it["nm2"] or "the " + re.sub(r"^(a|an|some) ", "", it["nm1"])
+            C([K("examine", it["sym"])], "%s %s %s. (To go there, type %s.)"
+              % (name[0].upper() + name[1:], "are" if it["plu"] else "is", where, typed),
+              con="0=[%s]" % r["sym"])
+# the building or cave Ed is in
+for place, rooms, text in [
+        ("P_LH", ["LHGF", "LHST", "LHTOP"], "I'm inside the lighthouse. It's more than a hundred years old, and "
+                                            "every stone of it smells of the sea."),
+        ("P_CAVE", ["CAVE", "SMUG"], "I'm inside the cave. The walls are wet and black."),
+        ("P_BASE", ["COURT", "BARR", "CANT", "HQ", "OFFICE", "RADIO", "HANGAR", "WORK", "LIFT", "LOWC", "STEEL",
+                    "CONTROL", "GALLERY"], "I'm inside the Seawolf base. Somewhere under my feet there is a missile.")]:
+    for r in rooms:
+        C([K("examine", place)], text, con="0=[%s]" % r)
+C([K("examine", "P_BASE")], "The old fort stands on the cliffs to the north. Its walls are grey, and there "
+  "are new buildings and a high fence around it.", con="-2=4")
+C([K("examine", "P_BASE")], "The old fort is just north of here, behind a high fence.", con="0=[BROAD]")
+C([K("examine", "FENCE")], W.ITEMS[num("FENCE") - 1]["exm"], con="0=[GATE]")
+C([K("examine", "COMPANY")], "Seawolf Ltd is the company that bought the old fort. A fish farm, they say. "
+  "Ha!")
+C([K("examine", "BIGLAMP")], "High up at the top of the tower, the great lamp is dark tonight.", con="0=[LHOUT]")
+C([K("examine", "STAIRS")], W.ITEMS[num("STAIRS") - 1]["exm"], con="0=[LHGF]")
+C([K("examine", "STAIRS")], W.ITEMS[num("STAIRS") - 1]["exm"], con="0=[LHTOP]")
+C([K("examine", "LIFTDOORS")], "I'm inside the lift. There is only one button on the wall, a big green one.",
+  con="0=[LIFT]")
+C([K("examine", "MISSILE")], "I can't see it from here. The gallery to the south looks down into the silo.",
+  con="0=[CONTROL]")
+C([K("examine", "WORKERS"), K("examine", "GUARD")], "Workers and soldiers are eating their soup. Nobody "
+  "looks at me.", con="0=[CANT]:{KRALL}=[CANT]")
+
 # ====================================================================== general replies
 # a word alone that the parser cannot read (a password or a number typed without SAY or TYPE)
 C("399", "Briggs frowns. 'What? If you've got something to say, say it.' (To say a word, type SAY and the "

@@ -665,5 +665,7 @@ for f in ["F_PETE_AWAKE", "F_PETE_TOLD", "F_DOG", "F_LHDOOR", "F_CUPBOARD", "F_C
 # added after the first playtest (at the end, so that no item number above changes)
 item("MENUFOOD", "some food", "CAFE", ["tea"], hid=True,
      exm="Tea, fish and chips and apple pie, says the menu. The kitchen looks closed, though.")
+item("STEELSIGN", "a sign", "STEEL", ["sign"], hid=True,
+     exm="The sign above the microphone says VOICE CONTROL. SPEAK CLEARLY.")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}
