@@ -85,7 +85,7 @@ VERB_GROUPS = {
                      "speak", "chat", "greet", "hello", "hi", "hello to", "hi to"]),        # 809
         ("ask", ["ask about", "question", "ask for", "interrogate"]),                        # 810
         ("knock", ["knock on", "knock at", "bang on"]),                                     # 811
-        ("sit", ["sit down", "sit on", "sit in"]),                                          # 812
+        ("sit", ["sit down", "sit on", "sit in", "sit by", "sit near", "sit at"]),                                          # 812
         ("listen", ["listen to", "hear"]),                                                  # 813
         ("smell", ["sniff"]),                                                               # 814
         ("touch", ["feel", "stroke", "pat", "pet"]),                                        # 815
@@ -105,6 +105,7 @@ VERB_GROUPS = {
         ("dance", []),                                                                      # 829
         ("follow", []),                                                                     # 830
         ("refresh", []),                                                                    # 831 silent
+        ("play", ["play with"]),                                                            # 832
     ],
     9: [  # the word after the verb is a typed code
         ("type", ["type in", "dial", "tap", "input"]),                               # 901

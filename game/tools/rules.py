@@ -111,6 +111,11 @@ def ALLTOPICS(verb_person, person):
     return keys
 
 
+def REF(sym):
+    """prn: value that makes IT (and THEM) refer to the item at once, also in a following sentence."""
+    return "+%d" % num(sym)
+
+
 def here(sym):
     return "{%s}=rm" % sym
 
@@ -205,10 +210,11 @@ BUY_COFFEE = [K("buy", "SALE_COFFEE"), K("ask", "MOLLY", "for", "SALE_COFFEE"),
 C(BUY_COFFEE, "'One coffee, coming up!' says Molly. I give her a pound coin, and she gives me a cup of "
               "hot black coffee. 'Strong enough to wake the dead,' she laughs, and looks at Pete.",
   con="0=[CAFE]:{COINS}=0", chg="{COINS}=952:{COFFEE}=0:{SALE_COFFEE}=952", sco=3,
-  note="buy the coffee (+3); the coffee for sale leaves the room while Ed has his cup")
+  note="buy the coffee (+3); the coffee for sale leaves the room while Ed has his cup", prn=REF("COFFEE"))
 C(BUY_COFFEE, "I have no more coins for coffee. And one coffee is enough for tonight.", con="0=[CAFE]")
 C([K("buy", "MENUFOOD"), K("eat", "MENUFOOD"), K("drink", "MENUFOOD"), K("ask", "MOLLY", "for", "MENUFOOD"),
-   K("ask", "MOLLY", "about", "MENUFOOD"), K("take", "MENUFOOD"), K("ask", "MENUFOOD")],
+   K("ask", "MOLLY", "about", "MENUFOOD"), K("take", "MENUFOOD"), K("ask", "MENUFOOD"), K("buy", "0"),
+   K("eat", "0"), K("drink", "0"), K("ask", "MOLLY", "for", "0")],
   "Molly shakes her head. 'Sorry, love, the kitchen is closed. Only coffee at this time of night. Coffee is "
   "one pound.'", con="0=[CAFE]")
 C(K("take", "SALE_COFFEE"), "Molly smiles. 'That's one pound, love.' (To pay, type BUY COFFEE.)",
@@ -252,7 +258,7 @@ MOLLY_DOG = [K("ask", "MOLLY", "about", t) for t in DOG_TOPICS] + \
 C(MOLLY_DOG, "Molly laughs. 'Rex? He guards my washing line like it's the Crown Jewels. Nobody touches "
              "Pete's spare work clothes while Rex is out there! But he would do anything for a "
              "sausage. Here, take this one and make friends with him.' She gives me a big fat sausage.",
-  con=here("MOLLY") + ":{SAUSAGE}=950", chg="{SAUSAGE}=0", sco=2, note="the sausage from Molly (+2)")
+  con=here("MOLLY") + ":{SAUSAGE}=950", chg="{SAUSAGE}=0", sco=2, note="the sausage from Molly (+2)", prn=REF("SAUSAGE"))
 C(MOLLY_DOG, "'Rex is a big softie, really,' says Molly. 'He'll be your friend for life if you give him "
              "a sausage.'", con=here("MOLLY") + ":{F_DOG}=900")
 C(MOLLY_DOG, "'Rex likes you now,' Molly says with a smile.", con=here("MOLLY"))
@@ -282,6 +288,9 @@ C(K("talk to", "MOLLY"), "'Have you met Rex, my dog? He's out in the yard,' says
 C(ALLTOPICS("ask", "MOLLY") + [K("talk to", "MOLLY")],
   "Molly laughs. 'I don't know anything about that, love. Ask me about Pete, the fort, Rex or old "
   "Agnes. I know everybody!'", con=here("MOLLY"))
+C([K("play", "DARTBOARD"), K("throw", "DARTBOARD"), K("play")], "I throw three darts. One hits the wall, one hits "
+  "the floor, and the last one hits the photo right in the middle. Molly claps. 'Bullseye, love!'",
+  con="0=[CAFE]")
 C([K("take", "MOLLY"), K("attack", "MOLLY"), K("kiss", "MOLLY")], "Molly raises an eyebrow. 'Careful, "
   "love. I've thrown bigger men than you out of here.'", con=here("MOLLY"))
 
@@ -306,7 +315,7 @@ C(TAKE_SUIT + [K("wear", "LINE_SUIT")], "As soon as I touch the washing line, Re
 C(TAKE_SUIT, "I take the blue boiler suit from the washing line. Rex opens one eye and wags his tail. The "
              "suit is still a bit damp, but it looks about my size.",
   con=here("LINE_SUIT") + ":{F_DOG}=901", chg="{LINE_SUIT}=952:{SUIT}=0", sco=3,
-  note="take the boiler suit (+3)")
+  note="take the boiler suit (+3)", prn=REF("SUIT"))
 C(K("wear", "LINE_SUIT"), "It's still on the washing line. I have to take it first.",
   con=here("LINE_SUIT"))
 C([K("examine", "DOG")], "Rex is lying in his kennel with a happy face. He wags his tail when he sees "
@@ -326,7 +335,7 @@ C(BUY_TORCH, "'Ten pounds, please,' says Mr Finch. I give him the note, and he g
              "batteries, I'm afraid,' he says. 'Sold out. Old Agnes at the lighthouse always has some. "
              "She's very organised, that one.'",
   con=here("SALE_TORCH") + ":{NOTE}=0", chg="{SALE_TORCH}=952:{NOTE}=952:{TORCH0}=0", sco=3,
-  note="buy the torch (+3)")
+  note="buy the torch (+3)", prn=REF("TORCH0"))
 C(BUY_TORCH, "'That torch costs ten pounds,' says Mr Finch. I don't have enough money.",
   con=here("SALE_TORCH"))
 C([K("buy", t) for t in ["TORCH0", "TORCH1", "TORCH2"]], "I already have a torch. One is enough.")
@@ -359,7 +368,7 @@ C(GIVE_GLASSES, "Agnes puts on the glasses, and her face lights up. 'My glasses!
                 "Here, take the key of the tower, and bring it back one day.' She gives me a big brass "
                 "key.",
   con=here("AGNES") + ":{GLASSES}=0", chg="{GLASSES}=952:{KEY}=0", sco=5,
-  note="give the glasses to Agnes: the key (+5)")
+  note="give the glasses to Agnes: the key (+5)", prn=REF("KEY"))
 AGNES_TALK = ALLTOPICS("ask", "AGNES") + [K("talk to", "AGNES")]
 C(AGNES_TALK, "'Hello? Who's there?' Agnes looks at me with her eyes half closed. 'I'm sorry, dear, I "
               "can't see a thing. I've lost my reading glasses somewhere near the rock pools, and I can't "
@@ -398,7 +407,7 @@ OPEN_CUP = [K("open", "CUPBOARD"), K("search", "CUPBOARD"), K("unlock", "CUPBOAR
 C(OPEN_CUP, "I open the little cupboard. Inside there are candles, a box of matches, a ball of string... "
             "and a packet of new batteries!",
   con=here("CUPBOARD") + ":{F_CUPBOARD}=900", chg="{F_CUPBOARD}=901:{BATTERIES}=[LHTOP]", sco=2,
-  note="open the cupboard: the batteries (+2)")
+  note="open the cupboard: the batteries (+2)", prn=REF("BATTERIES"))
 C(OPEN_CUP + [K("examine", "CUPBOARD")], "The cupboard is open. Candles, matches and string. Nothing else "
   "useful.", con=here("CUPBOARD") + ":{F_CUPBOARD}=901")
 C([K("close", "CUPBOARD")], "I'd rather leave it open.", con=here("CUPBOARD"))
@@ -423,13 +432,13 @@ BATT = [K("put", "BATTERIES", "in", "TORCH0"), K("put", "BATTERIES", "on", "TORC
         K("open", "TORCH0", "with", "BATTERIES"), K("put", "TORCH0", "with", "BATTERIES")]
 C(BATT, "I open the torch, put the new batteries in and close it again. Click. Now I have a working "
         "torch!", con="{BATTERIES}=ri:{TORCH0}=ri",
-  chg="{BATTERIES}=952:{TORCH0}=952:{TORCH1}=0", sco=4, note="batteries in the torch (+4)")
+  chg="{BATTERIES}=952:{TORCH0}=952:{TORCH1}=0", sco=4, note="batteries in the torch (+4)", prn=REF("TORCH1"))
 C([K("open", "TORCH0"), K("switch on", "TORCH0"), K("use", "TORCH0")], "Nothing happens. The torch has no "
   "batteries in it.", con="{TORCH0}=ri")
 C([K("switch on", "TORCH1"), K("use", "TORCH1"), K("turn", "TORCH1")], "Click! The torch is on.",
-  con="{TORCH1}=ri", chg="{TORCH1}=950:{TORCH2}=ri", ret="6")
+  con="{TORCH1}=ri", chg="{TORCH1}=950:{TORCH2}=ri", ret="6", prn=REF("TORCH2"))
 C([K("switch off", "TORCH2"), K("turn", "TORCH2")], "Click. The torch is off.", con="{TORCH2}=ri",
-  chg="{TORCH2}=950:{TORCH1}=ri")
+  chg="{TORCH2}=950:{TORCH1}=ri", prn=REF("TORCH1"))
 C([K("switch on", "TORCH2"), K("use", "TORCH2")], "It's already on.", con="{TORCH2}=ri")
 C([K("switch off", "TORCH1")], "It's already off.", con="{TORCH1}=ri")
 C([K("switch off", "TORCH0")], "It's off. And without batteries it can't be on anyway.", con="{TORCH0}=ri")
@@ -449,7 +458,7 @@ OPEN_CHEST = [K("open", "CHEST"), K("search", "CHEST"), K("unlock", "CHEST")]
 C(OPEN_CHEST, "The lid of the old chest opens easily. Somebody has oiled it. Inside there are three "
               "bottles of rum, some cigarettes... and a pair of pliers with red handles!",
   con=here("CHEST") + ":{F_CHEST}=900", chg="{F_CHEST}=901:{PLIERS}=[SMUG]", sco=3,
-  note="open the chest: the pliers (+3)")
+  note="open the chest: the pliers (+3)", prn=REF("PLIERS"))
 C(OPEN_CHEST + [K("examine", "CHEST")], "The chest is open. Apart from some rum and cigarettes, there's "
   "nothing else in it.", con=here("CHEST") + ":{F_CHEST}=901")
 C([K("close", "CHEST")], "I'd rather leave it open.", con=here("CHEST"))
@@ -795,6 +804,8 @@ C(K("shout"), "I decide not to shout. Secret agents are quiet.")
 C(K("sing"), "I sing a little song about the sea. Nobody claps.")
 C(K("pray"), "I close my eyes for a moment and hope for the best.")
 C(K("dance"), "I do a little dance. Nobody is watching, I hope.")
+C(K("play"), "This is no time for games.")
+C(K("play", "any"), "This is no time for games.")
 C(K("thank"), "You're welcome.")
 C(K("kiss"), "Not now, Ed. Concentrate!")
 C(K("knock"), "Knock on what?")
