@@ -122,7 +122,7 @@ ADVERBS = ["please", "now", "quickly", "slowly", "carefully", "quietly", "again"
            "also", "gently", "really", "very"]
 # prepositions: order gives the preposition numbers (with 1, to 2, in 3, on 4, ...)
 PREPOSITIONS = [
-    ("with", ["using"]),            # 1
+    ("with", ["using", "by"]),            # 1
     ("to", ["towards", "toward"]),  # 2
     ("in", ["into", "inside", "within"]),  # 3
     ("on", ["onto", "upon"]),       # 4
@@ -139,7 +139,7 @@ PREPOSITIONS = [
     ("through", []),                # 15
     ("over", []),                   # 16
     ("around", ["round"]),          # 17
-    ("near", ["by", "beside"]),     # 18
+    ("near", ["beside"]),     # 18
     ("aside", []),                  # 19
     ("away", []),                   # 20
 ]

@@ -505,6 +505,8 @@ C(["%s02%03d" % (K("give", "any"), num("GUARD")), "%s02%03d" % (K("show", "any")
   "'I can't take presents on duty,' says Briggs. 'Rules are rules.'", con=here("GUARD"))
 C([K("climb", "FENCE"), K("jump", "FENCE")], "Barbed wire and a camera watching me? No, thank you.",
   con="{FENCE}=rm")
+C([K("climb", "FENCE"), K("jump", "FENCE")], "Barbed wire and a camera watching me? No, thank you.",
+  con="0=[GATE]")
 
 # ====================================================================== inside the base
 C([K("wake", "SAM"), K("talk to", "SAM"), K("touch", "SAM")] + ALLTOPICS("ask", "SAM"),
