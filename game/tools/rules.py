@@ -573,6 +573,9 @@ C([K("listen", "RADIO"), K("listen"), K("switch on", "RADIO"), K("use", "RADIO")
   "I listen to the radio. A voice crackles, '...Trident to Wolf One... launch at midnight... all staff "
   "back to their stations after lunch... over.' Midnight! There isn't much time left.",
   con="0=[RADIO]")
+C([K("talk to", "RADIO"), K("talk to", "HEADPHONES"), K("shout", "RADIO"), K("say", "0", "in", "RADIO"),
+   K("say", "0", "to", "RADIO"), K("say", "0", "into", "RADIO"), K("use", "HEADPHONES")],
+  "If I say anything into this radio, the whole base will hear me. Better just listen.", con="0=[RADIO]")
 C([K("switch off", "RADIO"), K("attack", "RADIO"), K("break", "RADIO")], "If the radio goes quiet, "
   "somebody will come and check it. Better leave it alone.", con=here("RADIO"))
 # the hangar and the lift
