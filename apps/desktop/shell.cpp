@@ -274,11 +274,7 @@ void Shell::GameOpenWindow(engine::Window window) {
       OpenPlaceholder(QStringLiteral("frmQuit"), QStringLiteral("Do you really want to quit the game?"),
                       {{QStringLiteral("YES"), [this] { QuitYes(); }}, {QStringLiteral("NO"), [this] { QuitNo(); }}});
       break;
-    case Window::Dictionary:
-      if (game_) game_->setEnabled(false);
-      OpenPlaceholder(QStringLiteral("frmDictionary"), QStringLiteral("Dictionary"),
-                      {{QStringLiteral("Close"), [this] { DialogClosedBackToGame(); }}});
-      break;
+    case Window::Dictionary: OpenDictionary(); break;
     case Window::Tips:
       store_->flags.chkTipShown = true;
       OpenPlaceholder(QStringLiteral("frmTips"), QStringLiteral("Tip of the day"),

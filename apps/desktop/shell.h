@@ -77,6 +77,10 @@ class Shell : public QObject {
   void MapReturn();
   void DialogClosedBackToGame();
   void VictoryExit();
+  // The dictionary window over the screen lblOpWin names, and its close.
+  void OpenDictionary();
+  void DictionaryClose();
+  QWidget* ScreenOfOpWin() const;
 
   // Selected text for the external dictionary program.
   void LookUpExternally(const QString& selected);

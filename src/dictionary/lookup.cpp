@@ -86,13 +86,13 @@ bool HasEndingOf(std::string_view text, const EndingRule& rule) {
 const std::string kNoMatchTranslation = text::FromUtf8("výraz nenalezen");
 
 void LookupHistory::Push() {
-  for (int n = 90; n >= 0; --n) slots[static_cast<size_t>(n + 10)] = slots[static_cast<size_t>(n)];
-  for (int n = 0; n <= 10; ++n) slots[static_cast<size_t>(n)] = DictionaryEntry{};
+  for (int n = 90; n >= 0; --n) entries[static_cast<size_t>(n + 10)] = entries[static_cast<size_t>(n)];
+  for (int n = 0; n <= 10; ++n) entries[static_cast<size_t>(n)] = DictionaryEntry{};
 }
 
 bool LookupHistory::PagePresent(int page) const {
   if (page < 0 || page >= kPageCount) return false;
-  return !slots[static_cast<size_t>(10 * page + 1)].headword.empty();
+  return !entries[static_cast<size_t>(10 * page + 1)].headword.empty();
 }
 
 std::string NormaliseEnglishText(std::string_view text) {
@@ -140,7 +140,7 @@ void DictionaryLookup::FindEnglishHeadword(std::string_view word) {
     if (history_.matchCount == 0) history_.Push();
     ++history_.matchCount;
     if (history_.matchCount > LookupHistory::kPositionsPerPage) return;
-    history_.slots[static_cast<size_t>(history_.matchCount)] = DictionaryEntry{
+    history_.entries[static_cast<size_t>(history_.matchCount)] = DictionaryEntry{
         std::string(lines[0]), std::string(lines[1]), std::string(lines[2]),
         std::string(lines[3]), std::string(lines[4]), std::string(lines[5])};
   });
@@ -163,7 +163,7 @@ int DictionaryLookup::LookUpEnglish(std::string_view text) {
   AddIrregularBase(kIrregularVerbsFile, text);
   if (history_.matchCount == 0) {
     history_.Push();
-    DictionaryEntry& noMatch = history_.slots[1];
+    DictionaryEntry& noMatch = history_.entries[1];
     noMatch.translation = kNoMatchTranslation;
     noMatch.definition = std::string(kNoMatchDefinition);
   }
@@ -183,7 +183,7 @@ int DictionaryLookup::LookUpCzech(std::string_view text) {
       entry.headword = std::string(lines[0]);
       entry.translation = std::string(lines[1]);
       entry.soundField = std::string(lines[2]);
-      history_.slots[static_cast<size_t>(history_.matchCount)] = std::move(entry);
+      history_.entries[static_cast<size_t>(history_.matchCount)] = std::move(entry);
     });
   }
   if (history_.matchCount > 0) history_.currentSlot = 1;

@@ -28,7 +28,8 @@ struct LookupHistory {
   static constexpr int kPageCount = 10;
   static constexpr int kPositionsPerPage = 9;
 
-  std::array<DictionaryEntry, kSlotCount> slots;
+  // One entry per slot; not called "slots", which Qt defines as a macro.
+  std::array<DictionaryEntry, kSlotCount> entries;
   int currentSlot = 0;
   int matchCount = 0;
 
@@ -39,7 +40,7 @@ struct LookupHistory {
   bool PagePresent(int page) const;
 
   int CurrentPage() const { return currentSlot / 10; }
-  const DictionaryEntry& Current() const { return slots[static_cast<size_t>(currentSlot)]; }
+  const DictionaryEntry& Current() const { return entries[static_cast<size_t>(currentSlot)]; }
 };
 
 // The Czech translation and English definition of the no-match entry (code page).

@@ -20,7 +20,7 @@ std::string SearchJson(DictionaryLookup& lookup, bool czech, std::string_view co
   std::string out = "{\"matchCount\": " + std::to_string(history.matchCount) +
                     ", \"currentSlot\": " + std::to_string(history.currentSlot) + ", \"entries\": [";
   for (int position = 1; position <= shown; ++position) {
-    const DictionaryEntry& e = history.slots[static_cast<size_t>(history.CurrentPage() * 10 + position)];
+    const DictionaryEntry& e = history.entries[static_cast<size_t>(history.CurrentPage() * 10 + position)];
     if (position > 1) out += ", ";
     out += "[";
     bool first = true;

@@ -21,7 +21,7 @@ Lines English(const std::vector<std::pair<std::string, std::string>>& records) {
 std::vector<std::string> PageTranslations(const LookupHistory& history, int page) {
   std::vector<std::string> shown;
   for (int position = 1; position <= 9; ++position) {
-    const auto& entry = history.slots[static_cast<size_t>(page * 10 + position)];
+    const auto& entry = history.entries[static_cast<size_t>(page * 10 + position)];
     if (!entry.translation.empty()) shown.push_back(text::ToUtf8(entry.translation));
   }
   return shown;
@@ -93,7 +93,7 @@ TEST_F(EnglishLookup, CountsBeyondNineButStoresNine) {
   for (int i = 1; i <= 10; ++i) records.emplace_back("tea", "čaj " + std::to_string(i));
   data.Write("Dictionary/Eng/t.dat", English(records));
   EXPECT_EQ(lookup.LookUpEnglish("tea"), 10);
-  const auto& slots = lookup.history().slots;
+  const auto& slots = lookup.history().entries;
   EXPECT_EQ(text::ToUtf8(slots[9].translation), "čaj 9");
   EXPECT_EQ(slots[10], DictionaryEntry{});
   EXPECT_EQ(slots[9].headword, "tea");
@@ -112,7 +112,7 @@ TEST_F(EnglishLookup, EveryLookupTakesOnePageAndNothingFoundStoresTheNoMatchEntr
   DictionaryEntry noMatch;
   noMatch.translation = text::FromUtf8("výraz nenalezen");
   noMatch.definition = "no match found";
-  EXPECT_EQ(history.slots[1], noMatch);
+  EXPECT_EQ(history.entries[1], noMatch);
   EXPECT_FALSE(history.PagePresent(0));  // the no-match entry has no headword
   EXPECT_EQ(PageTranslations(history, 1), std::vector<std::string>{"jít"});
 }
@@ -120,8 +120,8 @@ TEST_F(EnglishLookup, EveryLookupTakesOnePageAndNothingFoundStoresTheNoMatchEntr
 TEST_F(EnglishLookup, TheTenthPageFallsOffTheHistory) {
   for (int i = 0; i < 11; ++i) Search(i == 0 ? "go" : "bus");
   const LookupHistory& history = lookup.history();
-  EXPECT_EQ(history.slots[91].headword, "bus");
-  EXPECT_EQ(history.slots[100], DictionaryEntry{});
+  EXPECT_EQ(history.entries[91].headword, "bus");
+  EXPECT_EQ(history.entries[100], DictionaryEntry{});
   EXPECT_TRUE(history.PagePresent(9));
   EXPECT_FALSE(history.PagePresent(10));
 }
@@ -130,7 +130,7 @@ TEST_F(EnglishLookup, TextsWithoutAFileFindNothing) {
   // A leading blank names a file " .dat"; an empty text and "/" name none.
   for (std::string text : {" house", "", "/", "\xE8" "aj"}) {
     EXPECT_EQ(lookup.LookUpEnglish(text), 0) << text;
-    EXPECT_EQ(lookup.history().slots[1].definition, "no match found");
+    EXPECT_EQ(lookup.history().entries[1].definition, "no match found");
   }
 }
 
@@ -187,7 +187,7 @@ TEST_F(CzechLookup, OverwritesTheFirstPositionsOfPageZeroWithoutPushing) {
   czech.headword = text::FromUtf8("čaj");
   czech.translation = "tea";
   czech.soundField = "tea.wav";
-  EXPECT_EQ(history.slots[1], czech);
+  EXPECT_EQ(history.entries[1], czech);
   EXPECT_EQ(history.currentSlot, 1);
 }
 

@@ -1,0 +1,560 @@
+#include "dictionary_window.h"
+
+#include <algorithm>
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "control_store.h"
+#include "dictionary/transcription.h"
+#include "dictionary/word_media.h"
+#include "look.h"
+#include "text/code_page.h"
+#include "text/paths.h"
+
+namespace orlimond::desktop {
+namespace {
+
+using dictionary::DictionaryEntry;
+using dictionary::EntryLayout;
+
+const QColor kBeige{0xDB, 0xCC, 0xAA};
+const QColor kBrown{0x7B, 0x5E, 0x40};
+const QColor kOptionBack{0xA2, 0x82, 0x64};
+const QColor kEntryText{0xC9, 0xDD, 0xFE};
+const QColor kPromptText{0xFF, 0xE0, 0xC0};
+
+constexpr int kSelectionMs = 100;
+constexpr int kSoundDelayMs = 40;
+constexpr int kPictureDelayMs = 1;
+constexpr int kSoundIconLeft = 304;
+constexpr int kStripTop = 128;
+constexpr int kDefinitionNarrow = 161;
+constexpr int kDefinitionWide = 297;
+const QRect kDefinitionPlace{32, 200, kDefinitionNarrow, 153};
+
+const char* const kGlyphFolder = "Orlimond/gfx/glyphs";
+
+const QString kLexoraNotice = QStringLiteral(
+    "Lexora not present or game not installed properly. "
+    "Lexora není k dispozici nebo hra není nainstalována správně.");
+// The data pack is made by the game's set-up, which the README describes.
+const QString kInstallPrompt =
+    QStringLiteral("Please install LEXORA to use the dictionary. More info at the game's README.");
+
+void SetColours(QWidget& widget, const QColor& back, const QColor& text) {
+  QPalette palette = widget.palette();
+  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, back);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+}
+
+QLabel* Band(QWidget* parent, const QString& name, const QRect& place, double points) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setFont(ArialFont(points, true));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  SetColours(*label, kBeige, kBrown);
+  return label;
+}
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, const QRect& place, double points) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(place);
+  button->setFont(ArialFont(points, true));
+  // Enter presses the button that has the focus.
+  button->setAutoDefault(true);
+  button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 2px outset #F2EAD8; padding: 0; }"
+                                       "QPushButton:pressed { border-style: inset; }"
+                                       "QPushButton:disabled { color: #A39478; }")
+                            .arg(CssColour(kBeige)));
+  return button;
+}
+
+QRadioButton* Option(QWidget* parent, const QString& name, const QString& caption, const QRect& place) {
+  auto* option = new QRadioButton(caption, parent);
+  option->setObjectName(name);
+  option->setGeometry(place);
+  option->setFont(ArialFont(8.25, true));
+  option->setStyleSheet(QStringLiteral("QRadioButton { background: %1; color: %2; padding-left: 2px; }")
+                            .arg(CssColour(kOptionBack), CssColour(kBeige)));
+  return option;
+}
+
+std::string CodePage(const QString& text) { return text::FromUtf8(text.toStdString()); }
+
+bool IsNoMatchEntry(const DictionaryEntry& entry) { return entry.headword.empty(); }
+
+}  // namespace
+
+DefinitionBox::DefinitionBox(QWidget* parent) : QPlainTextEdit(parent) {
+  setObjectName(QStringLiteral("txtDef"));
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFont(ArialFont(8.25, true));
+  SetColours(*this, kBeige, kBrown);
+  viewport()->setAutoFillBackground(true);
+}
+
+void DefinitionBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseDoubleClickEvent(event);
+  const QString selected = textCursor().selectedText();
+  if (!selected.isEmpty()) emit wordChosen(selected);
+}
+
+DictionaryWindow::DictionaryWindow(QWidget* parent, ControlStore& store, std::unique_ptr<WordSoundPlayer> player)
+    : Screen(parent, QStringLiteral("frmDictionary"), kSize),
+      store_(store),
+      player_(std::move(player)),
+      lookup_(store.root()),
+      lesson_(dictionary::LoadLessonList(store.root())) {
+  setWindowTitle(QStringLiteral("Dictionary"));
+  QPixmap background;
+  background.load(QString::fromStdString(text::ResolvePath(store.root(), "Orlimond/gfx/screens/dictionary.png").string()));
+  SetBackground(background, colour::kBlack);
+  LoadGlyphImages();
+  BuildLayout();
+}
+
+DictionaryWindow::~DictionaryWindow() { Unload(); }
+
+void DictionaryWindow::LoadGlyphImages() {
+  for (const dictionary::GlyphImage& glyph : dictionary::GlyphImages()) {
+    QPixmap image;
+    image.load(QString::fromStdString(text::ResolvePath(store_.root(), std::string(kGlyphFolder) + "/" + std::string(glyph.name) + ".png").string()));
+    glyphs_.emplace(std::string(glyph.name), image);
+  }
+}
+
+void DictionaryWindow::BuildLayout() {
+  optEn_ = Option(this, QStringLiteral("optEn"), QStringLiteral("English"), {69, 56, 73, 17});
+  optCz_ = Option(this, QStringLiteral("optCz"), QStringLiteral("Czech-English"), {141, 56, 105, 17});
+  optEn_->setChecked(true);
+
+  text1_ = new QLineEdit(this);
+  text1_->setObjectName(QStringLiteral("text1"));
+  text1_->setGeometry(69, 72, 177, 21);
+  text1_->setFont(ArialFont(8.25, true));
+  text1_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: %1; border: 1px solid %2; }")
+                            .arg(CssColour(kEntryText), CssColour(kBrown)));
+
+  search_ = Button(this, QStringLiteral("Command1"), QStringLiteral("Search"), {248, 72, 49, 18}, 8.25);
+  connect(search_, &QPushButton::clicked, this, &DictionaryWindow::RunSearch);
+
+  lblEng_ = Band(this, QStringLiteral("lblEng"), {32, 120, 289, 25}, 14.25);
+  Band(this, QStringLiteral("Label9"), {24, 120, 10, 25}, 8.25);
+  Band(this, QStringLiteral("Label8"), {320, 120, 10, 25}, 8.25);
+
+  frmPrn_ = new QWidget(this);
+  frmPrn_->setObjectName(QStringLiteral("frmPrn"));
+  frmPrn_->setGeometry(128, kStripTop, 169, 25);
+  SetColours(*frmPrn_, kBeige, kBrown);
+  for (int i = 0; i < dictionary::kStripSlots; ++i) {
+    auto* slot = new QLabel(frmPrn_);
+    slot->setObjectName(QStringLiteral("imgPrn(%1)").arg(i));
+    slot->hide();
+    glyphSlots_[static_cast<size_t>(i)] = slot;
+  }
+  frmPrn_->hide();
+
+  const QPixmap speaker(QString::fromStdString(text::ResolvePath(store_.root(), std::string(kGlyphFolder) + "/imgSnd.png").string()));
+  for (ClickableLabel** icon : {&imgSnd_, &imgSndCz_}) {
+    *icon = new ClickableLabel(this, icon == &imgSnd_ ? QStringLiteral("imgSnd") : QStringLiteral("imgSndCz"),
+                               {kSoundIconLeft, kStripTop, 16, 16});
+    (*icon)->setPixmap(speaker);
+    (*icon)->setScaledContents(true);
+    (*icon)->setCursor(store_.HandCursor());
+    (*icon)->hide();
+    connect(*icon, &ClickableLabel::clicked, this, &DictionaryWindow::Replay);
+  }
+
+  for (int n = 1; n <= dictionary::LookupHistory::kPositionsPerPage; ++n) {
+    QPushButton* button = Button(this, QStringLiteral("Command3(%1)").arg(n - 1), QString::number(n),
+                                 {24 + 32 * (n - 1), 148, 21, 17}, 8.25);
+    button->hide();
+    connect(button, &QPushButton::clicked, this, [this, n] { ChooseMatch(n); });
+    matchButtons_[static_cast<size_t>(n - 1)] = button;
+  }
+
+  lblCze_ = Band(this, QStringLiteral("lblCze"), {32, 168, 298, 25}, 13.5);
+  hideCz_ = new ClickableLabel(this, QStringLiteral("lblHideCz"), {24, 168, 305, 25},
+                               QStringLiteral("Click here for Czech translation"));
+  hideCz_->setFont(ArialFont(14.25, true));
+  hideCz_->setAlignment(Qt::AlignCenter);
+  hideCz_->setCursor(store_.HandCursor());
+  SetColours(*hideCz_, colour::kBlack, kBeige);
+  hideCz_->hide();
+  connect(hideCz_, &ClickableLabel::clicked, hideCz_, &QWidget::hide);
+  Band(this, QStringLiteral("Label4"), {24, 168, 9, 25}, 8.25);
+  Band(this, QStringLiteral("Label7"), {24, 200, 9, 153}, 8.25);
+
+  txtDef_ = new DefinitionBox(this);
+  txtDef_->setGeometry(kDefinitionPlace);
+  connect(txtDef_, &DefinitionBox::wordChosen, this, [this](const QString& word) {
+    text1_->setText(word);
+    RunSearch();
+  });
+
+  picPic_ = new QWidget(this);
+  picPic_->setObjectName(QStringLiteral("picPic"));
+  picPic_->setGeometry(192, 200, 137, 153);
+  SetColours(*picPic_, kBeige, kBrown);
+  image1_ = new QLabel(picPic_);
+  image1_->setObjectName(QStringLiteral("Image1"));
+  image1_->setScaledContents(true);
+  image1_->hide();
+
+  auto* notice = new QTextEdit(this);
+  notice->setObjectName(QStringLiteral("rtbLexoraNot"));
+  notice->setGeometry(24, 200, 305, 145);
+  notice->setReadOnly(true);
+  notice->setFrameShape(QFrame::NoFrame);
+  QFont sansSerif(QStringLiteral("MS Sans Serif"));
+  sansSerif.setStyleHint(QFont::SansSerif);
+  sansSerif.setPixelSize(PixelsOfPoints(9.75));
+  notice->setFont(sansSerif);
+  SetColours(*notice, kBeige, kBrown);
+  notice->setPlainText(kLexoraNotice);
+  notice->hide();
+  lexoraNotice_ = notice;
+
+  installPrompt_ = new QFrame(this);
+  installPrompt_->setObjectName(QStringLiteral("fmeInstallLexora"));
+  installPrompt_->setGeometry(48, 224, 281, 57);
+  installPrompt_->setFrameShape(QFrame::Box);
+  SetColours(*installPrompt_, colour::kBlack, kPromptText);
+  auto* prompt = new QLabel(kInstallPrompt, installPrompt_);
+  prompt->setObjectName(QStringLiteral("Label3"));
+  // The label keeps inside the frame, so that its wrapped text is not cut off.
+  prompt->setGeometry(8, 8, 265, 45);
+  prompt->setWordWrap(true);
+  prompt->setFont(ArialFont(12, true));
+  SetColours(*prompt, colour::kBlack, kPromptText);
+  installPrompt_->hide();
+
+  addToLesson_ = Button(this, QStringLiteral("Command5"), QStringLiteral("Add to Lesson"), {96, 360, 153, 33}, 14.25);
+  addToLesson_->setEnabled(false);
+  connect(addToLesson_, &QPushButton::clicked, this, &DictionaryWindow::AddToLesson);
+  prev_ = Button(this, QStringLiteral("Command2"), QStringLiteral("< Prev"), {96, 400, 65, 25}, 11.25);
+  prev_->setEnabled(false);
+  connect(prev_, &QPushButton::clicked, this, &DictionaryWindow::PageOlder);
+  next_ = Button(this, QStringLiteral("Command4"), QStringLiteral("Next >"), {184, 400, 65, 25}, 11.25);
+  next_->setEnabled(false);
+  connect(next_, &QPushButton::clicked, this, &DictionaryWindow::PageNewer);
+
+  auto* close = new ClickableLabel(this, QStringLiteral("lblClose"), {344, 0, 25, 17});
+  close->setCursor(store_.PointCursor());
+  connect(close, &ClickableLabel::clicked, this, &DictionaryWindow::closeChosen);
+
+  auto timer = [this](const char* name, int ms, void (DictionaryWindow::*tick)()) {
+    auto* t = new QTimer(this);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setInterval(ms);
+    t->setSingleShot(true);
+    if (tick) connect(t, &QTimer::timeout, this, tick);
+    return t;
+  };
+  tmrSel_ = timer("tmrSel", kSelectionMs, &DictionaryWindow::ClearSelection);
+  tmrSound_ = timer("tmrSound", kSoundDelayMs, nullptr);
+  connect(tmrSound_, &QTimer::timeout, this, [this] {
+    if (!pendingSound_.empty()) player_->Play(pendingSound_);
+  });
+  tmrPic_ = timer("tmrPic", kPictureDelayMs, &DictionaryWindow::PlacePicture);
+
+  // Esc, Enter and the cover's key rule hold wherever the focus is in the window.
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  text1_->setFocus();
+}
+
+bool DictionaryWindow::English() const { return optEn_->isChecked(); }
+
+void DictionaryWindow::Activated() {
+  if (!text1_->text().isEmpty()) {
+    RunSearch();
+  } else {
+    text1_->setFocus();
+  }
+  if (!store_.flags.lexorapresent) lexoraNotice_->show();
+}
+
+void DictionaryWindow::RunSearch() {
+  hideCz_->hide();
+  if (text1_->text().isEmpty()) return;
+  imgSnd_->hide();
+  frmPrn_->hide();
+  std::string text = CodePage(text1_->text());
+  if (English()) {
+    text = dictionary::NormaliseEnglishText(text);
+    text1_->setText(FromGameText(text));
+  }
+  for (QPushButton* button : matchButtons_) button->hide();
+
+  dictionary::LookupHistory& history = lookup_.history();
+  if (English()) {
+    const int found = lookup_.LookUpEnglish(text);
+    if (history.PagePresent(1)) prev_->setEnabled(true);
+    next_->setEnabled(false);
+    if (lookup_.irregularFileMissing()) installPrompt_->show();
+    if (found == 0) {
+      ShowNoMatch(true);
+    } else {
+      ShowFirstButtons(found);
+      ShowEnglishEntry();
+    }
+  } else {
+    const int found = lookup_.LookUpCzech(text);
+    if (found == 0) {
+      ShowNoMatch(false);
+    } else {
+      ShowFirstButtons(found);
+      ShowCzechEntry();
+    }
+  }
+  tmrSel_->start();
+}
+
+void DictionaryWindow::ShowNoMatch(bool english) {
+  lblEng_->setText(english ? QString() : QStringLiteral("no match found"));
+  lblCze_->setText(english ? FromGameText(dictionary::kNoMatchTranslation) : QString());
+  txtDef_->clear();
+  kept_ = {};
+  imgSnd_->hide();
+  imgSndCz_->hide();
+  SetPictureShown(false);
+  // Nothing to collect from a failed lookup.
+  addToLesson_->setEnabled(false);
+}
+
+void DictionaryWindow::ShowFirstButtons(int matchCount) {
+  const int shown = std::min(matchCount, dictionary::LookupHistory::kPositionsPerPage);
+  for (int n = 1; n <= shown; ++n) {
+    QPushButton* button = matchButtons_[static_cast<size_t>(n - 1)];
+    button->setText(QString::number(n));
+    button->setEnabled(true);
+    button->show();
+  }
+  matchButtons_[0]->setEnabled(false);
+}
+
+void DictionaryWindow::HideSoundAndStrip() {
+  imgSnd_->hide();
+  imgSndCz_->hide();
+  frmPrn_->hide();
+}
+
+void DictionaryWindow::ShowEnglishEntry() {
+  HideSoundAndStrip();
+  const DictionaryEntry& entry = lookup_.history().Current();
+  lblEng_->setText(FromGameText(entry.headword));
+  kept_.grammarNote = entry.grammarNote;
+  lblCze_->setText(FromGameText(entry.translation));
+  txtDef_->setPlainText(FromGameText(entry.definition));
+
+  const dictionary::SoundField field = dictionary::SplitSoundField(entry.soundField);
+  FindSound(field.recordedName, entry.headword, imgSnd_);
+  kept_.transcription = field.transcription;
+  if (!field.transcription.empty()) DrawTranscription(field.transcription);
+
+  kept_.pictureFile = entry.pictureFile;
+  SetPictureShown(ShowWordPicture(entry.pictureFile));
+  UpdateAddToLesson(EntryLayout::English);
+  hideCz_->show();
+  hideCz_->raise();
+  text1_->clear();
+}
+
+void DictionaryWindow::ShowCzechEntry() {
+  HideSoundAndStrip();
+  const DictionaryEntry& entry = lookup_.history().Current();
+  lblEng_->setText(FromGameText(entry.headword));
+  kept_.grammarNote = entry.grammarNote;
+  lblCze_->setText(FromGameText(entry.translation));
+  txtDef_->setPlainText(FromGameText(entry.definition));
+  FindSound(dictionary::SplitSoundField(entry.soundField).recordedName, entry.headword, imgSndCz_);
+  kept_.transcription.clear();
+  kept_.pictureFile = entry.pictureFile;
+  SetPictureShown(false);
+  UpdateAddToLesson(EntryLayout::CzechEnglish);
+  text1_->clear();
+}
+
+void DictionaryWindow::UpdateAddToLesson(EntryLayout layout) {
+  const DictionaryEntry& entry = lookup_.history().Current();
+  addToLesson_->setEnabled(!IsNoMatchEntry(entry) && !lesson_.Full() && !dictionary::IsInLesson(lesson_, entry, layout));
+}
+
+void DictionaryWindow::FindSound(const std::string& recordedName, const std::string& headword, QWidget* icon) {
+  const std::string file = dictionary::ResolveWordSound(store_.root(), recordedName.empty() ? headword : recordedName);
+  kept_.soundFile = file;
+  if (file.empty()) return;
+  icon->show();
+  PlayWordSound(file);
+}
+
+void DictionaryWindow::PlayWordSound(const std::string& file) {
+  // Only the newest entry's recording plays when several are shown within the delay.
+  pendingSound_ = dictionary::WordSoundPath(store_.root(), file).value_or(std::filesystem::path());
+  tmrSound_->start();
+}
+
+void DictionaryWindow::Replay() {
+  const std::string file = dictionary::ResolveWordSound(store_.root(), kept_.soundFile);
+  if (!file.empty()) PlayWordSound(file);
+}
+
+void DictionaryWindow::DrawTranscription(const std::string& stored) {
+  const dictionary::TranscriptionStrip strip = dictionary::DrawTranscription(stored);
+  kept_.transcription = strip.glyphText;
+  for (size_t i = 0; i < glyphSlots_.size(); ++i) {
+    QLabel* slot = glyphSlots_[i];
+    if (i >= strip.glyphs.size()) {
+      slot->hide();
+      continue;
+    }
+    const dictionary::PlacedGlyph& glyph = strip.glyphs[i];
+    const auto image = glyphs_.find(glyph.image->name);
+    slot->setPixmap(image != glyphs_.end() ? image->second : QPixmap());
+    slot->setGeometry(glyph.left, 1, glyph.image->width, dictionary::kGlyphHeight);
+    slot->show();
+  }
+  frmPrn_->setGeometry(kSoundIconLeft - 1 - strip.width, kStripTop, strip.width, strip.height);
+  frmPrn_->show();
+}
+
+bool DictionaryWindow::ShowWordPicture(const std::string& pictureFile) {
+  image1_->hide();
+  pictureReady_ = false;
+  const auto path = dictionary::WordPicturePath(store_.root(), pictureFile);
+  if (!path) return false;
+  picture_ = QPixmap(QString::fromStdString(path->string()));
+  // A file that is there but cannot be read counts as no picture.
+  if (picture_.isNull()) return false;
+  image1_->setPixmap(picture_);
+  pictureReady_ = true;
+  tmrPic_->start();
+  return true;
+}
+
+void DictionaryWindow::PlacePicture() {
+  if (!pictureReady_) return;
+  const auto fit = dictionary::FitWordPicture(picture_.width(), picture_.height());
+  if (!fit) return;
+  image1_->setGeometry(fit->left, fit->top, fit->width, fit->height);
+  image1_->show();
+}
+
+void DictionaryWindow::SetPictureShown(bool shown) {
+  if (!shown) {
+    image1_->hide();
+    pictureReady_ = false;
+  }
+  picPic_->setVisible(shown);
+  QRect place = kDefinitionPlace;
+  place.setWidth(shown ? kDefinitionNarrow : kDefinitionWide);
+  txtDef_->setGeometry(place);
+}
+
+void DictionaryWindow::PageOlder() {
+  dictionary::LookupHistory& history = lookup_.history();
+  const int page = history.CurrentPage() + 1;
+  history.currentSlot = 10 * page + 1;
+  if (page == dictionary::LookupHistory::kPageCount - 1 || !history.PagePresent(page + 1)) prev_->setEnabled(false);
+  next_->setEnabled(true);
+  ShowEnglishEntry();
+  ShowPageButtons();
+}
+
+void DictionaryWindow::PageNewer() {
+  dictionary::LookupHistory& history = lookup_.history();
+  const int page = history.CurrentPage() - 1;
+  history.currentSlot = 10 * page + 1;
+  if (page == 0) next_->setEnabled(false);
+  prev_->setEnabled(true);
+  ShowEnglishEntry();
+  ShowPageButtons();
+}
+
+void DictionaryWindow::ShowPageButtons() {
+  const dictionary::LookupHistory& history = lookup_.history();
+  const int first = 10 * history.CurrentPage();
+  for (int n = 1; n <= dictionary::LookupHistory::kPositionsPerPage; ++n) {
+    QPushButton* button = matchButtons_[static_cast<size_t>(n - 1)];
+    if (history.entries[static_cast<size_t>(first + n)].headword.empty()) {
+      button->hide();
+      continue;
+    }
+    button->setText(QString::number(n));
+    button->setEnabled(true);
+    button->show();
+  }
+  matchButtons_[0]->setEnabled(false);
+}
+
+void DictionaryWindow::ChooseMatch(int k) {
+  for (QPushButton* button : matchButtons_) button->setEnabled(true);
+  dictionary::LookupHistory& history = lookup_.history();
+  history.currentSlot = 10 * history.CurrentPage() + k;
+  matchButtons_[static_cast<size_t>(k - 1)]->setEnabled(false);
+  ShowEnglishEntry();
+}
+
+void DictionaryWindow::AddToLesson() {
+  dictionary::AddToLesson(lesson_, lookup_.history().Current(), English() ? EntryLayout::English : EntryLayout::CzechEnglish);
+  addToLesson_->setEnabled(false);
+  if (text1_->isEnabled()) text1_->setFocus();
+}
+
+void DictionaryWindow::ClearSelection() {
+  QTextCursor cursor = txtDef_->textCursor();
+  cursor.clearSelection();
+  cursor.setPosition(0);
+  txtDef_->setTextCursor(cursor);
+  text1_->setFocus();
+}
+
+void DictionaryWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    emit closeChosen();
+    return;
+  }
+  Screen::keyPressEvent(event);
+}
+
+bool DictionaryWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (watched == optCz_) hideCz_->hide();
+  if (key == Qt::Key_Escape) {
+    emit closeChosen();
+    return true;
+  }
+  // Search is the window's default button: Enter runs it unless a button has the focus.
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !qobject_cast<QPushButton*>(watched)) {
+    RunSearch();
+    return true;
+  }
+  return false;
+}
+
+void DictionaryWindow::closeEvent(QCloseEvent* event) {
+  Unload();
+  Screen::closeEvent(event);
+}
+
+void DictionaryWindow::Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  tmrSound_->stop();
+  if (lesson_.Changed()) dictionary::WriteLessonFile(store_.root(), lesson_);
+}
+
+}  // namespace orlimond::desktop
