@@ -37,6 +37,21 @@ bool Save(QWidget* screen, const std::filesystem::path& file) {
   return saved;
 }
 
+// The dictionary window over the game screen, showing the entry of a common word of the game.
+bool SaveDictionary(Shell& shell, const std::filesystem::path& file) {
+  shell.GameOpenWindow(engine::Window::Dictionary);
+  QWidget* dictionary = shell.dialog();
+  auto* entry = dictionary ? dictionary->findChild<QLineEdit*>(QStringLiteral("text1")) : nullptr;
+  auto* search = dictionary ? dictionary->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr;
+  if (!entry || !search) return false;
+  entry->setText(QStringLiteral("key"));
+  search->click();
+  Wait(50);
+  const bool saved = Save(shell.mainWindow(), file);
+  shell.DictionaryClose();
+  return saved;
+}
+
 // The commands of a walkthrough file: one a line; empty lines and lines starting with "#" skipped.
 std::vector<std::string> Commands(const std::filesystem::path& file) {
   std::vector<std::string> commands;
@@ -94,6 +109,7 @@ int TakeScreenshots(const std::filesystem::path& root, const std::filesystem::pa
         shell.MapReturn();
       }
     }
+    if (!SaveDictionary(shell, outDir / "dictionary.png")) failed = true;
     shell.GameVictory();
   } else {
     shell.GameVictory();

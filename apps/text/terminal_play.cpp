@@ -14,6 +14,7 @@
 #include "shell/save_file.h"
 #include "shell/screen_texts.h"
 #include "text/code_page.h"
+#include "text/letter_case.h"
 #include "text_host.h"
 
 namespace orlimond::apps {
@@ -139,10 +140,16 @@ class TerminalGame {
       for (Window window : host_.windows) {
         if (!OpenWindow(window)) return 0;
       }
-      if (game_->state().view.text != shownDescription_) ShowDescription();
+      // The room is shown again when it changed, and on request: Enter alone or "look".
+      if (game_->state().view.text != shownDescription_ || AsksForTheRoom(line)) ShowDescription();
     }
     std::cout << "\n";
     return 0;
+  }
+
+  static bool AsksForTheRoom(const std::string& line) {
+    const std::string typed = text::ToLower(line);
+    return typed.empty() || typed == "l" || typed == "look" || typed == "look around";
   }
 
   void ShowDescription() {

@@ -25,6 +25,7 @@ class ScreenshotsTest : public QObject {
                                                               {"game.png", {801, 601}},
                                                               {"game-turns.png", {801, 601}},
                                                               {"map.png", {801, 601}},
+                                                              {"dictionary.png", {801, 601}},
                                                               {"victory.png", {800, 600}}};
     for (const auto& [name, size] : expected) {
       const QImage image(QString::fromStdString((dir / name).string()));
