@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "support/game_folder.h"
@@ -47,6 +48,33 @@ class TextGameTest : public ::testing::Test {
     return session;
   }
 
+  // One typed line, the reply it must get, and what else it must leave.
+  struct Step {
+    const char* line;
+    const char* reply;
+    int room = 0;                     // 0: not checked
+    std::optional<int> counterChange;  // change of the command counter, item 8
+  };
+
+  // Runs the lines of the steps and checks every step; returns the session for further checks.
+  Session Play(const std::vector<Step>& steps) const {
+    std::vector<std::string> lines;
+    for (const auto& step : steps) lines.push_back(step.line);
+    Session session = Run(lines);
+    EXPECT_EQ(session.states.size(), lines.size() + 1) << session.errors;
+    for (size_t i = 0; i + 1 < session.states.size(); ++i) {
+      const json& before = session.states[i];
+      const json& after = session.states[i + 1];
+      EXPECT_EQ(after["history"][0][1], steps[i].reply) << steps[i].line;
+      if (steps[i].room != 0) EXPECT_EQ(after["room"], steps[i].room) << steps[i].line;
+      if (steps[i].counterChange) {
+        EXPECT_EQ(after["items"][7][0].get<int>() - before["items"][7][0].get<int>(), *steps[i].counterChange)
+            << steps[i].line;
+      }
+    }
+    return session;
+  }
+
   // The state after the last line.
   json Last(const std::vector<std::string>& lines) const {
     Session session = Run(lines);
@@ -78,12 +106,7 @@ TEST_F(TextGameTest, TheLoadSequenceDescribesTheStartingRoom) {
 }
 
 TEST_F(TextGameTest, Movement) {
-  struct Step {
-    const char* line;
-    const char* reply;
-    int room;
-  };
-  const Step steps[] = {
+  const Session session = Play({
       {"take lamp", "Okay, I take the lamp. ", 1},
       {"back", "I can't go back. ", 1},
       {"s", "I can't go to the south. ", 1},
@@ -92,25 +115,13 @@ TEST_F(TextGameTest, Movement) {
       {"back", "Okay, I go back. ", 2},
       {"s", "Okay, I go to the south. ", 1},
       {"go to the garden", "Okay, I go to the garden. ", 2},
-  };
-  std::vector<std::string> lines;
-  for (const auto& step : steps) lines.push_back(step.line);
-  const Session session = Run(lines);
-  ASSERT_EQ(session.states.size(), lines.size() + 1) << session.errors;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(Reply(session.states[i + 1]), steps[i].reply) << steps[i].line;
-    EXPECT_EQ(session.states[i + 1]["room"], steps[i].room) << steps[i].line;
-  }
+  });
   EXPECT_EQ(session.states.back()["visits"], json::array({0, 2, 2, 2}));
   EXPECT_EQ(session.states.back()["picture"]["index"], 2);
 }
 
 TEST_F(TextGameTest, ObjectCommands) {
-  struct Step {
-    const char* line;
-    const char* reply;
-  };
-  const Step steps[] = {
+  const Session session = Play({
       {"take the lamp", "Okay, I take the lamp. "},
       {"take lamp", "I can't. I already have the lamp. "},
       {"x lamp", "A small brass lamp. "},
@@ -124,41 +135,23 @@ TEST_F(TextGameTest, ObjectCommands) {
       {"drop everything", "Okay, I drop !ithe coati!. "},
       {"get all", "Okay, I take !ithe lampi! and !ithe coati!. "},
       {"score", "Your score is!i 0i! out of 100, in 12 turns. "},
-  };
-  std::vector<std::string> lines;
-  for (const auto& step : steps) lines.push_back(step.line);
-  const Session session = Run(lines);
-  ASSERT_EQ(session.states.size(), lines.size() + 1) << session.errors;
-  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(Reply(session.states[i + 1]), steps[i].reply) << steps[i].line;
+  });
   EXPECT_EQ(Location(session.states.back(), 10), 0);
   EXPECT_EQ(Location(session.states.back(), 11), 0);
 }
 
 TEST_F(TextGameTest, FailureRepliesAndTheCommandCounter) {
-  struct Step {
-    const char* line;
-    const char* reply;
-    int counterChange;
-  };
-  const Step steps[] = {
-      {"xyzzy", "Sorry, I don't understand that. Maybe if you try different words... ", 0},
-      {"take the key", "I don't know what you're talking about. ", 0},  // never seen
-      {"n", "Okay, I go to the north. ", 1},
-      {"s", "Okay, I go back south. ", 1},
-      {"take the key", "I can't, because the red key isn't here. ", 0},
-      {"examine the wall", "I can't see anything special. ", 0},
-      {"take the wall", "I don't understand. ", 0},
-      {"take the unicorn", "I don't know what you're talking about. ", 0},
-      {"take lamp", "Okay, I take the lamp. ", 1},
-  };
-  std::vector<std::string> lines;
-  for (const auto& step : steps) lines.push_back(step.line);
-  const Session session = Run(lines);
-  ASSERT_EQ(session.states.size(), lines.size() + 1) << session.errors;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(Reply(session.states[i + 1]), steps[i].reply) << steps[i].line;
-    EXPECT_EQ(Location(session.states[i + 1], 8) - Location(session.states[i], 8), steps[i].counterChange) << steps[i].line;
-  }
+  Play({
+      {"xyzzy", "Sorry, I don't understand that. Maybe if you try different words... ", 0, 0},
+      {"take the key", "I don't know what you're talking about. ", 0, 0},  // never seen
+      {"n", "Okay, I go to the north. ", 0, 1},
+      {"s", "Okay, I go back south. ", 0, 1},
+      {"take the key", "I can't, because the red key isn't here. ", 0, 0},
+      {"examine the wall", "I can't see anything special. ", 0, 0},
+      {"take the wall", "I don't understand. ", 0, 0},
+      {"take the unicorn", "I don't know what you're talking about. ", 0, 0},
+      {"take lamp", "Okay, I take the lamp. ", 0, 1},
+  });
 }
 
 TEST_F(TextGameTest, ALineOfSeveralSentences) {

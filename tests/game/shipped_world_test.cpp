@@ -50,20 +50,26 @@ TEST_F(ShippedWorld, TheWorldToolFindsNoProblem) {
   EXPECT_GE(state().ItemCount(), 89);
 }
 
+// The parts of a list such as "12=rm:0=5" or "402012:402013", split at ":".
+std::vector<std::string> Parts(const std::string& list) {
+  std::vector<std::string> parts;
+  for (size_t start = 0; start < list.size();) {
+    size_t end = list.find(':', start);
+    if (end == std::string::npos) end = list.size();
+    parts.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
 // The rooms that a "chg:" list sends the player to ("0=R").
 std::vector<int> RuleMoves(const std::string& rule) {
   std::vector<int> rooms;
-  std::string list = engine::TagValue(rule, "chg:");
-  size_t start = 0;
-  while (start < list.size()) {
-    size_t end = list.find(':', start);
-    if (end == std::string::npos) end = list.size();
-    const std::string change = list.substr(start, end - start);
+  for (const auto& change : Parts(engine::TagValue(rule, "chg:"))) {
     const size_t op = change.find_first_of("=x");
     if (op != std::string::npos && text::LeadingNumber(change.substr(0, op)) == 0) {
       rooms.push_back(static_cast<int>(text::LeadingNumber(change.substr(op + 1))));
     }
-    start = end + 1;
   }
   return rooms;
 }
@@ -114,28 +120,16 @@ std::vector<int> ItemsNamed(const std::string& rule, bool commandRule) {
     }
   };
   if (commandRule) {
-    const std::string keys = rule.substr(0, rule.find('/'));
-    size_t start = 0;
-    while (start < keys.size()) {
-      size_t end = keys.find(':', start);
-      if (end == std::string::npos) end = keys.size();
-      const std::string key = keys.substr(start, end - start);
+    for (const auto& key : Parts(rule.substr(0, rule.find('/')))) {
       if (key.size() >= 6) add(key.substr(3, 3));
       if (key.size() >= 9) add(key.substr(key.size() - 3));
-      start = end + 1;
     }
   }
   for (const char* tag : {"con:", "chg:"}) {
-    const std::string list = engine::TagValue(rule, tag);
-    size_t start = 0;
-    while (start < list.size()) {
-      size_t end = list.find(':', start);
-      if (end == std::string::npos) end = list.size();
-      const std::string part = list.substr(start, end - start);
+    for (const auto& part : Parts(engine::TagValue(rule, tag))) {
       const size_t op = part.find_first_of("=x");
       const long n = text::LeadingNumber(part.substr(0, op));
       if (op != std::string::npos && n > 0) items.push_back(static_cast<int>(n));
-      start = end + 1;
     }
   }
   if (engine::HasTagText(rule, "prn:")) items.push_back(engine::TagNumber(rule, "prn:"));
