@@ -50,9 +50,11 @@ class TextGameTest : public ::testing::Test {
 
   // One typed line, the reply it must get, and what else it must leave.
   struct Step {
+    Step(const char* typed, const char* expected, int roomAfter = 0, std::optional<int> counter = std::nullopt)
+        : line(typed), reply(expected), room(roomAfter), counterChange(counter) {}
     const char* line;
     const char* reply;
-    int room = 0;                     // 0: not checked
+    int room;                          // 0: not checked
     std::optional<int> counterChange;  // change of the command counter, item 8
   };
 
@@ -66,7 +68,9 @@ class TextGameTest : public ::testing::Test {
       const json& before = session.states[i];
       const json& after = session.states[i + 1];
       EXPECT_EQ(after["history"][0][1], steps[i].reply) << steps[i].line;
-      if (steps[i].room != 0) EXPECT_EQ(after["room"], steps[i].room) << steps[i].line;
+      if (steps[i].room != 0) {
+        EXPECT_EQ(after["room"], steps[i].room) << steps[i].line;
+      }
       if (steps[i].counterChange) {
         EXPECT_EQ(after["items"][7][0].get<int>() - before["items"][7][0].get<int>(), *steps[i].counterChange)
             << steps[i].line;
