@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -63,6 +64,53 @@ std::vector<std::string> Commands(const std::filesystem::path& file) {
   return commands;
 }
 
+// A key pressed in the window in front.
+void Press(QWidget* window, int key) {
+  if (!window) return;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &press);
+  Wait(20);
+}
+
+// The windows over the game screen, each drawn with the screen behind it.
+bool SaveGameWindows(Shell& shell, const std::filesystem::path& outDir) {
+  bool saved = true;
+  auto shoot = [&](const char* name) {
+    if (!shell.dialog() || !Save(shell.mainWindow(), outDir / name)) saved = false;
+  };
+  auto game = [&shell] { return shell.game(); };
+  if (!game()) return false;
+  game()->HandleKey(Qt::Key_F1);
+  Wait(20);
+  Press(shell.dialog(), Qt::Key_Down);
+  shoot("menu.png");
+  Press(shell.dialog(), Qt::Key_Escape);
+  game()->HandleKey(Qt::Key_F9);
+  Wait(20);
+  Press(shell.dialog(), Qt::Key_1);
+  shoot("save.png");
+  Press(shell.dialog(), Qt::Key_Escape);
+  game()->HandleKey(Qt::Key_F10);
+  Wait(20);
+  shoot("load.png");
+  Press(shell.dialog(), Qt::Key_Escape);
+  game()->HandleKey(Qt::Key_Escape);
+  Wait(20);
+  shoot("quit.png");
+  Press(shell.dialog(), Qt::Key_Escape);
+  game()->HandleKey(Qt::Key_F4);
+  Wait(20);
+  shoot("tips.png");
+  Press(shell.dialog(), Qt::Key_Escape);
+  game()->HandleKey(Qt::Key_F1);
+  Wait(20);
+  for (int i = 0; i < 3; ++i) Press(shell.dialog(), Qt::Key_Up);  // "About "
+  Press(shell.dialog(), Qt::Key_Return);
+  shoot("about.png");
+  Press(shell.dialog(), Qt::Key_Escape);
+  return saved && game() && game()->isEnabled();
+}
+
 }  // namespace
 
 int TakeScreenshots(const std::filesystem::path& root, const std::filesystem::path& outDir,
@@ -83,6 +131,7 @@ int TakeScreenshots(const std::filesystem::path& root, const std::filesystem::pa
   Wait(50);
   if (!Save(shell.story(), outDir / "story.png")) failed = true;
 
+  shell.store().flags.chkTipShown = true;  // the tips window is drawn on its own below
   shell.StoryStartGame();
   Wait(50);
   if (GameScreen* game = shell.game()) {
@@ -110,6 +159,7 @@ int TakeScreenshots(const std::filesystem::path& root, const std::filesystem::pa
       }
     }
     if (!SaveDictionary(shell, outDir / "dictionary.png")) failed = true;
+    if (!SaveGameWindows(shell, outDir)) failed = true;
     shell.GameVictory();
   } else {
     shell.GameVictory();

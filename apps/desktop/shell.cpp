@@ -231,7 +231,7 @@ void Shell::TitleLoadGame() {
 
 void Shell::TitleAbout() {
   store_->flags.lblFromWhere = "Intro";
-  OpenPlaceholder(QStringLiteral("frmAbout"), QStringLiteral("About the game"), {{QStringLiteral("Close"), [this] { AboutClose(); }}});
+  OpenAbout();
   CloseScreen(title_);
 }
 
@@ -249,10 +249,7 @@ void Shell::StoryBack() {
 void Shell::GameOpenWindow(engine::Window window) {
   using engine::Window;
   switch (window) {
-    case Window::Menu:
-      OpenPlaceholder(QStringLiteral("frmMenu"), QStringLiteral("Game menu"),
-                      {{QStringLiteral("Return to Game"), [this] { DialogClosedBackToGame(); }}});
-      break;
+    case Window::Menu: OpenMenu(); break;
     case Window::Map: {
       CloseDialog();
       if (game_) game_->StopFocusKeeper();
@@ -262,33 +259,16 @@ void Shell::GameOpenWindow(engine::Window window) {
       map->ShowInFront();
       break;
     }
-    case Window::Save:
-      OpenPlaceholder(QStringLiteral("frmLoadSave"), QStringLiteral("Save the Game"),
-                      {{QStringLiteral("Cancel"), [this] { SaveLoadCancel(); }}});
-      break;
-    case Window::Load:
-      OpenPlaceholder(QStringLiteral("frmLoadSave"), QStringLiteral("Load a Saved Game"),
-                      {{QStringLiteral("Cancel"), [this] { SaveLoadCancel(); }}});
-      break;
-    case Window::Quit:
-      OpenPlaceholder(QStringLiteral("frmQuit"), QStringLiteral("Do you really want to quit the game?"),
-                      {{QStringLiteral("YES"), [this] { QuitYes(); }}, {QStringLiteral("NO"), [this] { QuitNo(); }}});
-      break;
+    case Window::Save: OpenSaveLoad(true); break;
+    case Window::Load: OpenSaveLoad(false); break;
+    case Window::Quit: OpenQuit(); break;
     case Window::Dictionary: OpenDictionary(); break;
-    case Window::Tips:
-      store_->flags.chkTipShown = true;
-      OpenPlaceholder(QStringLiteral("frmTips"), QStringLiteral("Tip of the day"),
-                      {{QStringLiteral("Close"), [this] { DialogClosedBackToGame(); }}});
-      break;
+    case Window::Tips: OpenTips(false); break;
     case Window::Victory: GameVictory(); break;
   }
 }
 
-void Shell::GameTipsOnRequest() {
-  store_->flags.chkTipShown = true;
-  OpenPlaceholder(QStringLiteral("frmTips"), QStringLiteral("Tip of the day"),
-                  {{QStringLiteral("Back to Game"), [this] { DialogClosedBackToGame(); }}});
-}
+void Shell::GameTipsOnRequest() { OpenTips(true); }
 
 void Shell::GameVictory() {
   const auto seed = static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay());
@@ -349,9 +329,6 @@ void Shell::VictoryExit() {
   ShowTitle();
   CloseScreen(victory_);
 }
-
-// The external dictionary program is started by its launcher, which a later version adds.
-void Shell::LookUpExternally(const QString&) {}
 
 void Shell::OpenPlaceholder(const QString& name, const QString& caption,
                             std::vector<std::pair<QString, std::function<void()>>> buttons) {

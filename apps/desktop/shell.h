@@ -11,6 +11,7 @@
 
 #include "control_store.h"
 #include "engine/host.h"
+#include "external_dictionary.h"
 #include "game_screen.h"
 #include "text_screens.h"
 #include "title_screen.h"
@@ -84,6 +85,7 @@ class Shell : public QObject {
 
   // Selected text for the external dictionary program.
   void LookUpExternally(const QString& selected);
+  ExternalDictionary& externalDictionary() { return externalDictionary_; }
 
  signals:
   void programEnded(int exitCode);
@@ -98,6 +100,13 @@ class Shell : public QObject {
   void OpenPlaceholder(const QString& name, const QString& caption,
                        std::vector<std::pair<QString, std::function<void()>>> buttons);
   void CloseDialog();
+  // The windows over the game screen, and the about window (game_windows.cpp).
+  void ShowDialog(QWidget* window);
+  void OpenMenu();
+  void OpenSaveLoad(bool save);
+  void OpenQuit();
+  void OpenAbout();
+  void OpenTips(bool onRequest);
 
   Options options_;
   std::unique_ptr<ControlStore> store_;
@@ -108,6 +117,7 @@ class Shell : public QObject {
   QPointer<GameScreen> game_;
   QPointer<VictoryScreen> victory_;
   QPointer<QWidget> dialog_;
+  ExternalDictionary externalDictionary_;
 };
 
 }  // namespace orlimond::desktop

@@ -126,7 +126,7 @@ class FlowTest : public QObject {
     QCOMPARE(fixture.Window(QStringLiteral("frmLoadSave"))->findChild<QLabel*>(QStringLiteral("lblCaption"))->text(),
              QStringLiteral("Load a Saved Game"));
 
-    Click(fixture.Window(QStringLiteral("frmLoadSave")), QStringLiteral("cmdCancel"));
+    Click(fixture.Window(QStringLiteral("frmLoadSave")), QStringLiteral("lblCancel"));
     QCOMPARE(fixture.store().flags.lblHidden, std::string());
     QVERIFY(fixture.shell().game()->isEnabled());
     QVERIFY(!fixture.Window(QStringLiteral("frmLoadSave")));
@@ -140,7 +140,7 @@ class FlowTest : public QObject {
     QCOMPARE(fixture.store().flags.lblFromWhere, std::string("Intro"));
     QVERIFY(fixture.Window(QStringLiteral("frmAbout")));
     QVERIFY(!fixture.Window(QStringLiteral("frmIntroScreen")));
-    Click(fixture.Window(QStringLiteral("frmAbout")), QStringLiteral("cmdClose"));
+    Click(fixture.Window(QStringLiteral("frmAbout")), QStringLiteral("lblClose"));
     QVERIFY(fixture.Window(QStringLiteral("frmIntroScreen")));
     QVERIFY(fixture.shell().title() != first);
     QCOMPARE(fixture.shell().title()->animationTick(), 0);
@@ -155,7 +155,7 @@ class FlowTest : public QObject {
     QTest::keyClick(fixture.shell().game()->findChild<QLineEdit*>(QStringLiteral("txtEnterCommand")), Qt::Key_Escape);
     QVERIFY(fixture.Window(QStringLiteral("frmQuit")));
     QVERIFY(!fixture.shell().game()->isEnabled());
-    Click(fixture.Window(QStringLiteral("frmQuit")), QStringLiteral("cmdNO"));
+    Click(fixture.Window(QStringLiteral("frmQuit")), QStringLiteral("lblNo"));
     QVERIFY(!fixture.Window(QStringLiteral("frmQuit")));
     QVERIFY(fixture.shell().game()->isEnabled());
 
@@ -170,7 +170,7 @@ class FlowTest : public QObject {
     fixture.Type(QStringLiteral("quit"));
     QVERIFY(fixture.Window(QStringLiteral("frmQuit")));
     QVERIFY(!fixture.shell().game()->isEnabled());
-    Click(fixture.Window(QStringLiteral("frmQuit")), QStringLiteral("cmdYES"));
+    Click(fixture.Window(QStringLiteral("frmQuit")), QStringLiteral("lblYes"));
     QVERIFY(fixture.Window(QStringLiteral("frmIntroScreen")));
     QVERIFY(!fixture.Window(QStringLiteral("frmGameEnvironment")));
 
@@ -188,9 +188,9 @@ class FlowTest : public QObject {
     QVERIFY(!fixture.Window(QStringLiteral("frmTips")));
     QTRY_VERIFY(fixture.Window(QStringLiteral("frmTips")));
     QVERIFY(fixture.store().flags.chkTipShown);
-    QVERIFY(fixture.shell().game()->isEnabled());
+    QVERIFY(!fixture.shell().game()->isEnabled());
 
-    Click(fixture.Window(QStringLiteral("frmTips")), QStringLiteral("cmdClose"));
+    Click(fixture.Window(QStringLiteral("frmTips")), QStringLiteral("Label4"));
     QVERIFY(!fixture.Window(QStringLiteral("frmTips")));
     QTest::qWait(200);
     QVERIFY(!fixture.Window(QStringLiteral("frmTips")));

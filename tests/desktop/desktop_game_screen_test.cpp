@@ -158,19 +158,22 @@ class GameScreenTest : public QObject {
   void functionKeysAndEscHandOverToTheirWindows_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("disables");
     QTest::addColumn<bool>("quickSave");
-    QTest::newRow("F1 menu") << int(Qt::Key_F1) << "frmMenu" << "Game menu" << true << true;
-    QTest::newRow("F9 save") << int(Qt::Key_F9) << "frmLoadSave" << "Save the Game" << true << true;
-    QTest::newRow("F10 load") << int(Qt::Key_F10) << "frmLoadSave" << "Load a Saved Game" << true << true;
-    QTest::newRow("Esc quit") << int(Qt::Key_Escape) << "frmQuit" << "Do you really want to quit the game?" << true << false;
-    QTest::newRow("F4 tips") << int(Qt::Key_F4) << "frmTips" << "Tip of the day" << false << false;
+    QTest::newRow("F1 menu") << int(Qt::Key_F1) << "frmMenu" << "lblResume" << "Resume" << true << true;
+    QTest::newRow("F5 map") << int(Qt::Key_F5) << "frmMap" << "lblBack" << "Return to Game" << false << true;
+    QTest::newRow("F9 save") << int(Qt::Key_F9) << "frmLoadSave" << "lblCaption" << "Save the Game" << true << true;
+    QTest::newRow("F10 load") << int(Qt::Key_F10) << "frmLoadSave" << "lblCaption" << "Load a Saved Game" << true << true;
+    QTest::newRow("Esc quit") << int(Qt::Key_Escape) << "frmQuit" << "lblYes" << "YES" << true << false;
+    QTest::newRow("F4 tips") << int(Qt::Key_F4) << "frmTips" << "Label4" << "Back to Game" << true << false;
   }
 
   void functionKeysAndEscHandOverToTheirWindows() {
     QFETCH(int, key);
     QFETCH(QString, window);
+    QFETCH(QString, label);
     QFETCH(QString, caption);
     QFETCH(bool, disables);
     QFETCH(bool, quickSave);
@@ -183,7 +186,7 @@ class GameScreenTest : public QObject {
 
     QWidget* opened = fixture.Window(window);
     QVERIFY(opened);
-    QCOMPARE(Find<QLabel>(opened, QStringLiteral("lblCaption"))->text(), caption);
+    QCOMPARE(Find<QLabel>(opened, label)->text(), caption);
     QCOMPARE(game.isEnabled(), !disables);
     const auto saved = orlimond::text::ReadLines(fixture.folder().Path("Orlimond/data/quicksave.dat"));
     QCOMPARE(saved.has_value(), quickSave);

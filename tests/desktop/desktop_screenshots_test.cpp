@@ -26,6 +26,12 @@ class ScreenshotsTest : public QObject {
                                                               {"game-turns.png", {801, 601}},
                                                               {"map.png", {801, 601}},
                                                               {"dictionary.png", {801, 601}},
+                                                              {"menu.png", {801, 601}},
+                                                              {"save.png", {801, 601}},
+                                                              {"load.png", {801, 601}},
+                                                              {"quit.png", {801, 601}},
+                                                              {"tips.png", {801, 601}},
+                                                              {"about.png", {801, 601}},
                                                               {"victory.png", {800, 600}}};
     for (const auto& [name, size] : expected) {
       const QImage image(QString::fromStdString((dir / name).string()));

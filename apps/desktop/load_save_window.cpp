@@ -1,0 +1,168 @@
+#include "load_save_window.h"
+
+#include <QKeyEvent>
+
+#include "control_store.h"
+#include "look.h"
+
+namespace orlimond::desktop {
+namespace {
+
+const QColor kLoadedText{0x7B, 0x5E, 0x40};
+constexpr int kSlotTop = 72;
+constexpr int kSlotStep = 24;
+
+void SetSlotColours(QLabel& label, bool chosen) {
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::Window, chosen ? colour::kNormalText : colour::kBlack);
+  palette.setColor(QPalette::WindowText, chosen ? colour::kBlack : colour::kNormalText);
+  label.setPalette(palette);
+}
+
+}  // namespace
+
+LoadSaveWindow::LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode mode)
+    : DialogWindow(parent, QStringLiteral("frmLoadSave"), {326, 234}),
+      slots_(store.root(), mode),
+      point_(GameCursor(store, "point.cur")),
+      noDrop_(GameCursor(store, "nodrop1.cur")),
+      hand_(store.HandCursor()) {
+  const bool save = mode == Mode::Save;
+  SetBackground(GamePicture(store, "screens/loadsave.png"), kDialogUnder);
+  if (save) {
+    auto* title = new QLabel(this);
+    title->setObjectName(QStringLiteral("imgTitle"));
+    title->setGeometry(0, 0, 296, 52);
+    title->setScaledContents(true);
+    title->setPixmap(GamePicture(store, "screens/loadsave-title.png"));
+  }
+  caption_ = new QLabel(save ? QStringLiteral("Save the Game") : QStringLiteral("Load a Saved Game"), this);
+  caption_->setObjectName(QStringLiteral("lblCaption"));
+  caption_->hide();
+
+  auto* little = new QLabel(save ? QStringLiteral("Save as:") : QStringLiteral("Saved games available:"), this);
+  little->setObjectName(QStringLiteral("lblLittleLbl"));
+  little->setGeometry(32, 52, 281, 25);
+  little->setFont(ArialFont(12, true));
+  little->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetTextColour(*little, kDimmedText);
+
+  AddOutline({32, kSlotTop, 288 - 32 + 1, 168 - kSlotTop + 1});
+  for (int k = 1; k <= shell::kSlotCount; ++k) {
+    const int top = kSlotTop + kSlotStep * (k - 1);
+    const size_t i = static_cast<size_t>(k - 1);
+    auto* number = new ClickableLabel(this, QStringLiteral("lbl%1").arg(k), {32, top, 33, 25}, QStringLiteral(" %1:").arg(k));
+    auto* label = new ClickableLabel(this, QStringLiteral("lblSlot%1").arg(k), {64, top, 225, 25});
+    for (ClickableLabel* part : {number, label}) {
+      part->setFont(ArialFont(11.25, true));
+      part->setAutoFillBackground(true);
+      part->setMouseTracking(true);
+      connect(part, &ClickableLabel::clicked, this, [this, k] { ChooseSlot(k); });
+    }
+    numbers_[i] = number;
+    labels_[i] = label;
+  }
+
+  actionFrame_ = AddOutline({34, 186, 113, 25});
+  action_ = NewButtonLabel(this, store, QStringLiteral("lblSaveLoad"), {32, 187, 113, 21}, save ? QStringLiteral("Save") : QStringLiteral("Load"),
+                           12, kDimmedText);
+  connect(action_, &ClickableLabel::clicked, this, &LoadSaveWindow::Act);
+  cancelFrame_ = AddOutline({178, 186, 113, 25});
+  cancel_ = NewButtonLabel(this, store, QStringLiteral("lblCancel"), {176, 187, 113, 21}, QStringLiteral("Cancel"), 12, colour::kNormalText);
+  connect(cancel_, &ClickableLabel::clicked, this, &LoadSaveWindow::cancelled);
+  auto* corner = new ClickableLabel(this, QStringLiteral("lblCorner"), {312, 0, 17, 17});
+  corner->setCursor(hand_);
+  connect(corner, &ClickableLabel::clicked, this, &LoadSaveWindow::cancelled);
+
+  setMouseTracking(true);
+  action_->setCursor(noDrop_);
+  ShowSlots();
+  ShowButtons();
+}
+
+QString LoadSaveWindow::modeText() const { return caption_->text(); }
+
+void LoadSaveWindow::ShowSlots() {
+  for (int k = 1; k <= shell::kSlotCount; ++k) {
+    const size_t i = static_cast<size_t>(k - 1);
+    labels_[i]->setText(FromGameText(slots_.label(k)));
+    const bool noDrop = slots_.mode() == Mode::Load && slots_.IsEmpty(k);
+    for (QLabel* part : {numbers_[i], labels_[i]}) {
+      SetSlotColours(*part, slots_.chosen() == k);
+      part->setCursor(noDrop ? noDrop_ : hand_);
+    }
+  }
+}
+
+void LoadSaveWindow::ShowButtons() {
+  SetTextColour(*action_, actionColour_.value_or(slots_.actionEnabled() ? colour::kNormalText : kDimmedText));
+  const bool actionFocused = slots_.focus() == shell::SaveLoadSlots::Focus::Action;
+  outline(actionFrame_).width = actionFocused ? 2 : 1;
+  outline(cancelFrame_).width = actionFocused ? 1 : 2;
+  update();
+}
+
+void LoadSaveWindow::ChooseSlot(int slot) {
+  action_->setCursor(noDrop_);
+  if (!slots_.Choose(slot)) return;
+  cancel_->setText(QStringLiteral("Cancel"));
+  action_->setCursor(point_);
+  ShowSlots();
+  ShowButtons();
+}
+
+void LoadSaveWindow::Act() {
+  const int slot = slots_.chosen();
+  const bool save = slots_.mode() == Mode::Save;
+  switch (slots_.Act()) {
+    case shell::SaveLoadSlots::Outcome::Refused: return;
+    case shell::SaveLoadSlots::Outcome::Failed:
+      emit failed(save ? QStringLiteral("The game could not be saved into slot %1.").arg(slot)
+                       : QStringLiteral("The saved game in slot %1 could not be read.").arg(slot));
+      return;
+    case shell::SaveLoadSlots::Outcome::Done: break;
+  }
+  if (!save) actionColour_ = kLoadedText;
+  action_->setCursor(noDrop_);
+  cancel_->setText(QStringLiteral("Exit"));
+  caption_->setText(save ? QStringLiteral("Game Saved Successfully!") : QStringLiteral("Game Loaded Successfully!"));
+  ShowSlots();
+  ShowButtons();
+  if (save) {
+    emit saved();
+  } else {
+    emit loaded();
+  }
+}
+
+void LoadSaveWindow::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key >= Qt::Key_1 && key <= Qt::Key_4) {
+    ChooseSlot(key - Qt::Key_1 + 1);
+    return;
+  }
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F4) {
+    ChooseSlot(key - Qt::Key_F1 + 1);
+    return;
+  }
+  switch (key) {
+    case Qt::Key_Escape:
+    case Qt::Key_F9:
+    case Qt::Key_F10: emit cancelled(); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (slots_.focus() == shell::SaveLoadSlots::Focus::Action) {
+        Act();
+      } else {
+        emit cancelled();
+      }
+      return;
+    case Qt::Key_Left: slots_.FocusLeft(); break;
+    case Qt::Key_Right: slots_.FocusRight(); break;
+    case Qt::Key_Tab: slots_.FocusTab(); break;
+    default: DialogWindow::keyPressEvent(event); return;
+  }
+  ShowButtons();
+}
+
+}  // namespace orlimond::desktop

@@ -1,0 +1,57 @@
+#pragma once
+// The save/load window frmLoadSave: four slots, an action button ("Save" or "Load") and
+// Cancel. The copies themselves are shell::SaveLoadSlots'.
+
+#include <array>
+#include <optional>
+
+#include "dialog_window.h"
+#include "shell/save_load.h"
+
+namespace orlimond::desktop {
+
+class LoadSaveWindow : public DialogWindow {
+  Q_OBJECT
+
+ public:
+  using Mode = shell::SaveLoadSlots::Mode;
+
+  LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode mode);
+
+  const shell::SaveLoadSlots& saveSlots() const { return slots_; }
+  // "Save the Game", "Load a Saved Game", then "Game Saved Successfully!" or "Game Loaded Successfully!".
+  QString modeText() const;
+
+  void ChooseSlot(int slot);
+  void Act();
+
+ signals:
+  void cancelled();
+  // The quick save is in the slot: the game screen may be used again while the window stays.
+  void saved();
+  // The slot is over the quick save: the game screen is to be rebuilt from it.
+  void loaded();
+  void failed(const QString& message);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void ShowSlots();
+  void ShowButtons();
+
+  shell::SaveLoadSlots slots_;
+  QCursor point_;
+  QCursor noDrop_;
+  QCursor hand_;
+  QLabel* caption_;
+  std::array<QLabel*, shell::kSlotCount> numbers_{};
+  std::array<QLabel*, shell::kSlotCount> labels_{};
+  ClickableLabel* action_;
+  ClickableLabel* cancel_;
+  size_t actionFrame_;
+  size_t cancelFrame_;
+  std::optional<QColor> actionColour_;  // the colour of a finished load
+};
+
+}  // namespace orlimond::desktop

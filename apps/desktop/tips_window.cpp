@@ -1,0 +1,137 @@
+#include "tips_window.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+
+#include "control_store.h"
+#include "look.h"
+
+namespace orlimond::desktop {
+namespace {
+
+const QColor kCounterText{0x80, 0x80, 0xFF};
+const QColor kEnglishText{0xC2, 0xD8, 0xF5};
+const QColor kCzechText{0xC0, 0xC0, 0xFF};
+
+QTextEdit* NewTipArea(QWidget* parent, const QString& name, const QRect& place, const QColor& text) {
+  QTextEdit* area = NewTextArea(parent, name, place, colour::kBlack);
+  area->setFont(ArialFont(8.25, true));
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area->viewport()->setCursor(Qt::ArrowCursor);
+  QPalette palette = area->palette();
+  palette.setColor(QPalette::Text, text);
+  area->setPalette(palette);
+  return area;
+}
+
+}  // namespace
+
+TipsWindow::TipsWindow(QWidget* parent, ControlStore& store) : DialogWindow(parent, QStringLiteral("frmTips"), {327, 235}) {
+  SetBackground(GamePicture(store, "screens/tips.png"), kDialogUnder);
+
+  counter_ = new QLabel(this);
+  counter_->setObjectName(QStringLiteral("lblTipCount"));
+  counter_->setGeometry(32, 48, 265, 17);
+  counter_->setAlignment(Qt::AlignCenter);
+  counter_->setFont(ArialFont(9.75, true));
+  counter_->setAutoFillBackground(true);
+  QPalette counterPalette = counter_->palette();
+  counterPalette.setColor(QPalette::Window, kDialogUnder);
+  counterPalette.setColor(QPalette::WindowText, kCounterText);
+  counter_->setPalette(counterPalette);
+
+  english_ = NewTipArea(this, QStringLiteral("txtTips"), {32, 64, 265, 49}, kEnglishText);
+  czech_ = NewTipArea(this, QStringLiteral("txtTipCzech"), {32, 112, 265, 49}, kCzechText);
+  english_->installEventFilter(this);
+  czech_->viewport()->installEventFilter(this);
+  czech_->viewport()->setMouseTracking(true);
+
+  auto* left = new ClickableLabel(this, QStringLiteral("lblLeft"), {176, 160, 17, 17});
+  left->setCursor(store.HandCursor());
+  connect(left, &ClickableLabel::clicked, this, &TipsWindow::PreviousTip);
+  AddOutline({192, 160, 89, 15});  // Shape1
+  auto* next = NewButtonLabel(this, store, QStringLiteral("Label3"), {192, 160, 89, 15}, QStringLiteral("Next Tip"), 8.25,
+                              colour::kNormalText);
+  next->setMouseTracking(true);
+  next->installEventFilter(this);
+  connect(next, &ClickableLabel::clicked, this, &TipsWindow::NextTip);
+  auto* right = new ClickableLabel(this, QStringLiteral("lblright"), {280, 160, 17, 17});
+  right->setCursor(store.HandCursor());
+  connect(right, &ClickableLabel::clicked, this, &TipsWindow::NextTip);
+
+  show_ = new QCheckBox(this);
+  show_->setObjectName(QStringLiteral("chkShowTips"));
+  show_->setGeometry(32, 192, 14, 14);
+  show_->setFocusPolicy(Qt::NoFocus);
+  show_->setStyleSheet(QStringLiteral("QCheckBox { background: %1; }").arg(CssColour(kDimmedText)));
+  auto* caption = new QLabel(QStringLiteral("Show tips on start-up"), this);
+  caption->setObjectName(QStringLiteral("Label2"));
+  caption->setGeometry(48, 192, 137, 17);
+  caption->setFont(ArialFont(8.25, true));
+  SetTextColour(*caption, kDimmedText);
+
+  AddOutline({178, 186, 113, 25});
+  close_ = NewButtonLabel(this, store, QStringLiteral("Label4"), {179, 187, 111, 23}, QStringLiteral("Close tips"), 9.75,
+                          colour::kNormalText);
+  close_->setFont(ArialFont(9.75, false));
+  close_->SetBoldOnHover(true);
+  connect(close_, &ClickableLabel::clicked, this, &TipsWindow::closed);
+  auto* corner = new ClickableLabel(this, QStringLiteral("Label1"), {312, 0, 17, 17});
+  corner->setCursor(store.HandCursor());
+  connect(corner, &ClickableLabel::clicked, this, &TipsWindow::closed);
+  setMouseTracking(true);
+
+  store.flags.chkTipShown = true;
+  tips_ = dictionary::TipsOfTheDay::Open(store.root());
+  show_->setChecked(tips_->showTicked());
+  // A click, not a change made by the program, stores the choice.
+  connect(show_, &QCheckBox::clicked, this, [this](bool ticked) { tips_->SetShowOnStart(ticked); });
+  ShowTip();
+}
+
+void TipsWindow::SetBackToGame() { close_->setText(QStringLiteral("Back to Game")); }
+
+void TipsWindow::NextTip() {
+  tips_->Next();
+  ShowTip();
+}
+
+void TipsWindow::PreviousTip() {
+  tips_->Previous();
+  ShowTip();
+}
+
+void TipsWindow::ShowTip() {
+  counter_->setText(FromGameText(tips_->CounterText()));
+  english_->setPlainText(FromGameText(tips_->english()));
+  czech_->setPlainText(FromGameText(tips_->czech()));
+}
+
+bool TipsWindow::TipKey(int key) {
+  switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Tab: NextTip(); return true;
+    case Qt::Key_Left: PreviousTip(); return true;
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: emit closed(); return true;
+    default: return false;
+  }
+}
+
+void TipsWindow::keyPressEvent(QKeyEvent* event) {
+  if (!TipKey(event->key())) DialogWindow::keyPressEvent(event);
+}
+
+bool TipsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == english_ && event->type() == QEvent::KeyPress && TipKey(static_cast<QKeyEvent*>(event)->key())) return true;
+  if (watched != english_ && event->type() == QEvent::MouseMove) close_->SetBold(false);
+  return DialogWindow::eventFilter(watched, event);
+}
+
+void TipsWindow::mouseMoveEvent(QMouseEvent* event) {
+  close_->SetBold(false);
+  DialogWindow::mouseMoveEvent(event);
+}
+
+}  // namespace orlimond::desktop
