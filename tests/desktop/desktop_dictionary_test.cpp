@@ -36,6 +36,8 @@ void WriteDictionaryData(const orlimond::testing::GameFolder& folder) {
   folder.Write("Dictionary/Eng/k.dat", {"key", "n.", "klíč", "a piece of metal that opens a lock", "<none>", "|kí:", ""});
   folder.Write("Dictionary/Eng/g.dat", {"go", "v.", "jít", "to move from one place to another", "", "|g.u", ""});
   folder.Write("Dictionary/Cze/d.dat", {"dům", "house", "house.wav|", ""});
+  folder.Write("Dictionary/Cze/k.dat", {"klíč", "key", "key.wav|", ""});
+  folder.WriteBytes("Dictionary/SndBank/key.am.wav", "RIFF");
   folder.Write("Dictionary/irreg.dat", {"mouse,+mice"});
   folder.Write("Dictionary/irregverbs.dat", {"go,+went,+gone"});
   folder.WriteBytes("Dictionary/SndBank/house.br.wav", "RIFF");
@@ -249,6 +251,27 @@ class DictionaryWindowTest : public QObject {
     QCOMPARE(dictionary.Headword(), QStringLiteral("dům"));
     QVERIFY(dictionary.Shown(kCover));
     QVERIFY(dictionary.Shown(QStringLiteral("imgSnd")));
+  }
+
+  void onlyTheNewestRecordingPlays() {
+    Dictionary dictionary;
+    dictionary.Open();
+    dictionary.Find<QRadioButton>(QStringLiteral("optCz"))->setChecked(true);
+    dictionary.Search(QStringLiteral("dům"));
+    dictionary.Search(QStringLiteral("klíč"));
+    QTest::qWait(100);
+    QCOMPARE(dictionary.played, QStringList{QStringLiteral("key.am.wav")});
+  }
+
+  void aPictureThatCannotBeReadCountsAsNone() {
+    Dictionary dictionary;
+    dictionary.fixture.folder().WriteBytes("Dictionary/PicBank/lamp.png", "not a picture");
+    dictionary.Open();
+    dictionary.Search(QStringLiteral("house"));
+    QVERIFY(dictionary.Shown(QStringLiteral("picPic")));
+    dictionary.Search(QStringLiteral("lamp"));
+    QVERIFY(!dictionary.Shown(QStringLiteral("picPic")));
+    QCOMPARE(dictionary.Find(QStringLiteral("txtDef"))->width(), 297);
   }
 
   void theCoverHidesTheTranslationUntilClicked() {
