@@ -329,6 +329,19 @@ class DictionaryWindowTest : public QObject {
     QVERIFY(!dictionary.Enabled(kNext));
   }
 
+  void pagingStopsAtTheTenthPage() {
+    Dictionary dictionary;
+    dictionary.Open();
+    for (int i = 0; i < 11; ++i) dictionary.Search(QStringLiteral("lamp"));
+    for (int page = 1; page < 9; ++page) {
+      dictionary.Click(kPrev);
+      QVERIFY(dictionary.Enabled(kPrev));
+    }
+    dictionary.Click(kPrev);
+    QCOMPARE(dictionary.window->history().CurrentPage(), 9);
+    QVERIFY(!dictionary.Enabled(kPrev));  // though an older lookup was pushed off
+  }
+
   void aNoMatchPageStopsPagingAndCannotBeAdded() {
     Dictionary dictionary;
     dictionary.Open();
@@ -397,6 +410,23 @@ class DictionaryWindowTest : public QObject {
                                      "house", "n.", "a building where people live", "dům", "house.png", "|haus", "---",
                                      "klíč", "", "", "key", "<none>", "|kí:", "---"});
     QCOMPARE(dictionary.Lesson(), Lines(expected));
+  }
+
+  void aFullLessonTakesNoMoreEntries() {
+    Dictionary dictionary;
+    std::vector<std::string> lesson = kLessonHeader;
+    for (int i = 0; i < 998; ++i) {
+      lesson.insert(lesson.end(), {"word " + std::to_string(i), "", "", "slovo", "", "", "---"});
+    }
+    dictionary.fixture.folder().Write("Lexora/Lessons/My Quarrow Vcb.txt", lesson);
+    dictionary.Open();
+    dictionary.Search(QStringLiteral("house"));
+    dictionary.Click(kAdd);
+    QCOMPARE(dictionary.window->lesson().entries.size(), size_t{999});
+    for (const QString& word : {QStringLiteral("house"), QStringLiteral("key"), QStringLiteral("went")}) {
+      dictionary.Search(word);
+      QVERIFY2(!dictionary.Enabled(kAdd), qPrintable(word));
+    }
   }
 
   void closingWithoutAddingLeavesTheLessonAlone() {
