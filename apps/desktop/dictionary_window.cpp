@@ -260,14 +260,11 @@ void DictionaryWindow::BuildLayout() {
     t->setObjectName(QString::fromLatin1(name));
     t->setInterval(ms);
     t->setSingleShot(true);
-    if (tick) connect(t, &QTimer::timeout, this, tick);
+    connect(t, &QTimer::timeout, this, tick);
     return t;
   };
   tmrSel_ = timer("tmrSel", kSelectionMs, &DictionaryWindow::ClearSelection);
-  tmrSound_ = timer("tmrSound", kSoundDelayMs, nullptr);
-  connect(tmrSound_, &QTimer::timeout, this, [this] {
-    if (!pendingSound_.empty()) player_->Play(pendingSound_);
-  });
+  tmrSound_ = timer("tmrSound", kSoundDelayMs, &DictionaryWindow::PlayPendingSound);
   tmrPic_ = timer("tmrPic", kPictureDelayMs, &DictionaryWindow::PlacePicture);
 
   // Esc, Enter and the cover's key rule hold wherever the focus is in the window.
@@ -404,6 +401,10 @@ void DictionaryWindow::PlayWordSound(const std::string& file) {
   // Only the newest entry's recording plays when several are shown within the delay.
   pendingSound_ = dictionary::WordSoundPath(store_.root(), file).value_or(std::filesystem::path());
   tmrSound_->start();
+}
+
+void DictionaryWindow::PlayPendingSound() {
+  if (!pendingSound_.empty()) player_->Play(pendingSound_);
 }
 
 void DictionaryWindow::Replay() {

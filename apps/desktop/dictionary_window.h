@@ -94,6 +94,7 @@ class DictionaryWindow : public Screen {
   // Finds the recording of the name (the headword when empty); shows the icon and plays it.
   void FindSound(const std::string& recordedName, const std::string& headword, QWidget* icon);
   void PlayWordSound(const std::string& file);
+  void PlayPendingSound();
   void Replay();
   void DrawTranscription(const std::string& stored);
   bool ShowWordPicture(const std::string& pictureFile);
