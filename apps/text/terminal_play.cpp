@@ -2,11 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "dictionary/lookup.h"
+#include "dictionary/transcription.h"
+#include "dictionary/word_media.h"
 #include "engine/game.h"
 #include "engine/markup.h"
 #include "engine/tagged_line.h"
@@ -180,9 +184,7 @@ class TerminalGame {
       case Window::Save: Save(); return true;
       case Window::Load: Load(); return true;
       case Window::Map: ShowMap(); return true;
-      case Window::Dictionary:
-        std::cout << "The dictionary: run  orlimond-text --lookup en WORD  (or cz WORD for Czech) in another terminal.\n";
-        return true;
+      case Window::Dictionary: Dictionary(); return true;
       default: return true;
     }
   }
@@ -230,6 +232,37 @@ class TerminalGame {
     host_.Clear();
     game_->RunTurn("refresh");
     ShowDescription();
+  }
+
+  // The dictionary in text form: English words, or "cz" and a Czech word.
+  void Dictionary() {
+    dictionary::DictionaryLookup lookup(options_.root);
+    std::cout << "Dictionary: type an English word, or cz and a Czech word. Enter alone goes back to the game.\n";
+    std::string line;
+    while (true) {
+      std::cout << "dictionary> " << std::flush;
+      if (!ReadLine(line) || line.empty()) return;
+      const bool czech = text::StartsWithIgnoringCase(line, "cz ");
+      const int found = czech ? lookup.LookUpCzech(line.substr(3))
+                              : lookup.LookUpEnglish(dictionary::NormaliseEnglishText(line));
+      const auto& history = lookup.history();
+      for (int position = 1; position <= std::clamp(found, 1, dictionary::LookupHistory::kPositionsPerPage); ++position) {
+        ShowEntry(history.entries[static_cast<size_t>(history.CurrentPage() * 10 + position)]);
+      }
+    }
+  }
+
+  void ShowEntry(const dictionary::DictionaryEntry& entry) {
+    std::string sounds;
+    for (char glyph : dictionary::ConvertTranscription(dictionary::SplitSoundField(entry.soundField).transcription)) {
+      sounds += dictionary::GlyphFor(glyph).symbol;
+    }
+    // IPA symbols lie outside the code page, so they go out as UTF-8 beside the rendered markup.
+    std::cout << printer_.Render("!i" + entry.headword + "i!", false, "") << (sounds.empty() ? "" : " [" + sounds + "]");
+    std::string rest = entry.grammarNote.empty() ? "" : entry.grammarNote + "  ";
+    rest += entry.translation;
+    if (!entry.definition.empty()) rest += "!p" + entry.definition;
+    std::cout << " " << printer_.Render(rest, false, "\x1b[0;37m") << "\n";
   }
 
   void ShowMap() {
