@@ -32,11 +32,7 @@ std::string GoToPlace(GameState& state, const SentenceFacts& sentence) {
   const std::string& line = state.ItemLine(item);
   if (!HasTagText(line, "gtl:")) return {};
   const int target = TagNumber(line, "gtl:");
-  if (target == state.currentRoom) {
-    const std::string& roomLine = state.RoomLine(state.currentRoom);
-    const size_t end = roomLine.find('/', 10);
-    return roomLine.size() > 10 ? roomLine.substr(10, end == std::string::npos ? std::string::npos : end - 10) : "";
-  }
+  if (target == state.currentRoom) return DescriptionText(state);
   // A room number without a room line has never been visited.
   const bool visited = state.IsRoom(target) && state.rooms[static_cast<size_t>(target)].visit != kNeverEntered;
   if (!visited) return "I can't. I don't know where " + ReplyName(state, item) + " is.";

@@ -27,18 +27,6 @@ std::string ListNames(const std::vector<std::string>& names, const char* lastJoi
   return list;
 }
 
-std::string DescriptionText(const GameState& state, const std::string& line) {
-  const size_t end = line.find('/', 10);
-  std::string text = line.size() > 10 ? line.substr(10, end == std::string::npos ? std::string::npos : end - 10) : "";
-  const RoomRecord& room = state.rooms[static_cast<size_t>(state.currentRoom)];
-  if (room.visit == kLeft && HasTagText(line, "rbt:")) text = TagValue(line, "rbt:");
-  static constexpr std::array<const char*, 5> kAltTags{"", "at1:", "at2:", "at3:", "at4:"};
-  if (state.altDescription >= 1 && state.altDescription <= 4 && HasTagText(line, kAltTags[static_cast<size_t>(state.altDescription)])) {
-    text = TagValue(line, kAltTags[static_cast<size_t>(state.altDescription)]);
-  }
-  return text;
-}
-
 std::string ExitsText(const GameState& state, const std::string& line) {
   const char* tag = nullptr;
   if ((state.altExits == 1 || state.altExits == 4)) tag = "ae1:";
@@ -128,6 +116,20 @@ std::string ItemsSentence(GameState& state) {
 
 }  // namespace
 
+std::string DescriptionText(const GameState& state) {
+  if (!state.IsRoom(state.currentRoom)) return {};
+  const std::string& line = state.RoomLine(state.currentRoom);
+  const size_t end = line.find('/', 10);
+  std::string text = line.size() > 10 ? line.substr(10, end == std::string::npos ? std::string::npos : end - 10) : "";
+  const RoomRecord& room = state.rooms[static_cast<size_t>(state.currentRoom)];
+  if (room.visit == kLeft && HasTagText(line, "rbt:")) text = TagValue(line, "rbt:");
+  static constexpr std::array<const char*, 5> kAltTags{"", "at1:", "at2:", "at3:", "at4:"};
+  if (state.altDescription >= 1 && state.altDescription <= 4 && HasTagText(line, kAltTags[static_cast<size_t>(state.altDescription)])) {
+    text = TagValue(line, kAltTags[static_cast<size_t>(state.altDescription)]);
+  }
+  return text;
+}
+
 const char* DirectionWord(int exit) { return exit >= 1 && exit <= kExitCount ? kDirectionWords[static_cast<size_t>(exit)] : ""; }
 
 void DescribeRoom(GameState& state) {
@@ -138,7 +140,7 @@ void DescribeRoom(GameState& state) {
   if (line.empty()) throw CriticalError{};
 
   RoomView& view = state.view;
-  const std::string description = DescriptionText(state, line);
+  const std::string description = DescriptionText(state);
   SetExits(state, ExitsText(state, line));
   state.region = HasTagText(line, "rgr:") ? TagNumber(line, "rgr:") : 0;
   view.exitsSentence = ExitsSentence(view);

@@ -112,6 +112,29 @@ TEST_F(BuiltInTest, GoToAPlace) {
   EXPECT_EQ(Run(Key("501010", 501)), "I don't understand.");  // no "gtl:"
 }
 
+TEST_F(BuiltInTest, GoingToThePlaceOneIsInRepeatsTheRoomsTextOfTheMoment) {
+  state_.rooms[3].line += "rbt:The attic again./at1:A dark attic./";
+  state_.currentRoom = 3;
+  struct Case {
+    int visit;
+    int altDescription;
+    const char* reply;
+  };
+  const Case cases[] = {
+      {kEntered, 0, "Attic."},
+      {kLeft, 0, "The attic again."},
+      {kEntered, 1, "A dark attic."},
+      {kLeft, 1, "A dark attic."},
+      {kLeft, 2, "The attic again."},  // the room has no "at2:"
+  };
+  for (const auto& c : cases) {
+    state_.rooms[3].visit = c.visit;
+    state_.altDescription = c.altDescription;
+    EXPECT_EQ(Run(Key("501014", 501)), c.reply) << c.visit << " " << c.altDescription;
+    EXPECT_EQ(state_.currentRoom, 3);
+  }
+}
+
 TEST_F(BuiltInTest, DarknessStopsEveryCommand) {
   state_.dark = true;
   for (const char* key : {"505", "801", "802", "807"}) {
