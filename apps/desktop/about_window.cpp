@@ -5,7 +5,6 @@
 
 #include "control_store.h"
 #include "look.h"
-#include "text/code_page.h"
 #include "text/paths.h"
 #include "text/text_file.h"
 
@@ -49,7 +48,7 @@ bool LoadHelpPage(QTextEdit& page, const std::filesystem::path& root, const std:
     page.clear();
     return false;
   }
-  QString content = QString::fromStdString(text::ToUtf8(*bytes));
+  QString content = FromGameText(*bytes);
   content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (Qt::mightBeRichText(content)) {
     page.setHtml(content);
@@ -106,8 +105,7 @@ AboutWindow::AboutWindow(QWidget* parent, const ControlStore& store)
   close_->setFont(ArialFont(13.5, false));
   close_->SetBoldOnHover(true);
   connect(close_, &ClickableLabel::clicked, this, &AboutWindow::closed);
-  auto* corner = new ClickableLabel(this, QStringLiteral("lblCorner"), {776, 0, 25, 25});
-  corner->setCursor(store.HandCursor());
+  auto* corner = NewClickSpot(this, QStringLiteral("lblCorner"), {776, 0, 25, 25}, store.HandCursor());
   connect(corner, &ClickableLabel::clicked, this, &AboutWindow::closed);
 
   setMouseTracking(true);

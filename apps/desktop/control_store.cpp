@@ -69,6 +69,7 @@ ControlStore::ControlStore(std::filesystem::path root, QObject* parent) : QObjec
   QPixmap hand;
   hand_ = hand.load(FileName(gfx("icons/hand.png"))) ? QCursor(hand, 5, 0) : QCursor(Qt::PointingHandCursor);
   point_ = LoadCursorFile(gfx("icons/point.cur")).value_or(QCursor(Qt::ArrowCursor));
+  noDrop_ = LoadCursorFile(gfx("icons/nodrop1.cur")).value_or(QCursor(Qt::ArrowCursor));
   icon_.load(FileName(gfx("icons/orlimond.png")));
 }
 
@@ -90,6 +91,10 @@ const QPixmap& ControlStore::Picture(const engine::PictureChoice& choice) const 
 }
 
 const QPixmap& ControlStore::Screen(ScreenPicture which) const { return screens_[static_cast<size_t>(which)]; }
+
+QPixmap GamePicture(const ControlStore& store, const std::string& relative) {
+  return QPixmap(FileName(text::ResolvePath(store.root(), "Orlimond/gfx/" + relative)));
+}
 
 std::optional<QCursor> LoadCursorFile(const std::filesystem::path& path) {
   QFile file(FileName(path));

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include <QCursor>
 #include <QObject>
@@ -41,9 +42,11 @@ class ControlStore : public QObject {
   const QPixmap& Picture(const engine::PictureChoice& choice) const;
   const QPixmap& Screen(ScreenPicture which) const;
 
-  // The hand over clickable texts; the pointer over the toolbar and close corners.
+  // The hand over clickable texts; the pointer over the toolbar and close corners; the
+  // no-drop sign over what cannot be chosen.
   const QCursor& HandCursor() const { return hand_; }
   const QCursor& PointCursor() const { return point_; }
+  const QCursor& NoDropCursor() const { return noDrop_; }
 
   // The program's icon; null when its file is missing.
   const QPixmap& Icon() const { return icon_; }
@@ -57,8 +60,12 @@ class ControlStore : public QObject {
   std::array<QPixmap, 6> screens_;
   QCursor hand_;
   QCursor point_;
+  QCursor noDrop_;
   QPixmap icon_;
 };
+
+// A picture under Orlimond/gfx, read when it is asked for; a null picture when the file is missing.
+QPixmap GamePicture(const ControlStore& store, const std::string& relative);
 
 // A cursor from a Windows .cur file, with the hot spot the file gives. Nothing when the file
 // cannot be read.

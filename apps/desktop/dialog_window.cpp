@@ -4,7 +4,6 @@
 
 #include "control_store.h"
 #include "look.h"
-#include "text/paths.h"
 
 namespace orlimond::desktop {
 
@@ -27,22 +26,6 @@ void DialogWindow::paintEvent(QPaintEvent* event) {
     const qreal inset = outline.width / 2.0;
     painter.drawRect(QRectF(outline.place).adjusted(inset, inset, -inset, -inset));
   }
-}
-
-QPixmap GamePicture(const ControlStore& store, const std::string& relative) {
-  QPixmap picture;
-  picture.load(QString::fromStdString(text::ResolvePath(store.root(), "Orlimond/gfx/" + relative).string()));
-  return picture;
-}
-
-QCursor GameCursor(const ControlStore& store, const std::string& fileName) {
-  return LoadCursorFile(text::ResolvePath(store.root(), "Orlimond/gfx/icons/" + fileName)).value_or(QCursor(Qt::ArrowCursor));
-}
-
-void SetTextColour(QLabel& label, const QColor& colour) {
-  QPalette palette = label.palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label.setPalette(palette);
 }
 
 ClickableLabel* NewButtonLabel(QWidget* parent, const ControlStore& store, const QString& name, const QRect& place,

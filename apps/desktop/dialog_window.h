@@ -1,21 +1,15 @@
 #pragma once
 // What the game's dialog windows share: a background picture, black outlines drawn over it
 // (the frames of their buttons, 2 pixels wide around the one with the focus), and their
-// pictures and cursors from the game folder.
+// clickable texts.
 
-#include <string>
 #include <vector>
-
-#include <QCursor>
 
 #include "widgets.h"
 
 namespace orlimond::desktop {
 
 class ControlStore;
-
-inline const QColor kDialogUnder{0x40, 0x40, 0x40};
-inline const QColor kDimmedText{0x4A, 0x5A, 0x75};
 
 class DialogWindow : public Screen {
   Q_OBJECT
@@ -40,14 +34,8 @@ class DialogWindow : public Screen {
   std::vector<Outline> outlines_;
 };
 
-// A picture under Orlimond/gfx; a null picture when the file is missing.
-QPixmap GamePicture(const ControlStore& store, const std::string& relative);
-// A cursor file under Orlimond/gfx/icons; the arrow when the file is missing.
-QCursor GameCursor(const ControlStore& store, const std::string& fileName);
-
 // A transparent clickable text: centred, Arial, with the hand cursor.
 ClickableLabel* NewButtonLabel(QWidget* parent, const ControlStore& store, const QString& name, const QRect& place,
                                const QString& text, double points, const QColor& colour);
-void SetTextColour(QLabel& label, const QColor& colour);
 
 }  // namespace orlimond::desktop

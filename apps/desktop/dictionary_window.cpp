@@ -15,8 +15,6 @@
 #include "dictionary/transcription.h"
 #include "dictionary/word_media.h"
 #include "look.h"
-#include "text/code_page.h"
-#include "text/paths.h"
 
 namespace orlimond::desktop {
 namespace {
@@ -24,10 +22,9 @@ namespace {
 using dictionary::DictionaryEntry;
 using dictionary::EntryLayout;
 
-const QColor kBeige{0xDB, 0xCC, 0xAA};
-const QColor kBrown{0x7B, 0x5E, 0x40};
+using colour::kBeige;
+using colour::kBrown;
 const QColor kOptionBack{0xA2, 0x82, 0x64};
-const QColor kEntryText{0xC9, 0xDD, 0xFE};
 const QColor kPromptText{0xFF, 0xE0, 0xC0};
 
 constexpr int kSelectionMs = 100;
@@ -39,8 +36,6 @@ constexpr int kDefinitionNarrow = 161;
 constexpr int kDefinitionWide = 297;
 const QRect kDefinitionPlace{32, 200, kDefinitionNarrow, 153};
 
-const char* const kGlyphFolder = "Orlimond/gfx/glyphs";
-
 const QString kLexoraNotice = QStringLiteral(
     "Lexora not present or game not installed properly. "
     "Lexora není k dispozici nebo hra není nainstalována správně.");
@@ -48,12 +43,13 @@ const QString kLexoraNotice = QStringLiteral(
 const QString kInstallPrompt =
     QStringLiteral("Please install LEXORA to use the dictionary. More info at the game's README.");
 
-void SetColours(QWidget& widget, const QColor& back, const QColor& text) {
+// The window's panels: their scroll bars take the panel's colours too.
+void SetPanelColours(QWidget& widget, const QColor& text, const QColor& back) {
+  SetColours(widget, text, back);
   QPalette palette = widget.palette();
-  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, back);
-  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
+  palette.setColor(QPalette::Button, back);
+  palette.setColor(QPalette::ButtonText, text);
   widget.setPalette(palette);
-  widget.setAutoFillBackground(true);
 }
 
 QLabel* Band(QWidget* parent, const QString& name, const QRect& place, double points) {
@@ -62,7 +58,7 @@ QLabel* Band(QWidget* parent, const QString& name, const QRect& place, double po
   label->setGeometry(place);
   label->setFont(ArialFont(points, true));
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  SetColours(*label, kBeige, kBrown);
+  SetPanelColours(*label, kBrown, kBeige);
   return label;
 }
 
@@ -90,8 +86,6 @@ QRadioButton* Option(QWidget* parent, const QString& name, const QString& captio
   return option;
 }
 
-std::string CodePage(const QString& text) { return text::FromUtf8(text.toStdString()); }
-
 bool IsNoMatchEntry(const DictionaryEntry& entry) { return entry.headword.empty(); }
 
 }  // namespace
@@ -101,7 +95,7 @@ DefinitionBox::DefinitionBox(QWidget* parent) : QPlainTextEdit(parent) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFont(ArialFont(8.25, true));
-  SetColours(*this, kBeige, kBrown);
+  SetPanelColours(*this, kBrown, kBeige);
   viewport()->setAutoFillBackground(true);
 }
 
@@ -118,9 +112,7 @@ DictionaryWindow::DictionaryWindow(QWidget* parent, ControlStore& store, std::un
       lookup_(store.root()),
       lesson_(dictionary::LoadLessonList(store.root())) {
   setWindowTitle(QStringLiteral("Dictionary"));
-  QPixmap background;
-  background.load(QString::fromStdString(text::ResolvePath(store.root(), "Orlimond/gfx/screens/dictionary.png").string()));
-  SetBackground(background, colour::kBlack);
+  SetBackground(GamePicture(store, "screens/dictionary.png"), colour::kBlack);
   LoadGlyphImages();
   BuildLayout();
 }
@@ -129,9 +121,7 @@ DictionaryWindow::~DictionaryWindow() { Unload(); }
 
 void DictionaryWindow::LoadGlyphImages() {
   for (const dictionary::GlyphImage& glyph : dictionary::GlyphImages()) {
-    QPixmap image;
-    image.load(QString::fromStdString(text::ResolvePath(store_.root(), std::string(kGlyphFolder) + "/" + std::string(glyph.name) + ".png").string()));
-    glyphs_.emplace(std::string(glyph.name), image);
+    glyphs_.emplace(std::string(glyph.name), GamePicture(store_, "glyphs/" + std::string(glyph.name) + ".png"));
   }
 }
 
@@ -145,7 +135,7 @@ void DictionaryWindow::BuildLayout() {
   text1_->setGeometry(69, 72, 177, 21);
   text1_->setFont(ArialFont(8.25, true));
   text1_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: %1; border: 1px solid %2; }")
-                            .arg(CssColour(kEntryText), CssColour(kBrown)));
+                            .arg(CssColour(colour::kNormalText), CssColour(kBrown)));
 
   search_ = Button(this, QStringLiteral("Command1"), QStringLiteral("Search"), {248, 72, 49, 18}, 8.25);
   connect(search_, &QPushButton::clicked, this, &DictionaryWindow::RunSearch);
@@ -157,7 +147,7 @@ void DictionaryWindow::BuildLayout() {
   frmPrn_ = new QWidget(this);
   frmPrn_->setObjectName(QStringLiteral("frmPrn"));
   frmPrn_->setGeometry(128, kStripTop, 169, 25);
-  SetColours(*frmPrn_, kBeige, kBrown);
+  SetPanelColours(*frmPrn_, kBrown, kBeige);
   for (int i = 0; i < dictionary::kStripSlots; ++i) {
     auto* slot = new QLabel(frmPrn_);
     slot->setObjectName(QStringLiteral("imgPrn(%1)").arg(i));
@@ -166,7 +156,7 @@ void DictionaryWindow::BuildLayout() {
   }
   frmPrn_->hide();
 
-  const QPixmap speaker(QString::fromStdString(text::ResolvePath(store_.root(), std::string(kGlyphFolder) + "/imgSnd.png").string()));
+  const QPixmap speaker = GamePicture(store_, "glyphs/imgSnd.png");
   for (ClickableLabel** icon : {&imgSnd_, &imgSndCz_}) {
     *icon = new ClickableLabel(this, icon == &imgSnd_ ? QStringLiteral("imgSnd") : QStringLiteral("imgSndCz"),
                                {kSoundIconLeft, kStripTop, 16, 16});
@@ -191,7 +181,7 @@ void DictionaryWindow::BuildLayout() {
   hideCz_->setFont(ArialFont(14.25, true));
   hideCz_->setAlignment(Qt::AlignCenter);
   hideCz_->setCursor(store_.HandCursor());
-  SetColours(*hideCz_, colour::kBlack, kBeige);
+  SetPanelColours(*hideCz_, kBeige, colour::kBlack);
   hideCz_->hide();
   connect(hideCz_, &ClickableLabel::clicked, hideCz_, &QWidget::hide);
   Band(this, QStringLiteral("Label4"), {24, 168, 9, 25}, 8.25);
@@ -207,7 +197,7 @@ void DictionaryWindow::BuildLayout() {
   picPic_ = new QWidget(this);
   picPic_->setObjectName(QStringLiteral("picPic"));
   picPic_->setGeometry(192, 200, 137, 153);
-  SetColours(*picPic_, kBeige, kBrown);
+  SetPanelColours(*picPic_, kBrown, kBeige);
   image1_ = new QLabel(picPic_);
   image1_->setObjectName(QStringLiteral("Image1"));
   image1_->setScaledContents(true);
@@ -218,11 +208,8 @@ void DictionaryWindow::BuildLayout() {
   notice->setGeometry(24, 200, 305, 145);
   notice->setReadOnly(true);
   notice->setFrameShape(QFrame::NoFrame);
-  QFont sansSerif(QStringLiteral("MS Sans Serif"));
-  sansSerif.setStyleHint(QFont::SansSerif);
-  sansSerif.setPixelSize(PixelsOfPoints(9.75));
-  notice->setFont(sansSerif);
-  SetColours(*notice, kBeige, kBrown);
+  notice->setFont(SansSerifFont(9.75));
+  SetPanelColours(*notice, kBrown, kBeige);
   notice->setPlainText(kLexoraNotice);
   notice->hide();
   lexoraNotice_ = notice;
@@ -231,14 +218,14 @@ void DictionaryWindow::BuildLayout() {
   installPrompt_->setObjectName(QStringLiteral("fmeInstallLexora"));
   installPrompt_->setGeometry(48, 224, 281, 57);
   installPrompt_->setFrameShape(QFrame::Box);
-  SetColours(*installPrompt_, colour::kBlack, kPromptText);
+  SetPanelColours(*installPrompt_, kPromptText, colour::kBlack);
   auto* prompt = new QLabel(kInstallPrompt, installPrompt_);
   prompt->setObjectName(QStringLiteral("Label3"));
   // The label keeps inside the frame, so that its wrapped text is not cut off.
   prompt->setGeometry(8, 8, 265, 45);
   prompt->setWordWrap(true);
   prompt->setFont(ArialFont(12, true));
-  SetColours(*prompt, colour::kBlack, kPromptText);
+  SetPanelColours(*prompt, kPromptText, colour::kBlack);
   installPrompt_->hide();
 
   addToLesson_ = Button(this, QStringLiteral("Command5"), QStringLiteral("Add to Lesson"), {96, 360, 153, 33}, 14.25);
@@ -251,21 +238,15 @@ void DictionaryWindow::BuildLayout() {
   next_->setEnabled(false);
   connect(next_, &QPushButton::clicked, this, &DictionaryWindow::PageNewer);
 
-  auto* close = new ClickableLabel(this, QStringLiteral("lblClose"), {344, 0, 25, 17});
-  close->setCursor(store_.PointCursor());
+  auto* close = NewClickSpot(this, QStringLiteral("lblClose"), {344, 0, 25, 17}, store_.PointCursor());
   connect(close, &ClickableLabel::clicked, this, &DictionaryWindow::closeChosen);
 
-  auto timer = [this](const char* name, int ms, void (DictionaryWindow::*tick)()) {
-    auto* t = new QTimer(this);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setInterval(ms);
-    t->setSingleShot(true);
-    connect(t, &QTimer::timeout, this, tick);
-    return t;
-  };
-  tmrSel_ = timer("tmrSel", kSelectionMs, &DictionaryWindow::ClearSelection);
-  tmrSound_ = timer("tmrSound", kSoundDelayMs, &DictionaryWindow::PlayPendingSound);
-  tmrPic_ = timer("tmrPic", kPictureDelayMs, &DictionaryWindow::PlacePicture);
+  tmrSel_ = NewTimer(this, QStringLiteral("tmrSel"), kSelectionMs, true);
+  tmrSound_ = NewTimer(this, QStringLiteral("tmrSound"), kSoundDelayMs, true);
+  tmrPic_ = NewTimer(this, QStringLiteral("tmrPic"), kPictureDelayMs, true);
+  connect(tmrSel_, &QTimer::timeout, this, &DictionaryWindow::ClearSelection);
+  connect(tmrSound_, &QTimer::timeout, this, &DictionaryWindow::PlayPendingSound);
+  connect(tmrPic_, &QTimer::timeout, this, &DictionaryWindow::PlacePicture);
 
   // Esc, Enter and the cover's key rule hold wherever the focus is in the window.
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -288,7 +269,7 @@ void DictionaryWindow::RunSearch() {
   if (text1_->text().isEmpty()) return;
   imgSnd_->hide();
   frmPrn_->hide();
-  std::string text = CodePage(text1_->text());
+  std::string text = ToGameText(text1_->text());
   if (English()) {
     text = dictionary::NormaliseEnglishText(text);
     text1_->setText(FromGameText(text));
@@ -333,29 +314,31 @@ void DictionaryWindow::ShowNoMatch(bool english) {
 
 void DictionaryWindow::ShowFirstButtons(int matchCount) {
   const int shown = std::min(matchCount, dictionary::LookupHistory::kPositionsPerPage);
-  for (int n = 1; n <= shown; ++n) {
-    QPushButton* button = matchButtons_[static_cast<size_t>(n - 1)];
-    button->setText(QString::number(n));
-    button->setEnabled(true);
-    button->show();
-  }
+  for (int n = 1; n <= shown; ++n) ShowMatchButton(n);
   matchButtons_[0]->setEnabled(false);
 }
 
-void DictionaryWindow::HideSoundAndStrip() {
+void DictionaryWindow::ShowMatchButton(int n) {
+  QPushButton* button = matchButtons_[static_cast<size_t>(n - 1)];
+  button->setText(QString::number(n));
+  button->setEnabled(true);
+  button->show();
+}
+
+const DictionaryEntry& DictionaryWindow::ShowEntryTexts() {
   imgSnd_->hide();
   imgSndCz_->hide();
   frmPrn_->hide();
-}
-
-void DictionaryWindow::ShowEnglishEntry() {
-  HideSoundAndStrip();
   const DictionaryEntry& entry = lookup_.history().Current();
   lblEng_->setText(FromGameText(entry.headword));
   kept_.grammarNote = entry.grammarNote;
   lblCze_->setText(FromGameText(entry.translation));
   txtDef_->setPlainText(FromGameText(entry.definition));
+  return entry;
+}
 
+void DictionaryWindow::ShowEnglishEntry() {
+  const DictionaryEntry& entry = ShowEntryTexts();
   const dictionary::SoundField field = dictionary::SplitSoundField(entry.soundField);
   FindSound(field.recordedName, entry.headword, imgSnd_);
   kept_.transcription = field.transcription;
@@ -370,12 +353,7 @@ void DictionaryWindow::ShowEnglishEntry() {
 }
 
 void DictionaryWindow::ShowCzechEntry() {
-  HideSoundAndStrip();
-  const DictionaryEntry& entry = lookup_.history().Current();
-  lblEng_->setText(FromGameText(entry.headword));
-  kept_.grammarNote = entry.grammarNote;
-  lblCze_->setText(FromGameText(entry.translation));
-  txtDef_->setPlainText(FromGameText(entry.definition));
+  const DictionaryEntry& entry = ShowEntryTexts();
   FindSound(dictionary::SplitSoundField(entry.soundField).recordedName, entry.headword, imgSndCz_);
   kept_.transcription.clear();
   kept_.pictureFile = entry.pictureFile;
@@ -488,14 +466,11 @@ void DictionaryWindow::ShowPageButtons() {
   const dictionary::LookupHistory& history = lookup_.history();
   const int first = 10 * history.CurrentPage();
   for (int n = 1; n <= dictionary::LookupHistory::kPositionsPerPage; ++n) {
-    QPushButton* button = matchButtons_[static_cast<size_t>(n - 1)];
     if (history.entries[static_cast<size_t>(first + n)].headword.empty()) {
-      button->hide();
-      continue;
+      matchButtons_[static_cast<size_t>(n - 1)]->hide();
+    } else {
+      ShowMatchButton(n);
     }
-    button->setText(QString::number(n));
-    button->setEnabled(true);
-    button->show();
   }
   matchButtons_[0]->setEnabled(false);
 }

@@ -81,6 +81,8 @@ class DictionaryWindow : public Screen {
   void LoadGlyphImages();
   bool English() const;
 
+  // The headword, translation and definition of the current entry, what both layouts show.
+  const dictionary::DictionaryEntry& ShowEntryTexts();
   void ShowEnglishEntry();
   void ShowCzechEntry();
   void ShowNoMatch(bool english);
@@ -89,8 +91,8 @@ class DictionaryWindow : public Screen {
   void ChooseMatch(int k);
   void ShowPageButtons();
   void ShowFirstButtons(int matchCount);
+  void ShowMatchButton(int n);
 
-  void HideSoundAndStrip();
   // Finds the recording of the name (the headword when empty); shows the icon and plays it.
   void FindSound(const std::string& recordedName, const std::string& headword, QWidget* icon);
   void PlayWordSound(const std::string& file);

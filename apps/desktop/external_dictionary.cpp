@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <QStringList>
 
-#include "text/code_page.h"
+#include "widgets.h"
 
 namespace orlimond::desktop {
 namespace {
@@ -38,7 +38,7 @@ void QtSettingsStore::Remove(const std::string& app, const std::string& section,
 
 bool DetachedStarter::Start(const std::string& program, const std::vector<std::string>& arguments) {
   QStringList list;
-  for (const std::string& argument : arguments) list << QString::fromStdString(text::ToUtf8(argument));
+  for (const std::string& argument : arguments) list << FromGameText(argument);
   return QProcess::startDetached(QString::fromStdString(program), list);
 }
 
@@ -53,7 +53,7 @@ dictionary::LookUpOutcome ExternalDictionary::LookUp(const QString& selected) {
   // A selection across lines holds paragraph separators; they part words like blanks.
   plain.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
   plain.replace(QChar::Nbsp, QLatin1Char(' '));
-  std::string text = text::FromUtf8(plain.toStdString());
+  std::string text = ToGameText(plain);
   const auto outcome = dictionary::LookUpExternally(text, settings_, starter_);
   if (outcome == dictionary::LookUpOutcome::Failed && reportFailure) reportFailure(kFailureMessage);
   return outcome;

@@ -10,7 +10,6 @@
 #include "control_store.h"
 #include "engine/load_error.h"
 #include "look.h"
-#include "text/code_page.h"
 #include "text/letter_case.h"
 
 namespace orlimond::desktop {
@@ -43,16 +42,6 @@ class FrameShape : public QWidget {
   }
 };
 
-void SetColours(QWidget& widget, const QColor& text, const QColor& back) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::WindowText, text);
-  palette.setColor(QPalette::Text, text);
-  palette.setColor(QPalette::Window, back);
-  palette.setColor(QPalette::Base, back);
-  widget.setPalette(palette);
-  widget.setAutoFillBackground(true);
-}
-
 }  // namespace
 
 GameScreen::GameScreen(QWidget* parent, ControlStore& store)
@@ -60,21 +49,13 @@ GameScreen::GameScreen(QWidget* parent, ControlStore& store)
   SetBackground(store.Screen(ScreenPicture::Game), colour::kGameUnder);
   BuildLayout();
 
-  auto timer = [this](const char* name, int interval, bool singleShot, void (GameScreen::*tick)()) {
-    auto* t = new QTimer(this);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setInterval(interval);
-    t->setSingleShot(singleShot);
-    connect(t, &QTimer::timeout, this, tick);
-    return t;
-  };
-  focusKeeper_ = timer("Timer1", kFocusInterval, false, &GameScreen::KeepFocus);
-  tips_ = timer("tmrTips", kTipsDelay, true, &GameScreen::TipsTick);
-  afterLoad_ = timer("tmrAfterload", kAfterLoadInterval, false, &GameScreen::AfterLoadTick);
-  endScreen_ = new QTimer(this);
-  endScreen_->setObjectName(QStringLiteral("tmrEndScreen"));
-  endScreen_->setInterval(kVictoryDelay);
-  endScreen_->setSingleShot(true);
+  focusKeeper_ = NewTimer(this, QStringLiteral("Timer1"), kFocusInterval, false);
+  tips_ = NewTimer(this, QStringLiteral("tmrTips"), kTipsDelay, true);
+  afterLoad_ = NewTimer(this, QStringLiteral("tmrAfterload"), kAfterLoadInterval, false);
+  endScreen_ = NewTimer(this, QStringLiteral("tmrEndScreen"), kVictoryDelay, true);
+  connect(focusKeeper_, &QTimer::timeout, this, &GameScreen::KeepFocus);
+  connect(tips_, &QTimer::timeout, this, &GameScreen::TipsTick);
+  connect(afterLoad_, &QTimer::timeout, this, &GameScreen::AfterLoadTick);
   connect(endScreen_, &QTimer::timeout, this, &GameScreen::victoryDue);
 }
 
@@ -107,10 +88,7 @@ void GameScreen::BuildLayout() {
                                    {"imgLoad", {664, 256, 30, 27}},
                                    {"imgDictionary", {704, 256, 41, 25}}}};
   std::array<ClickableLabel*, 6> toolbar{};
-  for (size_t i = 0; i < tools.size(); ++i) {
-    toolbar[i] = new ClickableLabel(this, tools[i].name, tools[i].place);
-    toolbar[i]->setCursor(store_.PointCursor());
-  }
+  for (size_t i = 0; i < tools.size(); ++i) toolbar[i] = NewClickSpot(this, tools[i].name, tools[i].place, store_.PointCursor());
   connect(toolbar[0], &ClickableLabel::clicked, this, [this] { HandOver(engine::Window::Menu); });
   connect(toolbar[1], &ClickableLabel::clicked, this, &GameScreen::ClickInventory);
   connect(toolbar[2], &ClickableLabel::clicked, this, [this] { HandOver(engine::Window::Map); });
@@ -161,8 +139,7 @@ void GameScreen::BuildLayout() {
   scroll_->hide();
   connect(scroll_, &QScrollBar::valueChanged, this, &GameScreen::ShowTranscript);
 
-  auto* corner = new ClickableLabel(this, QStringLiteral("Label2"), {776, 0, 25, 20});
-  corner->setCursor(store_.PointCursor());
+  auto* corner = NewClickSpot(this, QStringLiteral("Label2"), {776, 0, 25, 20}, store_.PointCursor());
   connect(corner, &ClickableLabel::clicked, this, [this] { emit windowRequested(engine::Window::Quit); });
 
   // Keys and mouse of the text areas come here first; their selections go to the dictionary.
@@ -212,7 +189,7 @@ bool GameScreen::Guarded(Call&& call) {
 void GameScreen::EnterCommand() {
   if (!game_) return;
   focusKeeper_->start(kFocusIntervalAfterTurn);
-  const std::string typed = text::FromUtf8(command_->text().toStdString());
+  const std::string typed = ToGameText(command_->text());
   if (!Guarded([&] { game_->RunTurn(typed); })) return;
   command_->clear();
   Redraw();

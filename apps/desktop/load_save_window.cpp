@@ -8,7 +8,6 @@
 namespace orlimond::desktop {
 namespace {
 
-const QColor kLoadedText{0x7B, 0x5E, 0x40};
 constexpr int kSlotTop = 72;
 constexpr int kSlotStep = 24;
 
@@ -24,11 +23,11 @@ void SetSlotColours(QLabel& label, bool chosen) {
 LoadSaveWindow::LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode mode)
     : DialogWindow(parent, QStringLiteral("frmLoadSave"), {326, 234}),
       slots_(store.root(), mode),
-      point_(GameCursor(store, "point.cur")),
-      noDrop_(GameCursor(store, "nodrop1.cur")),
+      point_(store.PointCursor()),
+      noDrop_(store.NoDropCursor()),
       hand_(store.HandCursor()) {
   const bool save = mode == Mode::Save;
-  SetBackground(GamePicture(store, "screens/loadsave.png"), kDialogUnder);
+  SetBackground(GamePicture(store, "screens/loadsave.png"), colour::kDialogUnder);
   if (save) {
     auto* title = new QLabel(this);
     title->setObjectName(QStringLiteral("imgTitle"));
@@ -45,7 +44,7 @@ LoadSaveWindow::LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode 
   little->setGeometry(32, 52, 281, 25);
   little->setFont(ArialFont(12, true));
   little->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SetTextColour(*little, kDimmedText);
+  SetTextColour(*little, colour::kDimmedText);
 
   AddOutline({32, kSlotTop, 288 - 32 + 1, 168 - kSlotTop + 1});
   for (int k = 1; k <= shell::kSlotCount; ++k) {
@@ -65,13 +64,12 @@ LoadSaveWindow::LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode 
 
   actionFrame_ = AddOutline({34, 186, 113, 25});
   action_ = NewButtonLabel(this, store, QStringLiteral("lblSaveLoad"), {32, 187, 113, 21}, save ? QStringLiteral("Save") : QStringLiteral("Load"),
-                           12, kDimmedText);
+                           12, colour::kDimmedText);
   connect(action_, &ClickableLabel::clicked, this, &LoadSaveWindow::Act);
   cancelFrame_ = AddOutline({178, 186, 113, 25});
   cancel_ = NewButtonLabel(this, store, QStringLiteral("lblCancel"), {176, 187, 113, 21}, QStringLiteral("Cancel"), 12, colour::kNormalText);
   connect(cancel_, &ClickableLabel::clicked, this, &LoadSaveWindow::cancelled);
-  auto* corner = new ClickableLabel(this, QStringLiteral("lblCorner"), {312, 0, 17, 17});
-  corner->setCursor(hand_);
+  auto* corner = NewClickSpot(this, QStringLiteral("lblCorner"), {312, 0, 17, 17}, hand_);
   connect(corner, &ClickableLabel::clicked, this, &LoadSaveWindow::cancelled);
 
   setMouseTracking(true);
@@ -95,7 +93,7 @@ void LoadSaveWindow::ShowSlots() {
 }
 
 void LoadSaveWindow::ShowButtons() {
-  SetTextColour(*action_, actionColour_.value_or(slots_.actionEnabled() ? colour::kNormalText : kDimmedText));
+  SetTextColour(*action_, actionColour_.value_or(slots_.actionEnabled() ? colour::kNormalText : colour::kDimmedText));
   const bool actionFocused = slots_.focus() == shell::SaveLoadSlots::Focus::Action;
   outline(actionFrame_).width = actionFocused ? 2 : 1;
   outline(cancelFrame_).width = actionFocused ? 1 : 2;
@@ -122,7 +120,7 @@ void LoadSaveWindow::Act() {
       return;
     case shell::SaveLoadSlots::Outcome::Done: break;
   }
-  if (!save) actionColour_ = kLoadedText;
+  if (!save) actionColour_ = colour::kBrown;
   action_->setCursor(noDrop_);
   cancel_->setText(QStringLiteral("Exit"));
   caption_->setText(save ? QStringLiteral("Game Saved Successfully!") : QStringLiteral("Game Loaded Successfully!"));

@@ -14,6 +14,13 @@ QFont ArialFont(double points, bool bold) {
   return font;
 }
 
+QFont SansSerifFont(double points) {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(PixelsOfPoints(points));
+  return font;
+}
+
 void InstallFontSubstitutes() { QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans")); }
 
 QString CssColour(const QColor& colour) { return colour.name(QColor::HexRgb); }

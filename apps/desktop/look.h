@@ -12,6 +12,8 @@ int PixelsOfPoints(double points);
 
 // Arial (or its metric-compatible substitute) at a size in points.
 QFont ArialFont(double points, bool bold = false);
+// MS Sans Serif, or the system's sans-serif face, at a size in points.
+QFont SansSerifFont(double points);
 
 // Lets "Arial" fall back to Liberation Sans, which has the same metrics.
 void InstallFontSubstitutes();
@@ -32,6 +34,10 @@ inline const QColor kLinkText{0xC0, 0xC0, 0xFF};    // "START THE GAME", "EXIT"
 inline const QColor kStoryBack{0x22, 0x22, 0x22};
 inline const QColor kVictoryBack{0x12, 0x12, 0x12};
 inline const QColor kSplashBack{0xE0, 0xE0, 0xE0};
+inline const QColor kDialogUnder{0x40, 0x40, 0x40};  // under the pictures of the dialogs and the map
+inline const QColor kDimmedText{0x4A, 0x5A, 0x75};
+inline const QColor kBeige{0xDB, 0xCC, 0xAA};        // the dictionary's panels, the map's notes
+inline const QColor kBrown{0x7B, 0x5E, 0x40};        // the dictionary's texts, a finished load
 }  // namespace colour
 
 }  // namespace orlimond::desktop

@@ -8,7 +8,6 @@
 #include "control_store.h"
 #include "look.h"
 #include "text/code_page.h"
-#include "text/paths.h"
 
 namespace orlimond::desktop {
 namespace {
@@ -16,10 +15,6 @@ namespace {
 using shell::MapColour;
 using shell::MapShape;
 using shell::MapShapeKind;
-
-const QColor kMapUnder{0x40, 0x40, 0x40};
-const QColor kNotesText{0xDB, 0xCC, 0xAA};
-const QColor kBackText{0x4A, 0x5A, 0x75};
 
 QColor ColourOf(MapColour colour) {
   switch (colour) {
@@ -48,10 +43,7 @@ QPen OnePixel(MapColour colour) {
 bool IsReturnKey(int key) { return key == Qt::Key_Escape || key == Qt::Key_F5; }
 
 // The box's text as the game stores it: code page, line breaks CR LF.
-std::string StoredNote(QString text) {
-  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return text::FromUtf8(text.toStdString());
-}
+std::string StoredNote(QString text) { return ToGameText(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"))); }
 
 // Whether every character has a place in the code page. The replacement character stands
 // for a byte the code page leaves undefined, read from a note that already held it.
@@ -62,21 +54,11 @@ bool Storable(const QString& text) {
   return true;
 }
 
-void SetColours(QWidget& widget, const QColor& text, const QColor& back) {
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::WindowText, text);
-  palette.setColor(QPalette::Text, text);
-  palette.setColor(QPalette::Window, back);
-  palette.setColor(QPalette::Base, back);
-  widget.setPalette(palette);
-  widget.setAutoFillBackground(true);
-}
-
 }  // namespace
 
 QPixmap DrawMapPicture(const QPixmap& background, const std::vector<MapShape>& shapes) {
   QPixmap picture(kScreenSize);
-  picture.fill(kMapUnder);
+  picture.fill(colour::kDialogUnder);
   QPainter painter(&picture);
   if (!background.isNull()) painter.drawPixmap(picture.rect(), background);
   painter.setFont(ArialFont(13));
@@ -123,11 +105,8 @@ NotesBox::NotesBox(QWidget* parent) : QPlainTextEdit(parent) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(PixelsOfPoints(9.75));
-  setFont(font);
-  SetColours(*this, kNotesText, kMapUnder);
+  setFont(SansSerifFont(9.75));
+  SetColours(*this, colour::kBeige, colour::kDialogUnder);
   viewport()->setAutoFillBackground(true);
 }
 
@@ -181,8 +160,8 @@ void NotesBox::focusOutEvent(QFocusEvent* event) {
 MapWindow::MapWindow(QWidget* parent, ControlStore& store, QPoint position)
     : Screen(parent, QStringLiteral("frmMap"), kScreenSize), store_(store) {
   move(position);
-  SetBackground(store.Screen(ScreenPicture::Title), kMapUnder);
-  background_.load(QString::fromStdString(text::ResolvePath(store.root(), "Orlimond/gfx/screens/map.png").string()));
+  SetBackground(store.Screen(ScreenPicture::Title), colour::kDialogUnder);
+  background_ = GamePicture(store, "screens/map.png");
   BuildLayout();
 }
 
@@ -199,7 +178,7 @@ void MapWindow::BuildLayout() {
   roomName_->setGeometry(552, 128, 207, 23);
   roomName_->setAlignment(Qt::AlignCenter);
   roomName_->setFont(ArialFont(9.75, true));
-  SetColours(*roomName_, colour::kNormalText, kMapUnder);
+  SetColours(*roomName_, colour::kNormalText, colour::kDialogUnder);
 
   roomImage_ = new QLabel(this);
   roomImage_->setObjectName(QStringLiteral("imgRoomImage"));
@@ -209,7 +188,7 @@ void MapWindow::BuildLayout() {
   for (int x : {552, 752}) {
     auto* bar = new QLabel(this);
     bar->setGeometry(x, 312, 9, 217);
-    SetColours(*bar, kMapUnder, kMapUnder);
+    SetColours(*bar, colour::kDialogUnder, colour::kDialogUnder);
   }
 
   notes_ = new NotesBox(this);
@@ -228,11 +207,10 @@ void MapWindow::BuildLayout() {
   back_->setLineWidth(1);
   back_->setCursor(store_.HandCursor());
   back_->SetBoldOnHover(true);
-  SetColours(*back_, kBackText, colour::kNormalText);
+  SetColours(*back_, colour::kPanel, colour::kNormalText);
   connect(back_, &ClickableLabel::clicked, this, &MapWindow::ReturnToGame);
 
-  auto* corner = new ClickableLabel(this, QStringLiteral("Label2"), {776, 0, 25, 20});
-  corner->setCursor(store_.HandCursor());
+  auto* corner = NewClickSpot(this, QStringLiteral("Label2"), {776, 0, 25, 20}, store_.HandCursor());
   connect(corner, &ClickableLabel::clicked, this, &MapWindow::ReturnToGame);
 }
 

@@ -28,7 +28,7 @@ int EntryTop(int index) { return 51 + 40 * index; }
 }  // namespace
 
 MenuWindow::MenuWindow(QWidget* parent, const ControlStore& store) : DialogWindow(parent, QStringLiteral("frmMenu"), {183, 377}) {
-  SetBackground(GamePicture(store, "screens/menu.png"), kDialogUnder);
+  SetBackground(GamePicture(store, "screens/menu.png"), colour::kDialogUnder);
   for (int i = 0; i < kEntries; ++i) {
     const auto entry = static_cast<Entry>(i + 1);
     frames_[static_cast<size_t>(i)] = AddOutline({34, EntryTop(i) - 1, 113, 25});
@@ -40,8 +40,7 @@ MenuWindow::MenuWindow(QWidget* parent, const ControlStore& store) : DialogWindo
       emit chosen(entry);
     });
   }
-  auto* corner = new ClickableLabel(this, QStringLiteral("lblCorner"), {168, 0, 17, 17});
-  corner->setCursor(store.HandCursor());
+  auto* corner = NewClickSpot(this, QStringLiteral("lblCorner"), {168, 0, 17, 17}, store.HandCursor());
   connect(corner, &ClickableLabel::clicked, this, [this] { emit chosen(Entry::Resume); });
   Select(Entry::Resume);
 }

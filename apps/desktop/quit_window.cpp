@@ -8,7 +8,7 @@
 namespace orlimond::desktop {
 
 QuitWindow::QuitWindow(QWidget* parent, const ControlStore& store) : DialogWindow(parent, QStringLiteral("frmQuit"), {327, 99}) {
-  SetBackground(GamePicture(store, "screens/quit.png"), kDialogUnder);
+  SetBackground(GamePicture(store, "screens/quit.png"), colour::kDialogUnder);
   yesFrame_ = AddOutline({34, 50, 113, 25});
   noFrame_ = AddOutline({178, 50, 113, 25});
   auto* yes = NewButtonLabel(this, store, QStringLiteral("lblYes"), {32, 52, 113, 20}, QStringLiteral("YES"), 12, colour::kNormalText);

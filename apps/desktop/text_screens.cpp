@@ -33,28 +33,21 @@ TextScreen::TextScreen(QWidget* parent, ControlStore& store, const Look& look)
 
   link_ = new ClickableLabel(this, QStringLiteral("Label3"), look.linkPlace, QString::fromLatin1(look.link));
   link_->setAttribute(Qt::WA_TranslucentBackground, false);
-  link_->setAutoFillBackground(true);
-  QPalette palette = link_->palette();
-  palette.setColor(QPalette::Window, look.textBack);
-  palette.setColor(QPalette::WindowText, colour::kLinkText);
-  link_->setPalette(palette);
+  SetColours(*link_, colour::kLinkText, look.textBack);
   link_->setFont(ArialFont(14.25));
   link_->setAlignment(Qt::AlignCenter);
   link_->setCursor(store.HandCursor());
   link_->SetBoldOnHover(true);
   connect(link_, &ClickableLabel::clicked, this, &TextScreen::linkChosen);
 
-  auto* corner = new ClickableLabel(this, QStringLiteral("lblClose"), {776, 0, 25, 25});
-  corner->setCursor(store.HandCursor());
+  auto* corner = NewClickSpot(this, QStringLiteral("lblClose"), {776, 0, 25, 25}, store.HandCursor());
   connect(corner, &ClickableLabel::clicked, this, &TextScreen::closeChosen);
 
-  auto* showAgain = new QTimer(this);
-  showAgain->setObjectName(QStringLiteral("Timer1"));
-  showAgain->setSingleShot(true);
+  auto* showAgain = NewTimer(this, QStringLiteral("Timer1"), look.showAgainAfterMs, true);
   connect(showAgain, &QTimer::timeout, this, [this] {
     if (isEnabled()) ShowInFront();
   });
-  showAgain->start(look.showAgainAfterMs);
+  showAgain->start();
 }
 
 void TextScreen::Activated() { store_.flags.lblOpWin = opWin_; }

@@ -27,18 +27,14 @@ QTextEdit* NewTipArea(QWidget* parent, const QString& name, const QRect& place, 
 }  // namespace
 
 TipsWindow::TipsWindow(QWidget* parent, ControlStore& store) : DialogWindow(parent, QStringLiteral("frmTips"), {327, 235}) {
-  SetBackground(GamePicture(store, "screens/tips.png"), kDialogUnder);
+  SetBackground(GamePicture(store, "screens/tips.png"), colour::kDialogUnder);
 
   counter_ = new QLabel(this);
   counter_->setObjectName(QStringLiteral("lblTipCount"));
   counter_->setGeometry(32, 48, 265, 17);
   counter_->setAlignment(Qt::AlignCenter);
   counter_->setFont(ArialFont(9.75, true));
-  counter_->setAutoFillBackground(true);
-  QPalette counterPalette = counter_->palette();
-  counterPalette.setColor(QPalette::Window, kDialogUnder);
-  counterPalette.setColor(QPalette::WindowText, kCounterText);
-  counter_->setPalette(counterPalette);
+  SetColours(*counter_, kCounterText, colour::kDialogUnder);
 
   english_ = NewTipArea(this, QStringLiteral("txtTips"), {32, 64, 265, 49}, kEnglishText);
   czech_ = NewTipArea(this, QStringLiteral("txtTipCzech"), {32, 112, 265, 49}, kCzechText);
@@ -46,8 +42,7 @@ TipsWindow::TipsWindow(QWidget* parent, ControlStore& store) : DialogWindow(pare
   czech_->viewport()->installEventFilter(this);
   czech_->viewport()->setMouseTracking(true);
 
-  auto* left = new ClickableLabel(this, QStringLiteral("lblLeft"), {176, 160, 17, 17});
-  left->setCursor(store.HandCursor());
+  auto* left = NewClickSpot(this, QStringLiteral("lblLeft"), {176, 160, 17, 17}, store.HandCursor());
   connect(left, &ClickableLabel::clicked, this, &TipsWindow::PreviousTip);
   AddOutline({192, 160, 89, 15});  // Shape1
   auto* next = NewButtonLabel(this, store, QStringLiteral("Label3"), {192, 160, 89, 15}, QStringLiteral("Next Tip"), 8.25,
@@ -55,20 +50,19 @@ TipsWindow::TipsWindow(QWidget* parent, ControlStore& store) : DialogWindow(pare
   next->setMouseTracking(true);
   next->installEventFilter(this);
   connect(next, &ClickableLabel::clicked, this, &TipsWindow::NextTip);
-  auto* right = new ClickableLabel(this, QStringLiteral("lblright"), {280, 160, 17, 17});
-  right->setCursor(store.HandCursor());
+  auto* right = NewClickSpot(this, QStringLiteral("lblright"), {280, 160, 17, 17}, store.HandCursor());
   connect(right, &ClickableLabel::clicked, this, &TipsWindow::NextTip);
 
   show_ = new QCheckBox(this);
   show_->setObjectName(QStringLiteral("chkShowTips"));
   show_->setGeometry(32, 192, 14, 14);
   show_->setFocusPolicy(Qt::NoFocus);
-  show_->setStyleSheet(QStringLiteral("QCheckBox { background: %1; }").arg(CssColour(kDimmedText)));
+  show_->setStyleSheet(QStringLiteral("QCheckBox { background: %1; }").arg(CssColour(colour::kDimmedText)));
   auto* caption = new QLabel(QStringLiteral("Show tips on start-up"), this);
   caption->setObjectName(QStringLiteral("Label2"));
   caption->setGeometry(48, 192, 137, 17);
   caption->setFont(ArialFont(8.25, true));
-  SetTextColour(*caption, kDimmedText);
+  SetTextColour(*caption, colour::kDimmedText);
 
   AddOutline({178, 186, 113, 25});
   close_ = NewButtonLabel(this, store, QStringLiteral("Label4"), {179, 187, 111, 23}, QStringLiteral("Close tips"), 9.75,
@@ -76,8 +70,7 @@ TipsWindow::TipsWindow(QWidget* parent, ControlStore& store) : DialogWindow(pare
   close_->setFont(ArialFont(9.75, false));
   close_->SetBoldOnHover(true);
   connect(close_, &ClickableLabel::clicked, this, &TipsWindow::closed);
-  auto* corner = new ClickableLabel(this, QStringLiteral("Label1"), {312, 0, 17, 17});
-  corner->setCursor(store.HandCursor());
+  auto* corner = NewClickSpot(this, QStringLiteral("Label1"), {312, 0, 17, 17}, store.HandCursor());
   connect(corner, &ClickableLabel::clicked, this, &TipsWindow::closed);
   setMouseTracking(true);
 

@@ -62,14 +62,11 @@ TitleScreen::TitleScreen(QWidget* parent, ControlStore& store)
   version->setAlignment(Qt::AlignRight | Qt::AlignTop);
   version->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(CssColour(colour::kVersionText)));
 
-  auto* corner = new ClickableLabel(this, QStringLiteral("lblClose"), {776, 0, 25, 20});
-  corner->setCursor(store.HandCursor());
+  auto* corner = NewClickSpot(this, QStringLiteral("lblClose"), {776, 0, 25, 20}, store.HandCursor());
   connect(corner, &ClickableLabel::clicked, this, &TitleScreen::exitChosen);
 
   store_.flags.chkTipShown = false;
-  menuTimer_ = new QTimer(this);
-  menuTimer_->setObjectName(QStringLiteral("tmrMenu"));
-  menuTimer_->setInterval(100);
+  menuTimer_ = NewTimer(this, QStringLiteral("tmrMenu"), 100, false);
   connect(menuTimer_, &QTimer::timeout, this, &TitleScreen::Tick);
 }
 

@@ -76,6 +76,36 @@ void ClickableLabel::leaveEvent(QEvent*) {
   if (boldOnHover_) SetBold(false);
 }
 
+ClickableLabel* NewClickSpot(QWidget* parent, const QString& name, const QRect& place, const QCursor& cursor) {
+  auto* spot = new ClickableLabel(parent, name, place);
+  spot->setCursor(cursor);
+  return spot;
+}
+
+void SetColours(QWidget& widget, const QColor& text, const QColor& back) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::Window, back);
+  palette.setColor(QPalette::Base, back);
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+}
+
+void SetTextColour(QLabel& label, const QColor& colour) {
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label.setPalette(palette);
+}
+
+QTimer* NewTimer(QObject* parent, const QString& name, int intervalMs, bool singleShot) {
+  auto* timer = new QTimer(parent);
+  timer->setObjectName(name);
+  timer->setInterval(intervalMs);
+  timer->setSingleShot(singleShot);
+  return timer;
+}
+
 QTextEdit* NewTextArea(QWidget* parent, const QString& name, const QRect& place, const QColor& background) {
   auto* area = new QTextEdit(parent);
   area->setObjectName(name);
@@ -127,5 +157,7 @@ void AppendRuns(QTextEdit& area, const std::vector<engine::StyledRun>& runs, con
 }
 
 QString FromGameText(std::string_view codePageText) { return QString::fromStdString(text::ToUtf8(codePageText)); }
+
+std::string ToGameText(const QString& text) { return text::FromUtf8(text.toStdString()); }
 
 }  // namespace orlimond::desktop

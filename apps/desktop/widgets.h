@@ -2,11 +2,13 @@
 // The building blocks of the screens: full-screen windows, clickable texts and the rich-text
 // areas that show game text.
 
+#include <string>
 #include <vector>
 
 #include <QLabel>
 #include <QPixmap>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "engine/markup.h"
 
@@ -59,6 +61,17 @@ class ClickableLabel : public QLabel {
   bool pressed_ = false;
 };
 
+// An invisible clickable spot (a close corner, a toolbar picture, an arrow) with its cursor.
+ClickableLabel* NewClickSpot(QWidget* parent, const QString& name, const QRect& place, const QCursor& cursor);
+
+// Text and background colours of a widget that fills its background.
+void SetColours(QWidget& widget, const QColor& text, const QColor& back);
+// The colour of a label's text, over whatever lies under the label.
+void SetTextColour(QLabel& label, const QColor& colour);
+
+// A named timer of the screen; it is started by the screen's own logic.
+QTimer* NewTimer(QObject* parent, const QString& name, int intervalMs, bool singleShot);
+
 // A read-only rich-text area whose text can be selected.
 QTextEdit* NewTextArea(QWidget* parent, const QString& name, const QRect& place, const QColor& background);
 
@@ -73,7 +86,8 @@ struct MarkupLook {
 // Appends styled runs (text in the game's code page) at the end of the area, all bold.
 void AppendRuns(QTextEdit& area, const std::vector<engine::StyledRun>& runs, const MarkupLook& look = {});
 
-// Code-page text for the screen.
+// Code-page text for the screen, and the screen's text in the code page.
 QString FromGameText(std::string_view codePageText);
+std::string ToGameText(const QString& text);
 
 }  // namespace orlimond::desktop
