@@ -1,6 +1,14 @@
 #include "engine/markup.h"
 
+#include "text/letter_case.h"
+
 namespace orlimond::engine {
+namespace {
+
+// Marks are found whatever the letter case: "!P" breaks a paragraph like "!p".
+size_t FindMark(std::string_view text, std::string_view mark) { return text::FindIgnoringCase(text, mark); }
+
+}  // namespace
 
 std::string RemoveSoundCues(std::string_view text) {
   std::string out;
@@ -28,16 +36,16 @@ std::vector<StyledRun> RenderMarkup(std::string_view input, bool removeCues) {
   while (true) {
     std::string_view paragraph = text;
     std::string_view rest;
-    if (const size_t mark = text.find("!p"); mark != std::string_view::npos) {
+    if (const size_t mark = FindMark(text, "!p"); mark != std::string_view::npos) {
       paragraph = text.substr(0, mark);
       rest = text.substr(mark + 2);
     }
     while (true) {
-      const size_t open = paragraph.find("!i");
+      const size_t open = FindMark(paragraph, "!i");
       if (open == std::string_view::npos) break;
       add(TextStyle::Normal, paragraph.substr(0, open));
       paragraph.remove_prefix(open + 2);
-      const size_t close = paragraph.find("i!");
+      const size_t close = FindMark(paragraph, "i!");
       add(TextStyle::Highlight, paragraph.substr(0, close));
       paragraph.remove_prefix(close == std::string_view::npos ? paragraph.size() : close + 2);
     }

@@ -1,7 +1,12 @@
 #include "engine/transcript.h"
 
+#include "text/letter_case.h"
+
 namespace orlimond::engine {
 namespace {
+
+// Marks are found whatever the letter case: "!P" breaks a paragraph like "!p".
+size_t FindMark(std::string_view text, std::string_view mark) { return text::FindIgnoringCase(text, mark); }
 
 // Splits one reply into its lines: at every "!p", and at the last space at or before
 // position 85 of a longer piece (the space ends the line and begins the next). A piece with
@@ -12,7 +17,7 @@ void AddReplyLines(std::string_view reply, std::vector<std::string>& lines) {
   while (true) {
     std::string rest;
     bool paragraphFollows = false;
-    if (const size_t mark = piece.find("!p"); mark != std::string::npos) {
+    if (const size_t mark = FindMark(piece, "!p"); mark != std::string::npos) {
       rest = piece.substr(mark + 2);
       piece.erase(mark);
       paragraphFollows = true;
@@ -50,8 +55,8 @@ std::vector<StyledRun> TranscriptLineRuns(const std::vector<std::string>& lines,
   if (n < 0 || n >= static_cast<int>(lines.size())) return {};
   std::string line = lines[static_cast<size_t>(n)];
   if (!line.empty() && line[0] == '>') return {{TextStyle::Echo, line.substr(1)}};
-  const size_t close = line.find("i!");
-  const size_t open = line.find("!i");
+  const size_t close = FindMark(line, "i!");
+  const size_t open = FindMark(line, "!i");
   if (close != std::string::npos && (open == std::string::npos || close < open)) line.insert(0, "!i");
   return RenderMarkup(line, false);
 }

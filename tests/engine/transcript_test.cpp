@@ -94,6 +94,25 @@ TEST(Markup, SoundCuesAreRemovedFromDescriptionsOnly) {
   EXPECT_EQ(runs[0].style, TextStyle::Highlight);  // no closing mark: the rest is highlighted
 }
 
+TEST(Markup, MarksAreFoundWhateverTheirLetterCase) {
+  struct Case {
+    std::string markup;
+    std::vector<StyledRun> runs;
+  };
+  const Case cases[] = {
+      {"One.!PTwo.",
+       {{TextStyle::Normal, "One."}, {TextStyle::ParagraphEnd, "\n"}, {TextStyle::Normal, "Two."}, {TextStyle::ParagraphEnd, "\n"}}},
+      {"A !Iredi! hall",
+       {{TextStyle::Normal, "A "}, {TextStyle::Highlight, "red"}, {TextStyle::Normal, " hall"}, {TextStyle::ParagraphEnd, "\n"}}},
+      {"A !iredI! hall",
+       {{TextStyle::Normal, "A "}, {TextStyle::Highlight, "red"}, {TextStyle::Normal, " hall"}, {TextStyle::ParagraphEnd, "\n"}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RenderMarkup(c.markup, false), c.runs) << c.markup;
+  EXPECT_EQ(Lines("Before!PAfter"), (std::vector<std::string>{"Before", "After"}));
+  const std::vector<std::string> lines{"keyI! lies here."};  // a highlight continued from the line before
+  EXPECT_EQ(TranscriptLineRuns(lines, 0)[0], (StyledRun{TextStyle::Highlight, "key"}));
+}
+
 TEST(AppendToLatestReply, AddsAParagraph) {
   GameState state;
   state.history[0] = {"take all", "Done."};
