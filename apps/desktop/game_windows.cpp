@@ -1,23 +1,51 @@
-// The windows that open over the game screen and the about window: how the shell creates
-// them and where each of their ways out leads.
+// The windows that open in front of the screens: the game menu, the map, the save and load,
+// quit, about, tips and dictionary windows. GameOpenWindow is where the game screen's requests
+// arrive; each window's ways out follow the method that opens it.
 
 #include "about_window.h"
+#include "dictionary_window.h"
 #include "load_save_window.h"
+#include "map_window.h"
 #include "menu_window.h"
 #include "quit_window.h"
 #include "shell.h"
+#include "text/letter_case.h"
 #include "tips_window.h"
 
 namespace orlimond::desktop {
 
-void Shell::ShowDialog(QWidget* window) {
+void Shell::GameOpenWindow(engine::Window window) {
+  using engine::Window;
+  switch (window) {
+    case Window::Menu: OpenMenu(); break;
+    case Window::Map: OpenMap(); break;
+    case Window::Save: OpenSaveLoad(true); break;
+    case Window::Load: OpenSaveLoad(false); break;
+    case Window::Quit: OpenQuit(); break;
+    case Window::Dictionary: OpenDictionary(); break;
+    case Window::Tips: OpenTips(false); break;
+    case Window::Victory: GameVictory(); break;
+  }
+}
+
+void Shell::ShowDialog(Screen* window) {
   CloseDialog();
   if (game_) game_->StopFocusKeeper();
   dialog_ = window;
-  if (auto* screen = qobject_cast<Screen*>(window)) {
-    screen->Centre();
-    screen->ShowInFront();
-  }
+  window->Centre();
+  window->ShowInFront();
+}
+
+void Shell::CloseDialog() {
+  if (dialog_) dialog_->close();
+  dialog_ = nullptr;
+}
+
+void Shell::DialogClosedBackToGame() {
+  CloseDialog();
+  if (!game_) return;
+  game_->setEnabled(true);
+  game_->ShowInFront();
 }
 
 void Shell::OpenMenu() {
@@ -28,7 +56,7 @@ void Shell::OpenMenu() {
       case Entry::Resume: DialogClosedBackToGame(); break;
       case Entry::Save: OpenSaveLoad(true); break;
       case Entry::Load: OpenSaveLoad(false); break;
-      case Entry::Map: GameOpenWindow(engine::Window::Map); break;
+      case Entry::Map: OpenMap(); break;
       case Entry::Dictionary: LookUpExternally(QStringLiteral("Orlimond")); break;
       case Entry::About:
         store_->flags.lblFromWhere = "Game";
@@ -41,6 +69,14 @@ void Shell::OpenMenu() {
   });
   ShowDialog(menu);
 }
+
+void Shell::OpenMap() {
+  auto* map = new MapWindow(main_.get(), *store_);
+  connect(map, &MapWindow::returnChosen, this, &Shell::MapReturn);
+  ShowDialog(map);
+}
+
+void Shell::MapReturn() { DialogClosedBackToGame(); }
 
 void Shell::OpenSaveLoad(bool save) {
   auto* window = new LoadSaveWindow(main_.get(), *store_, save ? LoadSaveWindow::Mode::Save : LoadSaveWindow::Mode::Load);
@@ -55,6 +91,21 @@ void Shell::OpenSaveLoad(bool save) {
   ShowDialog(window);
 }
 
+void Shell::SaveLoadCancel() {
+  store_->flags.lblHidden.clear();
+  DialogClosedBackToGame();
+}
+
+void Shell::RebuildGameScreenFromQuickSave() {
+  CloseDialog();
+  store_->flags.lblHidden = shell::kHiddenLoading;
+  CloseScreen(game_);
+  GameScreen* game = ShowNewGameScreen();
+  if (!game) return;
+  store_->flags.lblLoaded = "yes";
+  game->StartAfterLoadTimer();
+}
+
 void Shell::OpenQuit() {
   auto* quit = new QuitWindow(main_.get(), *store_);
   connect(quit, &QuitWindow::yes, this, &Shell::QuitYes);
@@ -62,10 +113,27 @@ void Shell::OpenQuit() {
   ShowDialog(quit);
 }
 
+void Shell::QuitYes() {
+  ShowTitle();
+  CloseScreen(game_);
+  CloseDialog();
+}
+
+void Shell::QuitNo() { DialogClosedBackToGame(); }
+
 void Shell::OpenAbout() {
   auto* about = new AboutWindow(main_.get(), *store_);
   connect(about, &AboutWindow::closed, this, &Shell::AboutClose);
   ShowDialog(about);
+}
+
+void Shell::AboutClose() {
+  CloseDialog();
+  if (store_->flags.lblFromWhere == "Intro") ShowTitle();
+  if (store_->flags.lblOpWin == shell::kGameEnvironment && game_) {
+    game_->setEnabled(true);
+    game_->ShowInFront();
+  }
 }
 
 void Shell::OpenTips(bool onRequest) {
@@ -74,6 +142,35 @@ void Shell::OpenTips(bool onRequest) {
   connect(tips, &TipsWindow::closed, this, &Shell::DialogClosedBackToGame);
   ShowDialog(tips);
   if (game_) game_->setEnabled(false);
+}
+
+QWidget* Shell::ScreenOfOpWin() const {
+  const std::string& opWin = store_->flags.lblOpWin;
+  if (text::EqualsIgnoringCase(opWin, shell::kGameEnvironment)) return game_;
+  if (text::EqualsIgnoringCase(opWin, shell::kIntroScreen)) return title_;
+  if (text::EqualsIgnoringCase(opWin, shell::kBegiScreen)) return story_;
+  if (text::EqualsIgnoringCase(opWin, shell::kEndScreen)) return victory_;
+  return nullptr;
+}
+
+void Shell::OpenDictionary() {
+  // A dictionary window still open writes its lesson before the new one reads it.
+  CloseDialog();
+  if (QWidget* opener = ScreenOfOpWin()) opener->setEnabled(false);
+  auto* window = new DictionaryWindow(main_.get(), *store_);
+  connect(window, &DictionaryWindow::closeChosen, this, &Shell::DictionaryClose);
+  ShowDialog(window);
+}
+
+void Shell::DictionaryClose() {
+  QWidget* opener = ScreenOfOpWin();
+  if (opener && opener == game_) {
+    // Showing the game screen again restarts its focus keeper.
+    DialogClosedBackToGame();
+    return;
+  }
+  CloseDialog();
+  if (opener) opener->setEnabled(true);
 }
 
 void Shell::LookUpExternally(const QString& selected) { externalDictionary_.LookUp(selected); }

@@ -157,9 +157,7 @@ void NotesBox::focusOutEvent(QFocusEvent* event) {
   emit focusLost();
 }
 
-MapWindow::MapWindow(QWidget* parent, ControlStore& store, QPoint position)
-    : Screen(parent, QStringLiteral("frmMap"), kScreenSize), store_(store) {
-  move(position);
+MapWindow::MapWindow(QWidget* parent, ControlStore& store) : Screen(parent, QStringLiteral("frmMap"), kScreenSize), store_(store) {
   SetBackground(store.Screen(ScreenPicture::Title), colour::kDialogUnder);
   background_ = GamePicture(store, "screens/map.png");
   BuildLayout();

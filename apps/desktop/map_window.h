@@ -48,8 +48,8 @@ class MapWindow : public Screen {
   Q_OBJECT
 
  public:
-  // Opens over the game screen at its position.
-  MapWindow(QWidget* parent, ControlStore& store, QPoint position);
+  // Opens over the game screen, in the same place.
+  MapWindow(QWidget* parent, ControlStore& store);
 
   // The room whose name, picture and notes are shown; 0 before the first activation.
   int shownRoom() const { return session_ ? session_->shownRoom() : 0; }

@@ -1,22 +1,14 @@
 #include "shell.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
-#include <QVBoxLayout>
 
-#include "game_screen.h"
 #include "look.h"
-#include "map_window.h"
 #include "text/paths.h"
-#include "text_screens.h"
-#include "title_screen.h"
 
 namespace orlimond::desktop {
 namespace {
@@ -52,58 +44,6 @@ class Splash : public QWidget {
   QPixmap picture_;
 };
 
-// Stands in for a window that a later version of the game brings; it names itself as that
-// window does and offers only the ways back of the window flow.
-class PlaceholderWindow : public QWidget {
- public:
-  PlaceholderWindow(QWidget* parent, const QString& name, const QString& caption,
-                    std::vector<std::pair<QString, std::function<void()>>> buttons)
-      : QWidget(parent), buttons_(std::move(buttons)) {
-    setObjectName(name);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette palette;
-    palette.setColor(QPalette::Window, colour::kPanel);
-    palette.setColor(QPalette::WindowText, colour::kNormalText);
-    setPalette(palette);
-    setFixedSize(380, 150);
-
-    auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(caption, this);
-    title->setObjectName(QStringLiteral("lblCaption"));
-    title->setFont(ArialFont(14.25, true));
-    layout->addWidget(title);
-    auto* note = new QLabel(QStringLiteral("This window is not part of the game yet."), this);
-    note->setFont(ArialFont(11));
-    layout->addWidget(note);
-    auto* row = new QHBoxLayout;
-    for (const auto& [text, action] : buttons_) {
-      auto* button = new QPushButton(text, this);
-      button->setObjectName(QStringLiteral("cmd") + QString(text).remove(QLatin1Char(' ')));
-      button->setFont(ArialFont(11, true));
-      connect(button, &QPushButton::clicked, this, action);
-      row->addWidget(button);
-    }
-    layout->addLayout(row);
-  }
-
-  void Centre() {
-    if (const QWidget* main = parentWidget()) move((main->width() - width()) / 2, (main->height() - height()) / 2);
-  }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Escape && !buttons_.empty()) {
-      buttons_.back().second();
-      return;
-    }
-    QWidget::keyPressEvent(event);
-  }
-
- private:
-  std::vector<std::pair<QString, std::function<void()>>> buttons_;
-};
-
 }  // namespace
 
 MainWindow::MainWindow(const QPixmap& icon) {
@@ -118,13 +58,7 @@ MainWindow::MainWindow(const QPixmap& icon) {
 }
 
 void MainWindow::resizeEvent(QResizeEvent*) {
-  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (auto* screen = qobject_cast<Screen*>(child)) {
-      screen->Centre();
-    } else if (auto* placeholder = dynamic_cast<PlaceholderWindow*>(child)) {
-      placeholder->Centre();
-    }
-  }
+  for (Screen* screen : findChildren<Screen*>(Qt::FindDirectChildrenOnly)) screen->Centre();
 }
 
 Shell::Shell(Options options, QObject* parent)
@@ -142,20 +76,19 @@ void Shell::StartUp() {
   splash_ = splash;
   splash->show();
   QTimer::singleShot(kSplashMs, this, [this] {
-    store_->flags.lexorapresent = std::filesystem::exists(text::ResolvePath(store_->root(), "Lexora/Data/DataPack.dat"));
-    CreateMainWindow();
+    OpenMainWindow();
     if (splash_) splash_->close();
     ShowTitle();
   });
 }
 
 void Shell::StartWithoutSplash() {
-  store_->flags.lexorapresent = std::filesystem::exists(text::ResolvePath(store_->root(), "Lexora/Data/DataPack.dat"));
-  CreateMainWindow();
+  OpenMainWindow();
   ShowTitle();
 }
 
-void Shell::CreateMainWindow() {
+void Shell::OpenMainWindow() {
+  store_->flags.lexorapresent = std::filesystem::exists(text::ResolvePath(store_->root(), "Lexora/Data/DataPack.dat"));
   main_ = std::make_unique<MainWindow>(store_->Icon());
   if (options_.windowed) {
     main_->setFixedSize(kScreenSize);
@@ -245,29 +178,6 @@ void Shell::StoryBack() {
   CloseScreen(story_);
 }
 
-// Every window the game screen hands over to opens here.
-void Shell::GameOpenWindow(engine::Window window) {
-  using engine::Window;
-  switch (window) {
-    case Window::Menu: OpenMenu(); break;
-    case Window::Map: {
-      CloseDialog();
-      if (game_) game_->StopFocusKeeper();
-      auto* map = new MapWindow(main_.get(), *store_, game_ ? game_->pos() : QPoint());
-      connect(map, &MapWindow::returnChosen, this, &Shell::MapReturn);
-      dialog_ = map;
-      map->ShowInFront();
-      break;
-    }
-    case Window::Save: OpenSaveLoad(true); break;
-    case Window::Load: OpenSaveLoad(false); break;
-    case Window::Quit: OpenQuit(); break;
-    case Window::Dictionary: OpenDictionary(); break;
-    case Window::Tips: OpenTips(false); break;
-    case Window::Victory: GameVictory(); break;
-  }
-}
-
 void Shell::GameTipsOnRequest() { OpenTips(true); }
 
 void Shell::GameVictory() {
@@ -284,66 +194,9 @@ void Shell::GameVictory() {
   CloseScreen(game_);
 }
 
-void Shell::QuitYes() {
-  ShowTitle();
-  CloseScreen(game_);
-  CloseDialog();
-}
-
-void Shell::QuitNo() { DialogClosedBackToGame(); }
-
-void Shell::AboutClose() {
-  CloseDialog();
-  if (store_->flags.lblFromWhere == "Intro") ShowTitle();
-  if (store_->flags.lblOpWin == shell::kGameEnvironment && game_) {
-    game_->setEnabled(true);
-    game_->ShowInFront();
-  }
-}
-
-void Shell::SaveLoadCancel() {
-  store_->flags.lblHidden.clear();
-  DialogClosedBackToGame();
-}
-
-void Shell::RebuildGameScreenFromQuickSave() {
-  CloseDialog();
-  store_->flags.lblHidden = shell::kHiddenLoading;
-  CloseScreen(game_);
-  GameScreen* game = ShowNewGameScreen();
-  if (!game) return;
-  store_->flags.lblLoaded = "yes";
-  game->StartAfterLoadTimer();
-}
-
-void Shell::MapReturn() { DialogClosedBackToGame(); }
-
-void Shell::DialogClosedBackToGame() {
-  CloseDialog();
-  if (!game_) return;
-  game_->setEnabled(true);
-  game_->ShowInFront();
-}
-
 void Shell::VictoryExit() {
   ShowTitle();
   CloseScreen(victory_);
-}
-
-void Shell::OpenPlaceholder(const QString& name, const QString& caption,
-                            std::vector<std::pair<QString, std::function<void()>>> buttons) {
-  CloseDialog();
-  auto* window = new PlaceholderWindow(main_.get(), name, caption, std::move(buttons));
-  window->Centre();
-  window->show();
-  window->raise();
-  window->setFocus();
-  dialog_ = window;
-}
-
-void Shell::CloseDialog() {
-  if (dialog_) dialog_->close();
-  dialog_ = nullptr;
 }
 
 }  // namespace orlimond::desktop

@@ -52,7 +52,7 @@ class Shell : public QObject {
   StoryScreen* story() const { return story_; }
   GameScreen* game() const { return game_; }
   VictoryScreen* victory() const { return victory_; }
-  // The dialog window above the game screen, if any.
+  // The window above the screens (a dialog, the map or the dictionary), if any.
   QWidget* dialog() const { return dialog_; }
 
   // How a fatal problem is reported before the program ends; a message box unless replaced.
@@ -60,16 +60,20 @@ class Shell : public QObject {
   // How a problem the game goes on after is reported; a message box unless replaced.
   std::function<void(const QString& message)> reportProblem;
 
-  // The window flow.
+  // The window flow (shell.cpp): the full screens.
   void TitleNewGame();
   void TitleLoadGame();
   void TitleAbout();
-  void EndProgram(int exitCode = 0);
   void StoryStartGame();
   void StoryBack();
-  void GameOpenWindow(engine::Window window);
   void GameTipsOnRequest();
   void GameVictory();
+  void VictoryExit();
+  void EndProgram(int exitCode = 0);
+
+  // The window flow (game_windows.cpp): the windows over the screens and their ways out.
+  // Every window the game screen hands over to opens through GameOpenWindow.
+  void GameOpenWindow(engine::Window window);
   void QuitYes();
   void QuitNo();
   void AboutClose();
@@ -77,7 +81,6 @@ class Shell : public QObject {
   void RebuildGameScreenFromQuickSave();
   void MapReturn();
   void DialogClosedBackToGame();
-  void VictoryExit();
   // The dictionary window over the screen lblOpWin names, and its close.
   void OpenDictionary();
   void DictionaryClose();
@@ -91,18 +94,20 @@ class Shell : public QObject {
   void programEnded(int exitCode);
 
  private:
-  void CreateMainWindow();
+  // Notes whether Lexora is installed and opens the main window.
+  void OpenMainWindow();
   void ShowTitle();
   // A new game screen, loaded and shown; null when the world cannot be read.
   GameScreen* ShowNewGameScreen();
   void CloseScreen(QWidget* screen);
   void Fatal(const QString& message);
-  void OpenPlaceholder(const QString& name, const QString& caption,
-                       std::vector<std::pair<QString, std::function<void()>>> buttons);
+
+  // The window in front of the screens: the one before it closes, and the game screen's
+  // focus keeper stops taking the keys.
+  void ShowDialog(Screen* window);
   void CloseDialog();
-  // The windows over the game screen, and the about window (game_windows.cpp).
-  void ShowDialog(QWidget* window);
   void OpenMenu();
+  void OpenMap();
   void OpenSaveLoad(bool save);
   void OpenQuit();
   void OpenAbout();
@@ -116,7 +121,7 @@ class Shell : public QObject {
   QPointer<StoryScreen> story_;
   QPointer<GameScreen> game_;
   QPointer<VictoryScreen> victory_;
-  QPointer<QWidget> dialog_;
+  QPointer<Screen> dialog_;
   ExternalDictionary externalDictionary_;
 };
 
