@@ -1,6 +1,5 @@
 #include "about_window.h"
 
-#include <QKeyEvent>
 #include <QScrollBar>
 
 #include "control_store.h"
@@ -85,9 +84,7 @@ AboutWindow::AboutWindow(QWidget* parent, const ControlStore& store)
   page_->setPalette(pagePalette);
   page_->document()->setDocumentMargin(8);
   page_->setTabChangesFocus(false);
-  page_->installEventFilter(this);
-  page_->viewport()->installEventFilter(this);
-  page_->viewport()->setMouseTracking(true);
+  TakeKeysOf(page_);
 
   for (int i = 0; i < kTabs; ++i) {
     const TabLook& look = kTabLooks[static_cast<size_t>(i)];
@@ -100,15 +97,12 @@ AboutWindow::AboutWindow(QWidget* parent, const ControlStore& store)
     connect(tab, &ClickableLabel::clicked, this, [this, i] { ChooseTab(i); });
   }
 
-  AddOutline({664, 544, 105, 26});
-  close_ = NewButtonLabel(this, store, QStringLiteral("lblClose"), {665, 545, 103, 24}, QStringLiteral("Close"), 13.5, kPageBack);
-  close_->setFont(ArialFont(13.5, false));
-  close_->SetBoldOnHover(true);
-  connect(close_, &ClickableLabel::clicked, this, &AboutWindow::closed);
+  auto* close = AddClosingLabel(store, QStringLiteral("lblClose"), {664, 544, 105, 26}, QStringLiteral("Close"), 13.5, kPageBack);
+  KeepClosingRegularOver(page_->viewport());
+  connect(close, &ClickableLabel::clicked, this, &AboutWindow::closed);
   auto* corner = NewClickSpot(this, QStringLiteral("lblCorner"), {776, 0, 25, 25}, store.HandCursor());
   connect(corner, &ClickableLabel::clicked, this, &AboutWindow::closed);
 
-  setMouseTracking(true);
   ChooseTab(0);
   page_->setFocus();
 }
@@ -123,7 +117,7 @@ void AboutWindow::ChooseTab(int tab) {
   update();
 }
 
-bool AboutWindow::PageKey(int key) {
+bool AboutWindow::WindowKey(int key) {
   if (key == Qt::Key_Tab) {
     ChooseTab((active_ + 1) % kTabs);
     return true;
@@ -135,19 +129,5 @@ bool AboutWindow::PageKey(int key) {
   return false;
 }
 
-void AboutWindow::keyPressEvent(QKeyEvent* event) {
-  if (!PageKey(event->key())) DialogWindow::keyPressEvent(event);
-}
-
-bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == page_ && event->type() == QEvent::KeyPress && PageKey(static_cast<QKeyEvent*>(event)->key())) return true;
-  if (watched == page_->viewport() && event->type() == QEvent::MouseMove) close_->SetBold(false);
-  return DialogWindow::eventFilter(watched, event);
-}
-
-void AboutWindow::mouseMoveEvent(QMouseEvent* event) {
-  close_->SetBold(false);
-  DialogWindow::mouseMoveEvent(event);
-}
 
 }  // namespace orlimond::desktop

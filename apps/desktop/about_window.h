@@ -26,18 +26,14 @@ class AboutWindow : public DialogWindow {
   void closed();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
+  // Tab and Esc.
+  bool WindowKey(int key) override;
 
  private:
-  // True when the key was Tab or Esc.
-  bool PageKey(int key);
 
   const ControlStore& store_;
   int active_ = 0;
   QTextEdit* page_;
-  ClickableLabel* close_;
   std::array<ClickableLabel*, kTabs> tabs_{};
   std::array<size_t, kTabs> underlines_{};
 };

@@ -1,5 +1,8 @@
 #include "dialog_window.h"
 
+#include <algorithm>
+
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "control_store.h"
@@ -12,6 +15,48 @@ DialogWindow::DialogWindow(QWidget* parent, const QString& name, QSize size) : S
 size_t DialogWindow::AddOutline(const QRect& place, int width) {
   outlines_.push_back({place, width, true});
   return outlines_.size() - 1;
+}
+
+ClickableLabel* DialogWindow::AddClosingLabel(const ControlStore& store, const QString& name, const QRect& frame,
+                                              const QString& text, double points, const QColor& colour) {
+  AddOutline(frame);
+  closing_ = NewButtonLabel(this, store, name, frame.adjusted(1, 1, -1, -1), text, points, colour);
+  closing_->setFont(ArialFont(points, false));
+  closing_->SetBoldOnHover(true);
+  setMouseTracking(true);
+  return closing_;
+}
+
+void DialogWindow::KeepClosingRegularOver(QWidget* part) {
+  part->setMouseTracking(true);
+  part->installEventFilter(this);
+  closingRegularOver_.push_back(part);
+}
+
+void DialogWindow::TakeKeysOf(QWidget* part) {
+  part->installEventFilter(this);
+  keyParts_.push_back(part);
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  if (!WindowKey(event->key())) Screen::keyPressEvent(event);
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && std::find(keyParts_.begin(), keyParts_.end(), watched) != keyParts_.end() &&
+      WindowKey(static_cast<QKeyEvent*>(event)->key())) {
+    return true;
+  }
+  if (closing_ && event->type() == QEvent::MouseMove &&
+      std::find(closingRegularOver_.begin(), closingRegularOver_.end(), watched) != closingRegularOver_.end()) {
+    closing_->SetBold(false);
+  }
+  return Screen::eventFilter(watched, event);
+}
+
+void DialogWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (closing_) closing_->SetBold(false);
+  Screen::mouseMoveEvent(event);
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event) {

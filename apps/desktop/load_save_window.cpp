@@ -1,7 +1,5 @@
 #include "load_save_window.h"
 
-#include <QKeyEvent>
-
 #include "control_store.h"
 #include "look.h"
 
@@ -133,20 +131,19 @@ void LoadSaveWindow::Act() {
   }
 }
 
-void LoadSaveWindow::keyPressEvent(QKeyEvent* event) {
-  const int key = event->key();
+bool LoadSaveWindow::WindowKey(int key) {
   if (key >= Qt::Key_1 && key <= Qt::Key_4) {
     ChooseSlot(key - Qt::Key_1 + 1);
-    return;
+    return true;
   }
   if (key >= Qt::Key_F1 && key <= Qt::Key_F4) {
     ChooseSlot(key - Qt::Key_F1 + 1);
-    return;
+    return true;
   }
   switch (key) {
     case Qt::Key_Escape:
     case Qt::Key_F9:
-    case Qt::Key_F10: emit cancelled(); return;
+    case Qt::Key_F10: emit cancelled(); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (slots_.focus() == shell::SaveLoadSlots::Focus::Action) {
@@ -154,13 +151,14 @@ void LoadSaveWindow::keyPressEvent(QKeyEvent* event) {
       } else {
         emit cancelled();
       }
-      return;
+      return true;
     case Qt::Key_Left: slots_.FocusLeft(); break;
     case Qt::Key_Right: slots_.FocusRight(); break;
     case Qt::Key_Tab: slots_.FocusTab(); break;
-    default: DialogWindow::keyPressEvent(event); return;
+    default: return false;
   }
   ShowButtons();
+  return true;
 }
 
 }  // namespace orlimond::desktop

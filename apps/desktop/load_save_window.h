@@ -34,7 +34,8 @@ class LoadSaveWindow : public DialogWindow {
   void failed(const QString& message);
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  // The slot numbers 1 to 4 and F1 to F4, Esc, F9, F10, Enter, the arrows and Tab.
+  bool WindowKey(int key) override;
 
  private:
   void ShowSlots();

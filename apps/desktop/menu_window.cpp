@@ -1,7 +1,5 @@
 #include "menu_window.h"
 
-#include <QKeyEvent>
-
 #include "control_store.h"
 #include "look.h"
 
@@ -51,21 +49,21 @@ void MenuWindow::Select(Entry entry) {
   update();
 }
 
-void MenuWindow::keyPressEvent(QKeyEvent* event) {
+bool MenuWindow::WindowKey(int key) {
   const int index = static_cast<int>(selected_);
-  switch (event->key()) {
-    case Qt::Key_Escape: emit chosen(Entry::Resume); break;
+  switch (key) {
+    case Qt::Key_Escape: emit chosen(Entry::Resume); return true;
     case Qt::Key_Down:
-    case Qt::Key_Tab: Select(static_cast<Entry>(index % kEntries + 1)); break;
-    case Qt::Key_Up: Select(static_cast<Entry>(index == 1 ? kEntries : index - 1)); break;
+    case Qt::Key_Tab: Select(static_cast<Entry>(index % kEntries + 1)); return true;
+    case Qt::Key_Up: Select(static_cast<Entry>(index == 1 ? kEntries : index - 1)); return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: emit chosen(selected_); break;
-    case Qt::Key_F4: emit chosen(Entry::Tips); break;
-    case Qt::Key_F5: emit chosen(Entry::Map); break;
-    case Qt::Key_F9: emit chosen(Entry::Save); break;
-    case Qt::Key_F10: emit chosen(Entry::Load); break;
-    case Qt::Key_F12: emit chosen(Entry::Dictionary); break;
-    default: DialogWindow::keyPressEvent(event); return;
+    case Qt::Key_Enter: emit chosen(selected_); return true;
+    case Qt::Key_F4: emit chosen(Entry::Tips); return true;
+    case Qt::Key_F5: emit chosen(Entry::Map); return true;
+    case Qt::Key_F9: emit chosen(Entry::Save); return true;
+    case Qt::Key_F10: emit chosen(Entry::Load); return true;
+    case Qt::Key_F12: emit chosen(Entry::Dictionary); return true;
+    default: return false;
   }
 }
 

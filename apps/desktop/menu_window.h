@@ -23,7 +23,8 @@ class MenuWindow : public DialogWindow {
   void chosen(Entry entry);
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  // Esc, the arrows, Tab, Enter and the game screen's function keys.
+  bool WindowKey(int key) override;
 
  private:
   Entry selected_ = Entry::Resume;

@@ -1,7 +1,5 @@
 #include "quit_window.h"
 
-#include <QKeyEvent>
-
 #include "control_store.h"
 #include "look.h"
 
@@ -34,15 +32,15 @@ void QuitWindow::Answer(bool yes) {
   }
 }
 
-void QuitWindow::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Escape: Answer(false); break;
+bool QuitWindow::WindowKey(int key) {
+  switch (key) {
+    case Qt::Key_Escape: Answer(false); return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: Answer(yesFocused_); break;
-    case Qt::Key_Left: FocusYes(true); break;
-    case Qt::Key_Right: FocusYes(false); break;
-    case Qt::Key_Tab: FocusYes(!yesFocused_); break;
-    default: DialogWindow::keyPressEvent(event); return;
+    case Qt::Key_Enter: Answer(yesFocused_); return true;
+    case Qt::Key_Left: FocusYes(true); return true;
+    case Qt::Key_Right: FocusYes(false); return true;
+    case Qt::Key_Tab: FocusYes(!yesFocused_); return true;
+    default: return false;
   }
 }
 

@@ -19,7 +19,8 @@ class QuitWindow : public DialogWindow {
   void no();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  // Esc, Enter, the arrows and Tab.
+  bool WindowKey(int key) override;
 
  private:
   void FocusYes(bool yes);

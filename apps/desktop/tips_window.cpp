@@ -1,7 +1,6 @@
 #include "tips_window.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 
 #include "control_store.h"
 #include "look.h"
@@ -38,17 +37,13 @@ TipsWindow::TipsWindow(QWidget* parent, ControlStore& store) : DialogWindow(pare
 
   english_ = NewTipArea(this, QStringLiteral("txtTips"), {32, 64, 265, 49}, kEnglishText);
   czech_ = NewTipArea(this, QStringLiteral("txtTipCzech"), {32, 112, 265, 49}, kCzechText);
-  english_->installEventFilter(this);
-  czech_->viewport()->installEventFilter(this);
-  czech_->viewport()->setMouseTracking(true);
+  TakeKeysOf(english_);
 
   auto* left = NewClickSpot(this, QStringLiteral("lblLeft"), {176, 160, 17, 17}, store.HandCursor());
   connect(left, &ClickableLabel::clicked, this, &TipsWindow::PreviousTip);
   AddOutline({192, 160, 89, 15});  // Shape1
   auto* next = NewButtonLabel(this, store, QStringLiteral("Label3"), {192, 160, 89, 15}, QStringLiteral("Next Tip"), 8.25,
                               colour::kNormalText);
-  next->setMouseTracking(true);
-  next->installEventFilter(this);
   connect(next, &ClickableLabel::clicked, this, &TipsWindow::NextTip);
   auto* right = NewClickSpot(this, QStringLiteral("lblright"), {280, 160, 17, 17}, store.HandCursor());
   connect(right, &ClickableLabel::clicked, this, &TipsWindow::NextTip);
@@ -64,15 +59,13 @@ TipsWindow::TipsWindow(QWidget* parent, ControlStore& store) : DialogWindow(pare
   caption->setFont(ArialFont(8.25, true));
   SetTextColour(*caption, colour::kDimmedText);
 
-  AddOutline({178, 186, 113, 25});
-  close_ = NewButtonLabel(this, store, QStringLiteral("Label4"), {179, 187, 111, 23}, QStringLiteral("Close tips"), 9.75,
-                          colour::kNormalText);
-  close_->setFont(ArialFont(9.75, false));
-  close_->SetBoldOnHover(true);
+  close_ = AddClosingLabel(store, QStringLiteral("Label4"), {178, 186, 113, 25}, QStringLiteral("Close tips"), 9.75,
+                           colour::kNormalText);
+  KeepClosingRegularOver(czech_->viewport());
+  KeepClosingRegularOver(next);
   connect(close_, &ClickableLabel::clicked, this, &TipsWindow::closed);
   auto* corner = NewClickSpot(this, QStringLiteral("Label1"), {312, 0, 17, 17}, store.HandCursor());
   connect(corner, &ClickableLabel::clicked, this, &TipsWindow::closed);
-  setMouseTracking(true);
 
   store.flags.chkTipShown = true;
   tips_ = dictionary::TipsOfTheDay::Open(store.root());
@@ -100,7 +93,7 @@ void TipsWindow::ShowTip() {
   czech_->setPlainText(FromGameText(tips_->czech()));
 }
 
-bool TipsWindow::TipKey(int key) {
+bool TipsWindow::WindowKey(int key) {
   switch (key) {
     case Qt::Key_Right:
     case Qt::Key_Tab: NextTip(); return true;
@@ -112,19 +105,5 @@ bool TipsWindow::TipKey(int key) {
   }
 }
 
-void TipsWindow::keyPressEvent(QKeyEvent* event) {
-  if (!TipKey(event->key())) DialogWindow::keyPressEvent(event);
-}
-
-bool TipsWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == english_ && event->type() == QEvent::KeyPress && TipKey(static_cast<QKeyEvent*>(event)->key())) return true;
-  if (watched != english_ && event->type() == QEvent::MouseMove) close_->SetBold(false);
-  return DialogWindow::eventFilter(watched, event);
-}
-
-void TipsWindow::mouseMoveEvent(QMouseEvent* event) {
-  close_->SetBold(false);
-  DialogWindow::mouseMoveEvent(event);
-}
 
 }  // namespace orlimond::desktop

@@ -29,14 +29,11 @@ class TipsWindow : public DialogWindow {
   void closed();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
+  // The arrows and Tab browse; Esc and Enter close.
+  bool WindowKey(int key) override;
 
  private:
   void ShowTip();
-  // True when the key was one of the window's.
-  bool TipKey(int key);
 
   std::optional<dictionary::TipsOfTheDay> tips_;
   QLabel* counter_;
