@@ -49,8 +49,10 @@ ListPiece ReadListPiece(std::string_view piece) {
 
 bool ConditionsHold(const GameState& state, std::string_view rule, bool& carriedMark) {
   carriedMark = false;
-  if (!engine::HasTagText(rule, "con:")) return true;
-  const std::string conditions = engine::TagValue(rule, "con:");
+  // The tag is looked for once: every automatic rule is tried after every sentence.
+  const size_t tag = text::FindIgnoringCase(rule, "con:");
+  if (tag == std::string_view::npos) return true;
+  const std::string_view conditions = rule.substr(tag + 4, rule.find('/', tag + 4) - (tag + 4));
   if (conditions == "0") return true;
   bool result = false;
   std::string_view rest = conditions;

@@ -16,6 +16,20 @@ bool IsSynonym(std::string_view line) { return !line.empty() && line[0] == '+'; 
 // The line's word: a synonym without its "+".
 std::string_view EntryText(std::string_view line) { return IsSynonym(line) ? line.substr(1) : line; }
 
+// Every lookup walks thousands of lines, most of which differ from the word in length or
+// in their first letter. The code page has no letter whose small form is a plain letter of
+// the English alphabet, so two such first letters that differ decide at once.
+char PlainLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool IsPlain(char c) { return static_cast<unsigned char>(c) < 0x80; }
+bool SameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (!a.empty() && IsPlain(a[0]) && IsPlain(b[0]) && PlainLower(a[0]) != PlainLower(b[0])) return false;
+  return EqualsIgnoringCase(a, b);
+}
+bool BeginsWith(std::string_view line, std::string_view word) {
+  return line.size() >= word.size() && StartsWithIgnoringCase(line, word);
+}
+
 // Section names are kept in small letters, so a class compares as plain text.
 void AddSection(std::string& wordClass, std::string_view section) {
   const std::string name = text::ToLower(section);
@@ -65,7 +79,7 @@ std::string ClassOf(const Lexicon& lexicon, std::string_view word) {
   std::string_view section;
   for (const std::string& line : lexicon.words) {
     if (IsHeader(line)) section = line;
-    if (EqualsIgnoringCase(EntryText(line), word)) AddSection(wordClass, section);
+    if (SameWord(EntryText(line), word)) AddSection(wordClass, section);
   }
   return wordClass.empty() ? kUnknownClass : wordClass;
 }
@@ -75,7 +89,7 @@ std::string ClassOfBeginning(const Lexicon& lexicon, std::string_view word) {
   std::string_view section;
   for (const std::string& line : lexicon.words) {
     if (IsHeader(line)) section = line;
-    if (StartsWithIgnoringCase(line, word)) AddSection(wordClass, section);
+    if (BeginsWith(line, word)) AddSection(wordClass, section);
   }
   return wordClass.empty() ? kUnknownClass : wordClass;
 }
@@ -102,7 +116,7 @@ std::optional<std::string> CanonicalForm(const Lexicon& lexicon, std::string_vie
     }
     if (!inSection) continue;
     if (!IsSynonym(line)) mainEntry = line;
-    if (EqualsIgnoringCase(EntryText(line), word)) return std::string(mainEntry);
+    if (SameWord(EntryText(line), word)) return std::string(mainEntry);
   }
   return std::nullopt;
 }
@@ -114,7 +128,7 @@ int PrepositionNumber(const Lexicon& lexicon, std::string_view word) {
   for (++i; i < lexicon.words.size() && !IsHeader(lexicon.words[i]); ++i) {
     const std::string& line = lexicon.words[i];
     if (!IsSynonym(line)) ++count;
-    if (EqualsIgnoringCase(EntryText(line), word)) return count;
+    if (SameWord(EntryText(line), word)) return count;
   }
   return 0;
 }
@@ -129,7 +143,7 @@ int VerbCodeOf(const Lexicon& lexicon, std::string_view verbPhrase) {
     } else if (!IsSynonym(line)) {
       ++count;
     }
-    if (EqualsIgnoringCase(EntryText(line), verbPhrase)) return group * 100 + count;
+    if (SameWord(EntryText(line), verbPhrase)) return group * 100 + count;
   }
   return kNoVerbCode;
 }

@@ -226,11 +226,13 @@ std::string Singular(std::string_view word) {
 }
 
 bool ItemHasNoun(std::string_view line, std::string_view noun) {
-  for (size_t at = text::FindIgnoringCase(line, "nou="); at != std::string_view::npos;
-       at = text::FindIgnoringCase(line, "nou=", at + 1)) {
-    if (at > 0 && (line[at - 1] == '/' || line[at - 1] == ':') && text::StartsWithIgnoringCase(line.substr(at + 4), noun)) {
-      return true;
-    }
+  // Every item is tried for every noun of a phrase: look for the "=" of "nou=" and check
+  // the three letters and the separator in front of it.
+  for (size_t equals = line.find('='); equals != std::string_view::npos; equals = line.find('=', equals + 1)) {
+    if (equals < 4 || (line[equals - 4] != '/' && line[equals - 4] != ':')) continue;
+    if (!EqualsIgnoringCase(line.substr(equals - 3, 3), "nou")) continue;
+    const std::string_view rest = line.substr(equals + 1);
+    if (rest.size() >= noun.size() && text::StartsWithIgnoringCase(rest, noun)) return true;
   }
   return false;
 }

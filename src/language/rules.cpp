@@ -35,9 +35,19 @@ std::string_view ObjectPart(const GameState& state, std::string_view linePart, s
   return keyPart;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the number formed by the line's first three characters is the verb code.
+bool LineVerbIs(std::string_view rule, int verbCode) {
+  if (rule.size() >= 3 && IsDigit(rule[0]) && IsDigit(rule[1]) && IsDigit(rule[2])) {
+    return (rule[0] - '0') * 100 + (rule[1] - '0') * 10 + (rule[2] - '0') == verbCode;
+  }
+  return text::LeadingNumber(rule.substr(0, 3)) == verbCode;
+}
+
 bool WildcardMatches(const LanguageContext& context, std::string_view rule, std::string_view key) {
   const ParserState& p = context.parser;
-  if (text::LeadingNumber(rule.substr(0, 3)) != p.verbCode) return false;
+  if (!LineVerbIs(rule, p.verbCode)) return false;
   if (!text::ContainsIgnoringCase(key, "any") && !text::ContainsIgnoringCase(key, "hre") &&
       !text::ContainsIgnoringCase(key, "inv")) {
     return false;
@@ -54,6 +64,16 @@ bool WildcardMatches(const LanguageContext& context, std::string_view rule, std:
   return EqualsIgnoringCase(key, parts);
 }
 
+// A command key is made of digits, and a digit has no other letter case: a key that differs
+// from it in a digit is not compared further.
+bool SameKey(std::string_view key, std::string_view commandKey) {
+  if (key.size() != commandKey.size()) return false;
+  for (size_t i = 0; i < key.size(); ++i) {
+    if (key[i] != commandKey[i] && (IsDigit(key[i]) || IsDigit(commandKey[i]))) return false;
+  }
+  return EqualsIgnoringCase(key, commandKey);
+}
+
 bool IsCodeCharacter(char c) { return c >= '0' && c <= ':'; }
 
 // The single digit of a length test ("-num=4"); another character counts as 0.
@@ -68,15 +88,20 @@ bool LengthHolds(char comparison, size_t length, size_t digit) {
 }  // namespace
 
 bool KeyMatches(const LanguageContext& context, std::string_view rule) {
-  const size_t slash = rule.find('/');
-  if (slash == std::string_view::npos || rule.find(':', slash) == std::string_view::npos) return false;
-  std::string_view keys = rule.substr(0, slash);
+  // Every rule of commands.dat is tried for every sentence, so the key list is walked by
+  // hand and the rest of the line is looked at only for a key that matches.
+  const std::string_view commandKey = context.parser.commandKey;
+  size_t start = 0;
   for (;;) {
-    const size_t colon = keys.find(':');
-    const std::string_view key = keys.substr(0, colon);
-    if (EqualsIgnoringCase(key, context.parser.commandKey) || WildcardMatches(context, rule, key)) return true;
-    if (colon == std::string_view::npos) return false;
-    keys.remove_prefix(colon + 1);
+    size_t end = start;
+    while (end < rule.size() && rule[end] != ':' && rule[end] != '/') ++end;
+    const std::string_view key = rule.substr(start, end - start);
+    if (SameKey(key, commandKey) || WildcardMatches(context, rule, key)) {
+      const size_t slash = rule.find('/', end);
+      return slash != std::string_view::npos && rule.find(':', slash) != std::string_view::npos;
+    }
+    if (end == rule.size() || rule[end] == '/') return false;
+    start = end + 1;
   }
 }
 

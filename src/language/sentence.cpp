@@ -168,9 +168,12 @@ void BuildObjects(LanguageContext& context) {
   }
   if (p.verb.empty()) return;
 
+  // The items named by two nouns, gathered only when a sentence has two nouns to test.
   std::vector<int> twoNounItems;
-  for (int item = 1; item <= context.state.ItemCount(); ++item) {
-    if (engine::HasTag(context.state.ItemLine(item), "2nn:1")) twoNounItems.push_back(item);
+  if (p.nouns.size() >= 2) {
+    for (int item = 1; item <= context.state.ItemCount(); ++item) {
+      if (engine::HasTag(context.state.ItemLine(item), "2nn:1")) twoNounItems.push_back(item);
+    }
   }
   size_t k = 0;
   while (k < p.nouns.size() && p.objectCount < kObjectSlots) {

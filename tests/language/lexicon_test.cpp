@@ -48,10 +48,12 @@ TEST(LexiconLoading, RefusesFilesWithoutTerminatorOrOverCapacity) {
 
 TEST(LexiconLookups, ClassOfAccumulatesSectionsInFileOrder) {
   const Lexicon lexicon = MakeLexicon({"*vb", "light", "take", "+get", "*n", "light", "lamp", "lamp", "*adj", "red", "*vb", "duck",
-                                       "*n", "duck"});
+                                       "*n", "duck", "*adj", "\x9Elut\xFD", "+Ruby"});
   const std::vector<std::pair<std::string, std::string>> cases{
       {"take", "*vb"},       {"GET", "*vb"},         {"light", "?*vb*n"},   {"lamp", "?*n*n"},
       {"duck", "?*vb*n"},    {"red", "*adj"},        {"blue", "???"},       {"ge", "???"},
+      {"\x8ELUT\xDD", "*adj"},  // capitals of the code page
+      {"rUBY", "*adj"},      {"Tak", "???"},         {"takes", "???"},
   };
   for (const auto& [word, expected] : cases) EXPECT_EQ(ClassOf(lexicon, word), expected) << word;
   const Lexicon reversed = MakeLexicon({"*n", "light", "*vb", "light"});

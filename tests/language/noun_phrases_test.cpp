@@ -26,6 +26,10 @@ TEST(ItemHasNoun, NeedsTheNounTagAfterASeparator) {
   EXPECT_FALSE(ItemHasNoun("nou=key/", "key")) << "nothing before the tag";
   EXPECT_FALSE(ItemHasNoun("nm1:a xnou=key/", "key"));
   EXPECT_FALSE(ItemHasNoun("nm1:a key/nou=lamp/", "key"));
+  EXPECT_TRUE(ItemHasNoun("/nou=key", "KEY")) << "a separator as the first character";
+  EXPECT_TRUE(ItemHasNoun("nm1:a=b/adj=red/nOu=lamp/nou=key/", "key")) << "a later noun tag";
+  EXPECT_FALSE(ItemHasNoun("nm1:a key/nou=ke", "key")) << "the line ends inside the noun";
+  EXPECT_FALSE(ItemHasNoun("nm1:a key/no=key/ou=key/", "key"));
 }
 
 TEST_F(NounPhraseTest, NounsAdjectivesAndPlurals) {

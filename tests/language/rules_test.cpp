@@ -89,6 +89,10 @@ TEST_F(RuleTest, KeysMatchLiterallyOrThroughWildcards) {
       // a later wildcard key is compared with the parts cut from the start of the line
       {"give lamp", "402999:402hre/txt:x/", false},
       {"give lamp", "402hre:402999/txt:x/", true},
+      {"give lamp", "402999:402010/txt:x/", true},
+      {"give lamp", "402999:402010", false},  // no "/" ends the key list
+      {"give lamp", "402HRE/txt:x/", true},
+      {"give lamp", "4020100/txt:x/", false},
   };
   for (const Case& c : cases) {
     Parse(c.text);
