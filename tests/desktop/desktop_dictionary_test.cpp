@@ -79,9 +79,7 @@ class Dictionary {
 
   template <typename T = QWidget>
   T* Find(const QString& name) const {
-    auto* found = window->findChild<T*>(name);
-    if (!found) qWarning("no widget %s", qPrintable(name));
-    return found;
+    return orlimond::testing::Find<T>(window, name);
   }
 
   // Puts the text into the entry box and presses Enter there.

@@ -6,9 +6,13 @@
 
 namespace orlimond::testing {
 
-DesktopFixture::DesktopFixture() {
-  std::filesystem::copy(ORLIMOND_FIXTURE "/Orlimond", folder_.Path("Orlimond"),
+void CopyGameFolder(const GameFolder& folder, const std::filesystem::path& from) {
+  std::filesystem::copy(from / "Orlimond", folder.Path("Orlimond"),
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+DesktopFixture::DesktopFixture() {
+  CopyGameFolder(folder_, ORLIMOND_FIXTURE);
   shell_ = std::make_unique<desktop::Shell>(desktop::Shell::Options{folder_.root(), true});
   shell_->reportFatal = [this](const QString& message) { fatal = message; };
   shell_->reportProblem = [this](const QString& message) { fatal = message; };
@@ -29,8 +33,10 @@ desktop::GameScreen& DesktopFixture::StartNewGame() {
   return *shell_->game();
 }
 
+QLineEdit* DesktopFixture::CommandBox() const { return shell_->game()->findChild<QLineEdit*>(QStringLiteral("txtEnterCommand")); }
+
 void DesktopFixture::Type(const QString& line) {
-  auto* command = shell_->game()->findChild<QLineEdit*>(QStringLiteral("txtEnterCommand"));
+  QLineEdit* command = CommandBox();
   command->setFocus();
   QTest::keyClicks(command, line);
   QTest::keyClick(command, Qt::Key_Return);
@@ -42,6 +48,13 @@ QWidget* DesktopFixture::Window(const QString& name) const {
     if (window->isVisible()) return window;
   }
   return nullptr;
+}
+
+void Click(QWidget* parent, const QString& name) {
+  QVERIFY2(parent, qPrintable(name));
+  auto* target = parent->findChild<QWidget*>(name);
+  QVERIFY2(target, qPrintable(name));
+  QTest::mouseClick(target, Qt::LeftButton);
 }
 
 QString PlainTextOf(QWidget* parent, const QString& name) {

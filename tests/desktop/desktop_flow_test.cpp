@@ -11,19 +11,9 @@
 #include "desktop_fixture.h"
 
 using orlimond::desktop::ClickableLabel;
+using orlimond::testing::Click;
 using orlimond::testing::DesktopFixture;
 using orlimond::testing::PlainTextOf;
-
-namespace {
-
-void Click(QWidget* parent, const QString& name) {
-  QVERIFY2(parent, qPrintable(name));
-  auto* target = parent->findChild<QWidget*>(name);
-  QVERIFY2(target, qPrintable(name));
-  QTest::mouseClick(target, Qt::LeftButton);
-}
-
-}  // namespace
 
 class FlowTest : public QObject {
   Q_OBJECT
@@ -152,7 +142,7 @@ class FlowTest : public QObject {
     fixture.Type(QStringLiteral("take lamp"));
     QCOMPARE(fixture.shell().game()->game().state().turns, 1);
 
-    QTest::keyClick(fixture.shell().game()->findChild<QLineEdit*>(QStringLiteral("txtEnterCommand")), Qt::Key_Escape);
+    QTest::keyClick(fixture.CommandBox(), Qt::Key_Escape);
     QVERIFY(fixture.Window(QStringLiteral("frmQuit")));
     QVERIFY(!fixture.shell().game()->isEnabled());
     Click(fixture.Window(QStringLiteral("frmQuit")), QStringLiteral("lblNo"));
@@ -160,7 +150,7 @@ class FlowTest : public QObject {
     QVERIFY(fixture.shell().game()->isEnabled());
 
     // Esc closes the window in front, here as NO.
-    QTest::keyClick(fixture.shell().game()->findChild<QLineEdit*>(QStringLiteral("txtEnterCommand")), Qt::Key_Escape);
+    QTest::keyClick(fixture.CommandBox(), Qt::Key_Escape);
     QVERIFY(fixture.Window(QStringLiteral("frmQuit")));
     QVERIFY(QApplication::focusWidget() && fixture.Window(QStringLiteral("frmQuit"))->isAncestorOf(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

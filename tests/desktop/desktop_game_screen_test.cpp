@@ -15,16 +15,10 @@
 
 using orlimond::desktop::GameScreen;
 using orlimond::testing::DesktopFixture;
+using orlimond::testing::Find;
 using orlimond::testing::PlainTextOf;
 
 namespace {
-
-template <typename T = QWidget>
-T* Find(QWidget* parent, const QString& name) {
-  auto* found = parent->findChild<T*>(name);
-  if (!found) qWarning("no widget %s", qPrintable(name));
-  return found;
-}
 
 // The text of transcript box k without the line feed that ends every paragraph.
 QString Box(GameScreen& game, int k) {

@@ -16,15 +16,9 @@
 using orlimond::desktop::GameScreen;
 using orlimond::desktop::MapWindow;
 using orlimond::testing::DesktopFixture;
+using orlimond::testing::Find;
 
 namespace {
-
-template <typename T = QWidget>
-T* Find(QWidget* parent, const QString& name) {
-  auto* found = parent->findChild<T*>(name);
-  if (!found) qWarning("no widget %s", qPrintable(name));
-  return found;
-}
 
 // The small test world with map tags: Hall (1) at 200, 200 pixels, the Garden (2) north of it,
 // the Cellar (3) below the Garden.
@@ -52,7 +46,7 @@ struct MapGame {
   }
 
   MapWindow* OpenMap() {
-    QTest::keyClick(Find(game, QStringLiteral("txtEnterCommand")), Qt::Key_F5);
+    QTest::keyClick(fixture.CommandBox(), Qt::Key_F5);
     return qobject_cast<MapWindow*>(fixture.Window(QStringLiteral("frmMap")));
   }
 

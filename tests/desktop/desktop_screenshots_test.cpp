@@ -13,8 +13,7 @@ class ScreenshotsTest : public QObject {
  private slots:
   void everyScreenIsDrawn() {
     orlimond::testing::GameFolder folder;
-    std::filesystem::copy(ORLIMOND_FIXTURE "/Orlimond", folder.Path("Orlimond"),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    orlimond::testing::CopyGameFolder(folder, ORLIMOND_FIXTURE);
     folder.Write("walkthrough.txt", {"# the first steps", "take lamp", "", "n", "take key"});
     QTemporaryDir out;
     const std::filesystem::path dir = out.path().toStdString();

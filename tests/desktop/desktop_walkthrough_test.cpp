@@ -5,8 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "shell.h"
-#include "support/game_folder.h"
+#include "desktop_fixture.h"
 
 class WalkthroughTest : public QObject {
   Q_OBJECT
@@ -14,8 +13,7 @@ class WalkthroughTest : public QObject {
  private slots:
   void theShippedStoryIsWonOnTheGameScreen() {
     orlimond::testing::GameFolder folder;
-    std::filesystem::copy(ORLIMOND_GAME "/Orlimond", folder.Path("Orlimond"),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    orlimond::testing::CopyGameFolder(folder, ORLIMOND_GAME);
     orlimond::desktop::Shell shell({folder.root(), true});
     QString fatal;
     shell.reportFatal = [&fatal](const QString& message) { fatal = message; };

@@ -24,19 +24,13 @@ using orlimond::desktop::LoadSaveWindow;
 using orlimond::desktop::MenuWindow;
 using orlimond::desktop::QuitWindow;
 using orlimond::desktop::TipsWindow;
+using orlimond::testing::Click;
 using orlimond::testing::DesktopFixture;
 using orlimond::testing::PlainTextOf;
 
 namespace {
 
 const QString kQuickSave = QString::fromLatin1(orlimond::shell::kQuickSaveFile);
-
-void Click(QWidget* parent, const QString& name) {
-  QVERIFY2(parent, qPrintable(name));
-  auto* target = parent->findChild<QWidget*>(name);
-  QVERIFY2(target, qPrintable(name));
-  QTest::mouseClick(target, Qt::LeftButton);
-}
 
 QString LabelText(QWidget* parent, const QString& name) {
   auto* label = parent ? parent->findChild<QLabel*>(name) : nullptr;
@@ -48,9 +42,6 @@ QColor TextColour(QWidget* parent, const QString& name) { return parent->findChi
 void Key(QWidget* window, Qt::Key key, int times = 1) {
   for (int i = 0; i < times; ++i) QTest::keyClick(window, key);
 }
-
-// The command box of the game screen, where the game screen's keys are typed.
-QWidget* CommandBox(DesktopFixture& fixture) { return fixture.shell().game()->findChild<QLineEdit*>(QStringLiteral("txtEnterCommand")); }
 
 std::vector<std::string> Settings(const DesktopFixture& fixture) {
   return orlimond::text::ReadAllValues(fixture.folder().ReadBytes("Orlimond/data/ini.dat"));
@@ -83,7 +74,7 @@ class WindowsTest : public QObject {
     fixture.StartNewGame();
     fixture.Type(QStringLiteral("take lamp"));
 
-    Key(CommandBox(fixture), Qt::Key_F9);
+    Key(fixture.CommandBox(), Qt::Key_F9);
     auto* save = qobject_cast<LoadSaveWindow*>(fixture.Window(QStringLiteral("frmLoadSave")));
     QVERIFY(save);
     QCOMPARE(LabelText(save, QStringLiteral("lblLittleLbl")), QStringLiteral("Save as:"));
@@ -110,7 +101,7 @@ class WindowsTest : public QObject {
     // Leave the game for the title screen, from another room.
     fixture.Type(QStringLiteral("n"));
     QCOMPARE(fixture.shell().game()->game().state().currentRoom, 2);
-    Key(CommandBox(fixture), Qt::Key_F1);
+    Key(fixture.CommandBox(), Qt::Key_F1);
     auto* menu = fixture.Window(QStringLiteral("frmMenu"));
     QVERIFY(menu);
     Key(menu, Qt::Key_Up);
@@ -156,7 +147,7 @@ class WindowsTest : public QObject {
     DesktopFixture fixture;
     fixture.folder().Write(orlimond::shell::SlotFileName(3), {"Hall", " 10 "});  // damaged
     fixture.StartNewGame();
-    Key(CommandBox(fixture), Qt::Key_F10);
+    Key(fixture.CommandBox(), Qt::Key_F10);
     auto* load = qobject_cast<LoadSaveWindow*>(fixture.Window(QStringLiteral("frmLoadSave")));
     QVERIFY(load);
     QCOMPARE(LabelText(load, QStringLiteral("lblSlot3")), QStringLiteral("<empty>"));
@@ -200,7 +191,7 @@ class WindowsTest : public QObject {
     QVERIFY(fixture.shell().game()->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
 
     // The function keys of the menu open their windows in its place.
-    Key(CommandBox(fixture), Qt::Key_F1);
+    Key(fixture.CommandBox(), Qt::Key_F1);
     Key(fixture.Window(QStringLiteral("frmMenu")), Qt::Key_F10);
     QVERIFY(!fixture.Window(QStringLiteral("frmMenu")));
     QCOMPARE(qobject_cast<LoadSaveWindow*>(fixture.Window(QStringLiteral("frmLoadSave")))->modeText(), QStringLiteral("Load a Saved Game"));
@@ -265,7 +256,7 @@ class WindowsTest : public QObject {
     // From the game menu it returns to the enabled game screen, without the menu.
     Click(fixture.shell().title(), QStringLiteral("lblButton1"));
     fixture.shell().StoryStartGame();
-    Key(CommandBox(fixture), Qt::Key_F1);
+    Key(fixture.CommandBox(), Qt::Key_F1);
     auto* menu = qobject_cast<MenuWindow*>(fixture.Window(QStringLiteral("frmMenu")));
     Click(menu, QStringLiteral("lblAbout"));
     QCOMPARE(fixture.store().flags.lblFromWhere, std::string("Game"));
@@ -309,7 +300,7 @@ class WindowsTest : public QObject {
     QCOMPARE(Settings(fixture)[2], std::string("5"));
 
     // F4 opens the next tip, with "Back to Game"; unticking the box stores "No" at once.
-    Key(CommandBox(fixture), Qt::Key_F4);
+    Key(fixture.CommandBox(), Qt::Key_F4);
     tips = qobject_cast<TipsWindow*>(fixture.Window(QStringLiteral("frmTips")));
     QVERIFY(tips);
     QCOMPARE(LabelText(tips, QStringLiteral("Label4")), QStringLiteral("Back to Game"));
@@ -321,7 +312,7 @@ class WindowsTest : public QObject {
 
     // The menu's entry, on the last tip: the next opening wraps to the first.
     fixture.folder().Write("Orlimond/data/ini.dat", {" 1 ", "No", " 12 ", " 0 ", " 0 "});
-    Key(CommandBox(fixture), Qt::Key_F1);
+    Key(fixture.CommandBox(), Qt::Key_F1);
     Click(fixture.Window(QStringLiteral("frmMenu")), QStringLiteral("lblTips"));
     QVERIFY(!fixture.Window(QStringLiteral("frmMenu")));
     tips = qobject_cast<TipsWindow*>(fixture.Window(QStringLiteral("frmTips")));
@@ -363,7 +354,7 @@ class WindowsTest : public QObject {
     QFile::remove(argsFile);
 
     // The dictionary entry of the menu sends the game's name and leaves the menu open.
-    Key(CommandBox(fixture), Qt::Key_F1);
+    Key(fixture.CommandBox(), Qt::Key_F1);
     Key(fixture.Window(QStringLiteral("frmMenu")), Qt::Key_F12);
     QTRY_VERIFY(QFile::exists(argsFile));
     QVERIFY(args.open(QIODevice::ReadOnly));
