@@ -346,7 +346,10 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::Wheel && scroll_->isVisible() &&
       std::any_of(boxes_.begin(), boxes_.end(), [watched](QTextEdit* box) { return watched == box->viewport(); })) {
-    const int notches = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
+    // A touchpad turns the wheel in small steps; they add up to whole notches.
+    wheelTurn_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+    const int notches = wheelTurn_ / 120;
+    wheelTurn_ -= notches * 120;
     scroll_->setValue(scroll_->value() - 3 * notches);
     return true;
   }

@@ -87,6 +87,7 @@ class GameScreen : public Screen, public engine::Host {
   std::vector<std::string> lines_;
   std::optional<std::string> saveProblem_;
   QPoint rememberedMouse_;
+  int wheelTurn_ = 0;  // eighths of a degree not yet scrolled
 
   QTextEdit* roomDesc_ = nullptr;
   QLabel* roomPicture_ = nullptr;

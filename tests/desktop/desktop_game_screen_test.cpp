@@ -149,6 +149,25 @@ class GameScreenTest : public QObject {
     QCOMPARE(Box(game, 0), QStringLiteral("drop lamp"));
   }
 
+  void smallWheelStepsAddUpToWholeNotches() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    auto* scroll = Find<QScrollBar>(&game, QStringLiteral("vslResult"));
+    for (const char* line : {"take lamp", "drop lamp", "take lamp", "drop lamp", "i"}) fixture.Type(QString::fromLatin1(line));
+    QCOMPARE(scroll->maximum(), 2);
+    QWidget* box = Find<QTextEdit>(&game, QStringLiteral("rtbTx(4)"))->viewport();
+    auto turnDown = [box](int eighths) {
+      QWheelEvent down({10, 10}, {10, 10}, {}, {0, -eighths}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(box, &down);
+    };
+    turnDown(40);
+    turnDown(40);
+    QCOMPARE(scroll->value(), 0);
+    turnDown(40);  // a whole notch: three lines, as far as the transcript goes
+    QCOMPARE(scroll->value(), 2);
+    QCOMPARE(Box(game, 1), QStringLiteral("drop lamp"));
+  }
+
   void functionKeysAndEscHandOverToTheirWindows_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("window");
