@@ -59,6 +59,16 @@ def fmt(v):
     return str(v)
 
 
+
+def _stops(stops):
+    """The <stop> elements of a gradient; a stop is (offset, colour) or (offset, colour, opacity)."""
+    return "".join(
+        f'<stop offset="{fmt(o)}" stop-color="{c}"'
+        + (f' stop-opacity="{fmt(a)}"' if a != 1 else "")
+        + "/>"
+        for o, c, a in (s if len(s) == 3 else (s[0], s[1], 1) for s in stops)
+    )
+
 class Svg:
     """A picture under construction: defs (gradients) and shapes in drawing order."""
 
@@ -81,12 +91,7 @@ class Svg:
 
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
         gid = self._id("g")
-        st = "".join(
-            f'<stop offset="{fmt(o)}" stop-color="{c}"'
-            + (f' stop-opacity="{fmt(a)}"' if a != 1 else "")
-            + "/>"
-            for o, c, a in (s if len(s) == 3 else (s[0], s[1], 1) for s in stops)
-        )
+        st = _stops(stops)
         self.defs.append(
             f'<linearGradient id="{gid}" x1="{fmt(x1)}" y1="{fmt(y1)}" x2="{fmt(x2)}" y2="{fmt(y2)}">{st}</linearGradient>'
         )
@@ -94,12 +99,7 @@ class Svg:
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
         gid = self._id("r")
-        st = "".join(
-            f'<stop offset="{fmt(o)}" stop-color="{c}"'
-            + (f' stop-opacity="{fmt(a)}"' if a != 1 else "")
-            + "/>"
-            for o, c, a in (s if len(s) == 3 else (s[0], s[1], 1) for s in stops)
-        )
+        st = _stops(stops)
         self.defs.append(
             f'<radialGradient id="{gid}" cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}">{st}</radialGradient>'
         )
