@@ -1,5 +1,6 @@
 #include "language/noun_phrases.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -115,6 +116,12 @@ class SlotResolver {
 
     slot_.found = !accepted.empty();
     slot_.ambiguous = accepted.size() > 1 && accepted[0] != accepted[1];
+    slot_.choices.clear();
+    if (slot_.ambiguous) {
+      for (int item : accepted) {
+        if (std::find(slot_.choices.begin(), slot_.choices.end(), item) == slot_.choices.end()) slot_.choices.push_back(item);
+      }
+    }
     if (!slot_.ambiguous || p_.verbCode == 501) slot_.item = accepted.empty() ? 0 : accepted[0];
   }
 
@@ -246,6 +253,7 @@ void ResolveObjects(LanguageContext& context) {
     slot.scope.clear();
     slot.found = false;
     slot.ambiguous = false;
+    slot.choices.clear();
   }
   if (!IsPronounPhrase(p.slots[1].phrase)) p.candidates[0] = {};
   for (int n = 1; n <= p.objectCount; ++n) SlotResolver(context, p.slots[static_cast<size_t>(n)]).Run(n == 1);
