@@ -235,6 +235,8 @@ C([K("drink", "COFFEE"), K("eat", "COFFEE")], "It's too hot, and anyway, I have 
 C([K("give", "NOTE", "to", "MOLLY"), K("give", "MOLLY", None, "NOTE")],
   "Molly shakes her head. 'Sorry, love, I've got no change for a ten-pound note. Coins only.'",
   con=here("MOLLY"))
+C([K("give", "SALE_COFFEE", "to", "PETE"), K("give", "PETE", None, "SALE_COFFEE")], "I haven't got a coffee "
+  "yet. Molly sells it, one pound a cup. (Type BUY COFFEE.)", con=here("PETE"))
 C(K("give", "COFFEE", "to", "MOLLY"), "'No thanks, love, I've had six today.'", con=here("MOLLY"))
 # Pete
 WAKE_PETE = [K("wake", "PETE"), K("touch", "PETE"), K("shout", "PETE"), K("talk to", "PETE")]
@@ -422,7 +424,7 @@ C([K("go down", "STAIRS")], "I go down the stairs.", con="0=[LHST]", chg="0=[LHG
 C([K("climb", "STAIRS"), K("go down", "STAIRS"), K("climb", "0")], "I go down the stairs.", con="0=[LHTOP]",
   chg="0=[LHST]")
 OPEN_CUP = [K("open", "CUPBOARD"), K("search", "CUPBOARD"), K("unlock", "CUPBOARD")]
-C(OPEN_CUP, "I open the little cupboard. Inside there are candles, a box of matches, a ball of string... "
+C(OPEN_CUP, "I open the little cupboard. Inside there are candles, a box of matches, some string... "
             "and a packet of new batteries!",
   con=here("CUPBOARD") + ":{F_CUPBOARD}=900", chg="{F_CUPBOARD}=901:{BATTERIES}=[LHTOP]:{CUPSTUFF}=[LHTOP]",
   sco=2,
@@ -602,6 +604,12 @@ C([K("open", "SAFE"), K("unlock", "SAFE"), K("use", "SAFE"), K("search", "SAFE")
   "ten buttons, from 0 to 9. I need a code of four numbers. (Then type, for example, OPEN THE SAFE WITH "
   "1234.)", con=here("SAFE") + ":{F_SAFE}=900")
 C([K("open", "SAFE"), K("unlock", "SAFE")], "The safe is already open.", con=here("SAFE"))
+C([K("examine", "SAFE"), K("search", "SAFE")], "The small grey safe is open. Inside there are a white plastic "
+  "key card and a red file.", con=here("SAFE") + ":{F_SAFE}=901:{KEYCARD}=[OFFICE]:{FILE}=[OFFICE]")
+C([K("examine", "SAFE"), K("search", "SAFE")], "The small grey safe is open. Inside there is a white plastic "
+  "key card.", con=here("SAFE") + ":{F_SAFE}=901:{KEYCARD}=[OFFICE]")
+C([K("examine", "SAFE"), K("search", "SAFE")], "The small grey safe is open. Inside there is a red file.",
+  con=here("SAFE") + ":{F_SAFE}=901:{FILE}=[OFFICE]")
 C([K("examine", "SAFE"), K("search", "SAFE")], "The small grey safe is open.", con=here("SAFE") + ":{F_SAFE}=901")
 # the radio room
 C([K("listen", "RADIO"), K("listen"), K("switch on", "RADIO"), K("use", "RADIO"), K("wear", "HEADPHONES"),
@@ -819,12 +827,6 @@ C([K("examine", "PETE")], "Pete is a big man in a blue boiler suit with a wolf o
   con=here("PETE") + ":{F_PETE_AWAKE}=901:{F_PETE_TOLD}=900")
 C([K("examine", "ODESK")], "A heavy desk with a green lamp. There is nothing on it now.",
   con=here("ODESK") + ":{BCARD}x[OFFICE]")
-C([K("examine", "SAFE"), K("search", "SAFE")], "The small grey safe is open. Inside there are a white plastic "
-  "key card and a red file.", con=here("SAFE") + ":{F_SAFE}=901:{KEYCARD}=[OFFICE]:{FILE}=[OFFICE]")
-C([K("examine", "SAFE"), K("search", "SAFE")], "The small grey safe is open. Inside there is a white plastic "
-  "key card.", con=here("SAFE") + ":{F_SAFE}=901:{KEYCARD}=[OFFICE]")
-C([K("examine", "SAFE"), K("search", "SAFE")], "The small grey safe is open. Inside there is a red file.",
-  con=here("SAFE") + ":{F_SAFE}=901:{FILE}=[OFFICE]")
 C([K("examine", "BEAMS"), K("switch off", "BEAMS"), K("touch", "BEAMS")], "The laser beams are gone. The "
   "way east is free.", con="0=[LOWC]:{F_RED}=901")
 C([K("examine", "BARRIER")], "The red and white barrier is up now. The road north into the base is open.",

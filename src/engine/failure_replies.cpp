@@ -107,6 +107,13 @@ std::string ChooseFailureReply(GameState& state, const std::filesystem::path& ro
   if (otherWord && v != kNoSense && NotFound(one)) reply = "I can't.";
   if (otherWord && v != kNoSense && NotFound(two)) reply = "I can't.";
   if (v != kNoSense && one.item == 2) reply = "Please, be more specific.";
+  for (const ObjectFacts* object : {&one, &two}) {
+    if (object->scopeWord != "UnclearPronounReference") continue;
+    const bool person = text::EqualsIgnoringCase(object->phrase, "him") || text::EqualsIgnoringCase(object->phrase, "her");
+    reply = std::string(person ? "I'm not sure who you mean by " : "I'm not sure what you mean by ") +
+            text::ToUpper(object->phrase) + ". Please use the name, for example " +
+            (person ? "TALK TO MOLLY." : "EXAMINE THE LETTER.");
+  }
   if (otherWord && v == 301) reply = "I can't see anything special.";
 
   if (state.IsItem(kCounterItem)) {

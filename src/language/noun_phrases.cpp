@@ -40,7 +40,15 @@ int PronounReferent(const GameState& state, const ParserState& p, std::string_vi
   for (int n : {1, 2}) {
     if (fits(p.pronounReferents[static_cast<size_t>(n)])) return p.pronounReferents[static_cast<size_t>(n)];
   }
-  return 0;
+  // "give him the coffee" with nobody named yet: the only man (or woman) in the room.
+  if (!EqualsIgnoringCase(pronoun, "him") && !EqualsIgnoringCase(pronoun, "her")) return 0;
+  int person = 0;
+  for (int item = 1; item <= state.ItemCount(); ++item) {
+    if (state.items[static_cast<size_t>(item)].location != state.currentRoom || !fits(item)) continue;
+    if (person != 0) return 0;
+    person = item;
+  }
+  return person;
 }
 
 struct ScopeTest {
