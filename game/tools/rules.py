@@ -352,10 +352,13 @@ C(BUY_TORCH, "'Ten pounds, please,' says Mr Finch. I give him the note, and he g
 C(BUY_TORCH, "'That torch costs ten pounds,' says Mr Finch. I don't have enough money.",
   con=here("SALE_TORCH"))
 C([K("buy", t) for t in ["TORCH0", "TORCH1", "TORCH2"]], "I already have a torch. One is enough.")
-C(K("buy", "0"), "Mr Finch shakes his head. 'Not tonight, young man. But that torch is for sale, ten "
+C([K("buy", "0"), K("buy", "SHOPGOODS")], "Mr Finch shakes his head. 'Not tonight, young man. But that torch is for sale, ten "
   "pounds.'", con="0=[SHOP]:{SALE_TORCH}=[SHOP]")
-C(K("buy", "0"), "Mr Finch shakes his head. 'You've got your torch, young man. That's all you need from "
+C([K("buy", "0"), K("buy", "SHOPGOODS")], "Mr Finch shakes his head. 'You've got your torch, young man. That's all you need from "
   "me.'", con="0=[SHOP]")
+C([K("take", "SHOPGOODS"), K("eat", "SHOPGOODS"), K("ask", "FINCH", "for", "SHOPGOODS")], "Mr Finch watches me "
+  "over his newspaper. 'Everything in here is for sale, young man.' But I need none of it tonight.",
+  con=here("SHOPGOODS"))
 C(K("take", "SALE_TORCH"), "Mr Finch coughs. 'That torch costs ten pounds, young man.' (To pay for it, "
   "type BUY THE TORCH.)", con=here("SALE_TORCH"))
 C([K("give", "COINS", "to", "FINCH"), K("give", "FINCH", None, "COINS")], "'Coins? The torch is ten "

@@ -614,7 +614,7 @@ item("READER", "a card reader", "HANGAR", ["reader"], hid=True,
      exm="A card reader with a slot for a key card and a small light.")
 item("P_HANGAR", "the hangar", "HANGAR", ["hangar"], hid=True, gtl="HANGAR",
      exm="A huge hall inside the cliff.")
-item("WORKBENCH", "a workbench", "WORK", ["workbench"], hid=True,
+item("WORKBENCH", "a workbench", "WORK", ["workbench", "screw"], hid=True,
      exm="A long workbench covered with oil, screws and bits of wire.")
 item("RACK", "a tool rack", "WORK", ["rack"], ["tool"], hid=True,
      exm="A board on the wall with the shapes of tools painted on it. A hammer, a saw and spanners hang "
@@ -683,5 +683,32 @@ item("CUPSTUFF", "some candles, matches and string", OUT, ["match", "box", "stri
      exm="Candles, a box of matches and some string. Useful on a stormy evening.")
 item("RUM", "some rum", "SMUG", ["rum", "cigarette"], hid=True,
      exm="There is no rum left in the broken bottles on the floor, only the smell of it.")
+# things the room texts name, so that EXAMINE and TAKE find them
+item("ENGINE", "an engine", "BOAT", ["engine"], hid=True,
+     exm="The old engine is quiet now. Tom will need it to get home.")
+item("SHOPGOODS", "some goods", "SHOP", ["tin", "bread", "soap", "hook", "bean", "candle"], hid=True, plu=True,
+     exm="Bread, fishing hooks, soap, candles and tins of beans. Nothing a secret agent needs tonight.")
+item("STOVE_COTT", "a stove", "COTT", ["stove"], hid=True,
+     exm="An old black iron stove. The kettle on it is singing.")
+item("STOVE_CANT", "a stove", "CANT", ["stove", "pot"], ["big"], hid=True,
+     exm="A huge pot of fish soup is bubbling on the big stove.")
+item("POLE", "a pole", "BROAD", ["pole"], ["tall"], hid=True,
+     exm="A tall metal pole with a camera on top.")
+item("TRACK", "a track", "CROSS", ["track"], hid=True,
+     exm="A muddy track goes west across the fields, towards a meadow with sheep.")
+item("CHANNEL", "a channel", "CAVE", ["channel"], hid=True,
+     exm="Black water moves quietly in the deep channel beside the path. I keep away from the edge.")
+item("PASSAGE", "a passage", "CAVE", ["passage"], hid=True,
+     exm="A narrow passage goes west, deeper into the rock.")
+item("P_SMUG", "the chamber", "SMUG", ["chamber"], hid=True,
+     exm="A small, dry chamber at the end of the cave, where smugglers once hid their goods.")
+item("CORR_HQ", "a corridor", "HQ", ["corridor"], hid=True,
+     exm="A wide corridor goes north to the hangar.")
+item("P_LOWC", "the corridor", "LOWC", ["corridor"], ["long"], hid=True,
+     exm="A long concrete corridor deep under the fort. The lift is at one end, a steel door at the other.")
+item("CORR_STEEL", "a corridor", "STEEL", ["corridor"], hid=True,
+     exm="The corridor goes back west to the lift.")
+item("P_GALLERY", "the gallery", "GALLERY", ["gallery"], hid=True, gtl="GALLERY",
+     exm="A narrow metal gallery high up inside the silo, with a rail along it.")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}
