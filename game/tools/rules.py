@@ -869,6 +869,22 @@ C([K("talk to", "WORKERS"), K("ask", "WORKERS")] + ["%s08%03d" % (K("ask", "WORK
   con=here("WORKERS"))
 C([K(v, a) for v in ("talk to", "ask") for a in ("RABBIT", "SQUIRREL", "CRAB", "GULLS", "CAT", "SHEEP")],
   "Animals don't talk. Not on this island, anyway.")
+# a verb alone: what it needs, with an example
+for verb, example in [("take", "TAKE THE LETTER"), ("buy", "BUY COFFEE"), ("search", "SEARCH THE CHEST"),
+                      ("pull", "PULL THE ROPE"), ("push", "PUSH THE BUTTON"), ("move", "MOVE THE PAINTING"),
+                      ("drop", "DROP THE LETTER"), ("give", "GIVE THE COFFEE TO PETE"),
+                      ("put", "PUT THE BATTERIES IN THE TORCH"), ("throw", "THROW THE SAUSAGE TO THE DOG"),
+                      ("examine", "EXAMINE THE LETTER"), ("show", "SHOW THE LETTER TO MOLLY"),
+                      ("look through", "LOOK THROUGH THE TELESCOPE"), ("eat", "EAT THE SAUSAGE"),
+                      ("drink", "DRINK THE COFFEE"), ("switch on", "TURN ON THE TORCH"),
+                      ("switch off", "TURN OFF THE TORCH"), ("open", "OPEN THE DOOR"), ("close", "CLOSE THE DOOR"),
+                      ("unlock", "UNLOCK THE DOOR WITH THE KEY"), ("lock", "LOCK THE DOOR"),
+                      ("cut", "CUT THE WIRE WITH THE PLIERS"), ("use", "USE THE KEY"), ("turn", "TURN THE KEY"),
+                      ("break", "BREAK THE WINDOW"), ("combine", "PUT THE BATTERIES IN THE TORCH"),
+                      ("wear", "WEAR THE COAT"), ("take off", "TAKE OFF THE COAT")]:
+    word = verb.upper()
+    C(K(verb), "%s what? For example, %s." % (word[0] + word[1:].lower(), example))
+C(K("go to"), "Go where? Type GO TO and a place I know, for example GO TO THE HARBOUR.")
 C(K("talk to"), "'Hello,' I say. (To talk to somebody, type TALK TO and a name, for example TALK TO "
                 "MOLLY.)")
 C(K("ask"), "Ask whom about what? For example, ASK MOLLY ABOUT THE DOG.")
