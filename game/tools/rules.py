@@ -737,6 +737,8 @@ C([K("climb", "STATUE"), K("climb", "APPLETREE"), K("climb", "TREES")], "I climb
 C([K("take", "MUSHROOMS"), K("eat", "MUSHROOMS")], "Orange with white spots? No way. I'd like to live a "
   "little longer.", con=here("MUSHROOMS"))
 C([K("talk to", "SHEEP"), K("touch", "SHEEP")], "'Baaa,' say the sheep. That's all.", con=here("SHEEP"))
+C([K("search", "POOLS"), K("examine", "POOLS")], "Clear little pools with seaweed, tiny fish and a few crabs. And "
+  "on a rock between them lies a pair of old reading glasses!", con="0=[POOLS]:{GLASSES}=[POOLS]")
 C([K("take", "CRAB"), K("touch", "CRAB")], "The crab waves its claws and bites my finger. Ouch! I leave it "
   "alone.", con=here("CRAB"))
 C([K("take", "GULLS"), K("touch", "GULLS")], "The seagulls wake up, shout at me and go back to sleep.",
