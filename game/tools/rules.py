@@ -194,7 +194,9 @@ C(K("talk to", "TOM"), "Tom takes the pipe out of his mouth. 'This is as far as 
                        "north. Good luck... and try not to get wet.'", con=here("TOM"))
 C(ALLTOPICS("ask", "TOM"), "Tom shrugs. 'I only know about fish, lad. Go on, the island is waiting.'",
   con=here("TOM"))
-C([K("take", "LANTERN"), K("take", "TOM"), K("take", "BOAT")], "It belongs to Tom, and he needs it to "
+C([K("take", "TOM"), K("attack", "TOM"), K("kiss", "TOM")], "Tom raises an eyebrow. 'Easy, lad. I'm going home, "
+  "and you're going north.'", con=here("TOM"))
+C([K("take", "LANTERN"), K("take", "BOAT"), K("take", "NETS"), K("take", "ENGINE")], "That belongs to Tom, and he needs it to "
   "get home.", con="0=[BOAT]")
 
 # nothing may be left in the boat: it never comes back

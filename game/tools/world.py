@@ -686,7 +686,7 @@ item("RUM", "some rum", "SMUG", ["rum", "cigarette"], hid=True,
 # things the room texts name, so that EXAMINE and TAKE find them
 item("ENGINE", "an engine", "BOAT", ["engine"], hid=True,
      exm="The old engine is quiet now. Tom will need it to get home.")
-item("SHOPGOODS", "some goods", "SHOP", ["tin", "bread", "soap", "hook", "bean", "candle"], hid=True, plu=True,
+item("SHOPGOODS", "some goods", "SHOP", ["tin", "bread", "soap", "bean", "candle"], hid=True, plu=True,
      exm="Bread, fishing hooks, soap, candles and tins of beans. Nothing a secret agent needs tonight.")
 item("STOVE_COTT", "a stove", "COTT", ["stove"], hid=True,
      exm="An old black iron stove. The kettle on it is singing.")
