@@ -677,7 +677,7 @@ item("MENUFOOD", "some food", "CAFE", ["tea"], hid=True,
 item("STEELSIGN", "a sign", "STEEL", ["sign"], hid=True,
      exm="The sign above the microphone says VOICE CONTROL. SPEAK CLEARLY.")
 
-# added for the learners' replay of issue 12 (at the end, so that no item number above changes)
+# added after the second playtest (at the end, so that no item number above changes)
 item("CUPSTUFF", "some candles, matches and string", OUT, ["match", "box", "string", "candle"], hid=True,
      plu=True, two=True,
      exm="Candles, a box of matches and some string. Useful on a stormy evening.")
