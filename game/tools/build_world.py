@@ -225,6 +225,8 @@ def check_lexicon(wordid, verbs):
         words = (ln[1:] if ln.startswith("+") else ln).split()
         if not words:
             continue
+        if len(words) == 1 and words[0] in L.LONE_PREPOSITIONS and "*prep" in sections.get(words[0], []):
+            continue
         if "*vb" not in sections.get(words[0], []):
             problem("verb %r is not in the *vb section" % words[0])
         for p in words[1:]:

@@ -50,27 +50,27 @@ VERB_GROUPS = {
         ("go to", ["walk to", "run to", "back to", "return to", "travel to", "head to",
                    "head for", "go towards", "walk towards", "hurry to"]),                  # 501 (gtl:)
         ("go", ["walk", "run", "travel", "head", "hurry"]),                                 # 502
-        ("go in", ["go inside", "enter", "get in", "walk in", "come in", "step in",
+        ("go in", ["in", "inside", "go inside", "enter", "get in", "walk in", "come in", "step in",
                    "go into", "get into", "walk into", "go through", "walk through",
                    "run through", "step through"]),                                     # 503
         ("out", ["exit", "leave", "out of", "outside", "get off"]),                                      # 504
-        ("north", ["n", "north to", "northwards", "northward"]),                            # 505
-        ("south", ["s", "south to", "southwards", "southward"]),                            # 506
-        ("east", ["e", "east to", "eastwards", "eastward"]),                                # 507
-        ("west", ["w", "west to", "westwards", "westward"]),                                # 508
-        ("go up", ["u", "climb up", "walk up", "run up", "upstairs", "ascend"]),      # 509
-        ("go down", ["d", "climb down", "walk down", "run down", "downstairs", "descend"]),                                                              # 510
-        ("northeast", ["ne", "north-east", "northeast to"]),                                # 511
-        ("northwest", ["nw", "north-west", "northwest to"]),                                # 512
-        ("southeast", ["se", "south-east", "southeast to"]),                                # 513
-        ("southwest", ["sw", "south-west", "southwest to"]),                                # 514
+        ("north", ["n", "north to", "north on", "northwards", "northward"]),                            # 505
+        ("south", ["s", "south to", "south on", "southwards", "southward"]),                            # 506
+        ("east", ["e", "east to", "east on", "eastwards", "eastward"]),                                # 507
+        ("west", ["w", "west to", "west on", "westwards", "westward"]),                                # 508
+        ("go up", ["u", "up", "climb up", "walk up", "run up", "upstairs", "ascend"]),      # 509
+        ("go down", ["d", "down", "climb down", "walk down", "run down", "downstairs", "descend"]),                                                              # 510
+        ("northeast", ["ne", "north-east", "northeast to", "northeast on"]),                                # 511
+        ("northwest", ["nw", "north-west", "northwest to", "northwest on"]),                                # 512
+        ("southeast", ["se", "south-east", "southeast to", "southeast on"]),                                # 513
+        ("southwest", ["sw", "south-west", "southwest to", "southwest on"]),                                # 514
         ("back", ["return"]),                          # 515
     ],
     6: [
-        ("wear", ["put on", "try on", "dress in", "don"]),                       # 601
+        ("wear", ["put on", "try on", "dress in", "don", "take on", "dress"]),                       # 601
     ],
     7: [
-        ("take off", ["remove", "undress"]),                                                # 701
+        ("take off", ["remove", "undress", "take of", "put off"]),                                                # 701
     ],
     8: [  # the object is looked for in the room, never in the inventory
         ("inventory", ["i", "inv", "invent", "items"]),                                     # 801
@@ -106,6 +106,7 @@ VERB_GROUPS = {
         ("follow", []),                                                                     # 830
         ("refresh", []),                                                                    # 831 silent
         ("play", ["play with"]),                                                            # 832
+        ("make", []),                                                                  # 833
     ],
     9: [  # the word after the verb is a typed code
         ("type", ["type in", "dial", "tap", "input"]),                               # 901
@@ -174,7 +175,7 @@ NOUNS = [
     ("shelf", ["shelves"]), ("newspaper", ["paper", "gazette"]),
     ("chapel", ["church"]), ("plaque", []), ("candle", []), ("window", []), ("pew", []),
     ("cottage", ["house", "home"]), ("agnes", ["keeper"]), ("kettle", []),
-    ("photo", ["photograph", "photos"]), ("chair", []), ("cat", ["admiral"]),
+    ("photo", ["photograph", "photos", "ship", "ships"]), ("chair", []), ("cat", ["admiral"]),
     ("path", []), ("bush", ["gorse"]), ("rabbit", []),
     ("lighthouse", ["tower"]), ("door", ["doorway"]), ("anchor", []),
     ("logbook", ["log", "diary", "book"]), ("barometer", []), ("oilskin", []),
@@ -183,11 +184,11 @@ NOUNS = [
     ("battery", []), ("packet", []), ("key", []),
     ("beach", ["sand"]), ("dinghy", []), ("shell", []), ("driftwood", []),
     ("pool", ["rockpool"]), ("crab", []), ("glasses", ["spectacles", "specs"]),
-    ("cave", ["cavern"]), ("rock", ["rocks", "boulder"]), ("stalactite", []),
-    ("chest", ["trunk"]), ("barrel", []), ("bottle", ["rum"]), ("pliers", ["pair"]),
+    ("cave", ["cavern", "opening", "mouth", "entrance"]), ("rock", ["rocks", "boulder"]), ("stalactite", []),
+    ("chest", ["trunk"]), ("barrel", []), ("bottle", []), ("rum", ["whisky"]), ("cigarette", ["cigar", "tobacco"]), ("match", []), ("string", []), ("engine", ["motor"]), ("tin", ["can"]), ("stove", ["oven", "cooker"]), ("pot", ["saucepan"]), ("pole", ["post"]), ("track", []), ("channel", []), ("passage", ["tunnel"]), ("chamber", []), ("corridor", []), ("gallery", ["balcony"]), ("pliers", ["pair"]),
     ("crossroads", ["junction"]), ("signpost", []),
     ("meadow", ["field"]), ("sheep", ["lamb"]), ("wall", []),
-    ("forest", ["wood", "woods"]), ("tree", ["pine"]), ("mushroom", []), ("squirrel", []),
+    ("forest", []), ("wood", ["woods"]), ("tree", ["pine", "apple"]), ("mushroom", []), ("squirrel", []),
     ("hill", ["hilltop"]), ("view", []), ("cairn", ["stones"]),
     ("fence", []), ("camera", []),
     ("base", ["fort", "fortress"]), ("guard", ["briggs", "sergeant", "soldier"]),
@@ -198,12 +199,12 @@ NOUNS = [
     ("sam", []),
     ("canteen", ["dining", "kitchen"]), ("bertha", ["cook", "chef"]), ("bell", ["rope"]),
     ("table", []), ("soup", ["stew"]),
-    ("hall", ["headquarters"]), ("portrait", []), ("desk", []), ("plant", []),
+    ("hall", ["headquarters"]), ("portrait", []), ("desk", ["reception"]), ("plant", []),
     ("office", []), ("colonel", ["krall", "viktor", "boss"]), ("painting", ["picture"]),
     ("safe", []), ("card", ["keycard"]), ("file", ["folder", "dossier", "trident"]),
     ("radio", []), ("headphones", ["headset"]), ("pad", ["notepad", "message"]),
     ("hangar", []), ("helicopter", []), ("crate", []), ("lift", ["elevator"]),
-    ("reader", ["slot"]), ("workshop", []), ("workbench", []), ("rack", ["tools"]),
+    ("reader", ["slot"]), ("workshop", []), ("workbench", []), ("screw", ["screws", "bolt"]), ("rack", ["tools"]),
     ("manual", ["handbook"]), ("button", []), ("beam", ["laser", "lasers"]),
     ("box", ["fusebox"]), ("wire", ["cable"]),
     ("microphone", ["grille", "lock"]), ("console", ["keyboard", "computer", "terminal"]),
@@ -225,6 +226,10 @@ ADJECTIVES = [
 ]
 
 
+# prepositions listed as whole verb phrases: typed alone they are read as "go up", "go down", "go in"
+LONE_PREPOSITIONS = {"up", "down", "in", "inside"}
+
+
 def verb_words():
     words = []
     for g in sorted(VERB_GROUPS):
@@ -233,6 +238,8 @@ def verb_words():
                 if not phrase:
                     continue
                 w = phrase.split(" ")[0]
+                if phrase in LONE_PREPOSITIONS:
+                    continue   # "up" alone: a preposition that the parser reads as a verb phrase
                 if w not in words:
                     words.append(w)
     return words

@@ -10,6 +10,9 @@ playtest.txt holds scenarios. Each starts from a fresh copy of the game folder:
     > a typed line
     = text                    the reply to the line above contains this text (letter case ignored)
     ! text                    ... and does not contain it
+    1 text                    ... and contains it exactly once
+    ~ text                    after the line above the room description contains this text
+    ^ text                    ... and does not contain it
     $ room 5                  after the line above the player is in room 5 (also: $ score 12)
 
 The reply of a line is every reply the line recorded (a line of two sentences records two), with the
@@ -51,7 +54,7 @@ def scenarios(path):
                 cur["prefix"] = int(rest)
             elif kind == ">":
                 cur["steps"].append({"cmd": rest, "checks": [], "line": n})
-            elif kind in "=!$":
+            elif kind in "=!$1~^":
                 cur["steps"][-1]["checks"].append((kind, rest, n))
             else:
                 raise SystemExit("playtest.txt line %d: cannot read %r" % (n, line))
@@ -102,10 +105,16 @@ def main():
                 print("%s> %s\n    %s" % (sc["title"] + ": " if i == 0 else "", step["cmd"], reply))
             for kind, text, n in step["checks"]:
                 checks += 1
+                description = plain(after["description"])
                 if kind == "=":
                     ok = text.lower() in reply.lower()
                 elif kind == "!":
                     ok = text.lower() not in reply.lower()
+                elif kind == "1":
+                    ok = reply.lower().count(text.lower()) == 1
+                elif kind in "~^":
+                    ok = (text.lower() in description.lower()) == (kind == "~")
+                    reply = "description: " + description
                 else:
                     what, value = text.split()
                     ok = after[what] == int(value)

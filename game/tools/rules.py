@@ -126,7 +126,7 @@ C(K(""), "I need a verb at the start. For example GO UP (or just U), GO DOWN (or
 C(K("go"), "Where do I go? Type a direction, NORTH, SOUTH, EAST, WEST, NORTHEAST, NORTHWEST, SOUTHEAST, "
            "SOUTHWEST, UP, DOWN, IN or OUT (or N, S, E, W, NE, NW, SE, SW, U, D). Or GO TO and a place "
            "I know, for example GO TO THE HARBOUR.")
-C(K("look"), "I look around carefully. Everything I can see is described in the box at the top. To "
+C(K("look"), "I look around carefully. Everything I can see is in the description of this place. To "
              "look at one thing more closely, type EXAMINE and its name, for example EXAMINE THE "
              "FOUNTAIN.")
 for sym, hint in [("INVENTORY", "To see what I am carrying, type INVENTORY (or just I)."),
@@ -194,8 +194,21 @@ C(K("talk to", "TOM"), "Tom takes the pipe out of his mouth. 'This is as far as 
                        "north. Good luck... and try not to get wet.'", con=here("TOM"))
 C(ALLTOPICS("ask", "TOM"), "Tom shrugs. 'I only know about fish, lad. Go on, the island is waiting.'",
   con=here("TOM"))
-C([K("take", "LANTERN"), K("take", "TOM"), K("take", "BOAT")], "It belongs to Tom, and he needs it to "
+C([K("take", "TOM"), K("attack", "TOM"), K("kiss", "TOM")], "Tom raises an eyebrow. 'Easy, lad. I'm going home, "
+  "and you're going north.'", con=here("TOM"))
+C([K("take", "LANTERN"), K("take", "BOAT"), K("take", "NETS"), K("take", "ENGINE")], "That belongs to Tom, and he needs it to "
   "get home.", con="0=[BOAT]")
+
+# nothing may be left in the boat: it never comes back
+BOAT_KEEP = ("Tom shakes his head. 'Keep your things with you, lad. I'm going straight home, and I won't come "
+             "back for anything you leave in my boat.'")
+C([K("drop", "inv"), K("drop", "ALL"), K("drop", "COAT")] +
+  ["%s%02d%03d" % (K(v, "inv"), L.PREP_NUMBER[pr], num(o)) for v in ("put", "drop", "throw")
+   for pr in ("in", "on", "under") for o in ("BOAT", "NETS")],
+  BOAT_KEEP, con="0=[BOAT]", note="nothing may be left in the boat")
+C([K("give", "COINS", "to", "TOM"), K("give", "NOTE", "to", "TOM"), K("give", "TOM", None, "COINS"),
+   K("give", "TOM", None, "NOTE")], "Tom shakes his head. 'M has paid me already, lad. Keep your money, you'll "
+  "need it on the island.'", con=here("TOM"))
 
 # the jetty: no way back
 JETTY_BACK = "Tom's boat is already far away in the dark. There is no way back now, only forward."
@@ -224,6 +237,8 @@ C([K("drink", "COFFEE"), K("eat", "COFFEE")], "It's too hot, and anyway, I have 
 C([K("give", "NOTE", "to", "MOLLY"), K("give", "MOLLY", None, "NOTE")],
   "Molly shakes her head. 'Sorry, love, I've got no change for a ten-pound note. Coins only.'",
   con=here("MOLLY"))
+C([K("give", "SALE_COFFEE", "to", "PETE"), K("give", "PETE", None, "SALE_COFFEE")], "I haven't got a coffee "
+  "yet. Molly sells it, one pound a cup. (Type BUY COFFEE.)", con=here("PETE"))
 C(K("give", "COFFEE", "to", "MOLLY"), "'No thanks, love, I've had six today.'", con=here("MOLLY"))
 # Pete
 WAKE_PETE = [K("wake", "PETE"), K("touch", "PETE"), K("shout", "PETE"), K("talk to", "PETE")]
@@ -339,10 +354,13 @@ C(BUY_TORCH, "'Ten pounds, please,' says Mr Finch. I give him the note, and he g
 C(BUY_TORCH, "'That torch costs ten pounds,' says Mr Finch. I don't have enough money.",
   con=here("SALE_TORCH"))
 C([K("buy", t) for t in ["TORCH0", "TORCH1", "TORCH2"]], "I already have a torch. One is enough.")
-C(K("buy", "0"), "Mr Finch shakes his head. 'Not tonight, young man. But that torch is for sale, ten "
+C([K("buy", "0"), K("buy", "SHOPGOODS")], "Mr Finch shakes his head. 'Not tonight, young man. But that torch is for sale, ten "
   "pounds.'", con="0=[SHOP]:{SALE_TORCH}=[SHOP]")
-C(K("buy", "0"), "Mr Finch shakes his head. 'You've got your torch, young man. That's all you need from "
+C([K("buy", "0"), K("buy", "SHOPGOODS")], "Mr Finch shakes his head. 'You've got your torch, young man. That's all you need from "
   "me.'", con="0=[SHOP]")
+C([K("take", "SHOPGOODS"), K("eat", "SHOPGOODS"), K("ask", "FINCH", "for", "SHOPGOODS")], "Mr Finch watches me "
+  "over his newspaper. 'Everything in here is for sale, young man.' But I need none of it tonight.",
+  con=here("SHOPGOODS"))
 C(K("take", "SALE_TORCH"), "Mr Finch coughs. 'That torch costs ten pounds, young man.' (To pay for it, "
   "type BUY THE TORCH.)", con=here("SALE_TORCH"))
 C([K("give", "COINS", "to", "FINCH"), K("give", "FINCH", None, "COINS")], "'Coins? The torch is ten "
@@ -352,7 +370,10 @@ C([K("buy", "BATTERIES"), K("ask", "FINCH", "about", "BATTERIES"),
   "lighthouse.'", con=here("FINCH"))
 C(K("talk to", "FINCH"), "'Evening,' says Mr Finch. 'Everything in here is for sale. That torch is ten "
   "pounds. Batteries, sold out. The newspaper is free, because nobody reads it anyway.'",
-  con=here("FINCH"))
+  con=here("FINCH") + ":{SALE_TORCH}=[SHOP]")
+C(K("talk to", "FINCH"), "'Evening again,' says Mr Finch. 'How's the torch? Batteries, still sold out, I'm "
+  "afraid. Old Agnes at the lighthouse always has some. The newspaper is free, because nobody reads it "
+  "anyway.'", con=here("FINCH"))
 C(ALLTOPICS("ask", "FINCH"), "Mr Finch shrugs. 'Those Seawolf people buy all my bread and never say "
   "thank you. That's all I know.'", con=here("FINCH"))
 
@@ -363,12 +384,16 @@ GIVE_GLASSES = [K("give", "GLASSES", "to", "AGNES"), K("give", "AGNES", None, "G
                 K("show", "GLASSES", "to", "AGNES"), K("put", "GLASSES", "on", "AGNES"), K("give", "GLASSES"),
                 K("show", "GLASSES"), K("ask", "AGNES", "about", "GLASSES")]
 C(GIVE_GLASSES, "Agnes puts on the glasses, and her face lights up. 'My glasses! Oh, you lovely young "
-                "man! Now I can see you. Goodness, you're wet!' I ask her about batteries. 'Batteries? "
-                "Of course, dear. There's a whole packet in the cupboard at the top of the lighthouse. "
-                "Here, take the key of the tower, and bring it back one day.' She gives me a big brass "
-                "key.",
+                "man! Now I can see you. Goodness, you're wet! Out on a night like this, you'll want a "
+                "light. Here, take the key of the tower. In the cupboard at the top there are candles, "
+                "matches and a whole packet of new batteries. Take whatever you need, and bring the key "
+                "back one day.' She gives me a big brass key.",
   con=here("AGNES") + ":{GLASSES}=0", chg="{GLASSES}=952:{KEY}=0", sco=5,
   note="give the glasses to Agnes: the key (+5)", prn=REF("KEY"))
+C([K("give", "KEY", "to", "AGNES"), K("give", "AGNES", None, "KEY")], "'Keep it for now, dear,' says Agnes. "
+  "'Bring it back when you have finished up there.'", con=here("AGNES") + ":{KEY}=0")
+C([K("examine", "AGNES")], "Agnes is a small old woman with white hair and a kind face. With her glasses on, "
+  "she watches me with bright, clever eyes.", con=here("AGNES") + ":{GLASSES}=952")
 AGNES_TALK = ALLTOPICS("ask", "AGNES") + [K("talk to", "AGNES")]
 C(AGNES_TALK, "'Hello? Who's there?' Agnes looks at me with her eyes half closed. 'I'm sorry, dear, I "
               "can't see a thing. I've lost my reading glasses somewhere near the rock pools, and I can't "
@@ -404,12 +429,20 @@ C([K("go down", "STAIRS")], "I go down the stairs.", con="0=[LHST]", chg="0=[LHG
 C([K("climb", "STAIRS"), K("go down", "STAIRS"), K("climb", "0")], "I go down the stairs.", con="0=[LHTOP]",
   chg="0=[LHST]")
 OPEN_CUP = [K("open", "CUPBOARD"), K("search", "CUPBOARD"), K("unlock", "CUPBOARD")]
-C(OPEN_CUP, "I open the little cupboard. Inside there are candles, a box of matches, a ball of string... "
+C(OPEN_CUP, "I open the little cupboard. Inside there are candles, a box of matches, some string... "
             "and a packet of new batteries!",
-  con=here("CUPBOARD") + ":{F_CUPBOARD}=900", chg="{F_CUPBOARD}=901:{BATTERIES}=[LHTOP]", sco=2,
+  con=here("CUPBOARD") + ":{F_CUPBOARD}=900", chg="{F_CUPBOARD}=901:{BATTERIES}=[LHTOP]:{CUPSTUFF}=[LHTOP]",
+  sco=2,
   note="open the cupboard: the batteries (+2)", prn=REF("BATTERIES"))
+C(OPEN_CUP + [K("examine", "CUPBOARD")], "The cupboard is open. Inside there are candles, a box of matches, "
+  "some string and a packet of new batteries.", con=here("CUPBOARD") + ":{F_CUPBOARD}=901:{BATTERIES}=[LHTOP]")
 C(OPEN_CUP + [K("examine", "CUPBOARD")], "The cupboard is open. Candles, matches and string. Nothing else "
   "useful.", con=here("CUPBOARD") + ":{F_CUPBOARD}=901")
+CUPSTUFF_KEYS = [K(v, "CUPSTUFF") for v in ("take", "search", "use", "switch on", "buy", "eat", "move", "pull")] + \
+                [K("take", "CUPSTUFF", p, "CUPSTUFF") for p in ("of", "with")] + \
+                [K("take", "CUPSTUFF", "from", "CUPBOARD"), K("take", "CUPSTUFF", "of", "CUPBOARD")]
+C(CUPSTUFF_KEYS, "Candles, matches and string are Agnes's things for stormy nights. I leave them in the "
+  "cupboard. The batteries are what I need.", con=here("CUPSTUFF"))
 C([K("close", "CUPBOARD")], "I'd rather leave it open.", con=here("CUPBOARD"))
 C([K(v, w) for v in ("look through", "examine") for w in ("SWINDOW", "CWINDOW", "GWINDOW")] +
   [K("look through", "0")], "Through the windows I can "
@@ -444,6 +477,9 @@ C([K("switch off", "TORCH1")], "It's already off.", con="{TORCH1}=ri")
 C([K("switch off", "TORCH0")], "It's off. And without batteries it can't be on anyway.", con="{TORCH0}=ri")
 C([K("open", "TORCH1"), K("open", "TORCH2")], "The batteries are in. Better not touch anything.",
   con="{TORCH1}=ri")
+for dark in ("0=[CAVE]", "0=[SMUG]", "0=[LOWC]:{F_RED}=901"):
+    C([K("take", "TORCH1")], "I feel around on the ground in the dark... and there it is. I pick up my torch.",
+      con=dark + ":{TORCH1}=rm", chg="{TORCH1}=0", prn=REF("TORCH1"))
 
 # ====================================================================== the cave
 DARK_CAVE = "0=[CAVE]:{TORCH2}xri"
@@ -459,8 +495,15 @@ C(OPEN_CHEST, "The lid of the old chest opens easily. Somebody has oiled it. Ins
               "bottles of rum, some cigarettes... and a pair of pliers with red handles!",
   con=here("CHEST") + ":{F_CHEST}=900", chg="{F_CHEST}=901:{PLIERS}=[SMUG]", sco=3,
   note="open the chest: the pliers (+3)", prn=REF("PLIERS"))
+C(OPEN_CHEST + [K("examine", "CHEST")], "The chest is open. Inside there are three bottles of rum, some "
+  "cigarettes and a pair of pliers with red handles.", con=here("CHEST") + ":{F_CHEST}=901:{PLIERS}=[SMUG]")
 C(OPEN_CHEST + [K("examine", "CHEST")], "The chest is open. Apart from some rum and cigarettes, there's "
   "nothing else in it.", con=here("CHEST") + ":{F_CHEST}=901")
+RUM_KEYS = [K(v, "RUM") for v in ("take", "drink", "eat", "examine", "search", "buy", "smell", "switch on")] + \
+           [K("take", "RUM", "from", "CHEST")]
+C(RUM_KEYS, "Three bottles of smugglers' rum and some cigarettes. I leave them in the chest. Tonight I need a "
+  "clear head.", con=here("RUM") + ":{F_CHEST}=901")
+C(RUM_KEYS, "There is no rum left in the broken bottles on the floor, only the smell of it.", con=here("RUM"))
 C([K("close", "CHEST")], "I'd rather leave it open.", con=here("CHEST"))
 C([K("swim"), K("jump")], "The water is black, deep and ice cold. No, thank you.",
   con="-2=3")
@@ -566,6 +609,12 @@ C([K("open", "SAFE"), K("unlock", "SAFE"), K("use", "SAFE"), K("search", "SAFE")
   "ten buttons, from 0 to 9. I need a code of four numbers. (Then type, for example, OPEN THE SAFE WITH "
   "1234.)", con=here("SAFE") + ":{F_SAFE}=900")
 C([K("open", "SAFE"), K("unlock", "SAFE")], "The safe is already open.", con=here("SAFE"))
+C([K("examine", "SAFE"), K("search", "SAFE")], "The small grey safe is open. Inside there are a white plastic "
+  "key card and a red file.", con=here("SAFE") + ":{F_SAFE}=901:{KEYCARD}=[OFFICE]:{FILE}=[OFFICE]")
+C([K("examine", "SAFE"), K("search", "SAFE")], "The small grey safe is open. Inside there is a white plastic "
+  "key card.", con=here("SAFE") + ":{F_SAFE}=901:{KEYCARD}=[OFFICE]")
+C([K("examine", "SAFE"), K("search", "SAFE")], "The small grey safe is open. Inside there is a red file.",
+  con=here("SAFE") + ":{F_SAFE}=901:{FILE}=[OFFICE]")
 C([K("examine", "SAFE"), K("search", "SAFE")], "The small grey safe is open.", con=here("SAFE") + ":{F_SAFE}=901")
 # the radio room
 C([K("listen", "RADIO"), K("listen"), K("switch on", "RADIO"), K("use", "RADIO"), K("wear", "HEADPHONES"),
@@ -675,8 +724,10 @@ C([K("use", "CONSOLE"), K("switch off", "CONSOLE"), K("switch off", "SCREEN"), K
   con="0=[CONTROL]")
 C([K("break", "CONSOLE"), K("attack", "CONSOLE"), K("break", "SCREEN"), K("attack", "SCREEN")],
   "If I break the console, nobody can stop the launch. I need the abort code.", con="0=[CONTROL]")
+C([K("jump"), K("jump", "GWINDOW"), K("jump", "MISSILE")], "Jump? From up here? It's a long way down to the "
+  "bottom of the silo. I hold on to the rail and stay where I am.", con="0=[GALLERY]")
 C([K("break", "MISSILE"), K("attack", "MISSILE"), K("switch off", "MISSILE"), K("touch", "MISSILE"),
-   K("climb", "MISSILE"), K("jump")], "It's a missile. I would need an army. Better stop it from the "
+   K("climb", "MISSILE")], "It's a missile. I would need an army. Better stop it from the "
   "control room.", con="0=[GALLERY]")
 
 # ====================================================================== a few places
@@ -688,6 +739,8 @@ C([K("climb", "STATUE"), K("climb", "APPLETREE"), K("climb", "TREES")], "I climb
 C([K("take", "MUSHROOMS"), K("eat", "MUSHROOMS")], "Orange with white spots? No way. I'd like to live a "
   "little longer.", con=here("MUSHROOMS"))
 C([K("talk to", "SHEEP"), K("touch", "SHEEP")], "'Baaa,' say the sheep. That's all.", con=here("SHEEP"))
+C([K("search", "POOLS"), K("examine", "POOLS")], "Clear little pools with seaweed, tiny fish and a few crabs. And "
+  "on a rock between them lies a pair of old reading glasses!", con="0=[POOLS]:{GLASSES}=[POOLS]")
 C([K("take", "CRAB"), K("touch", "CRAB")], "The crab waves its claws and bites my finger. Ouch! I leave it "
   "alone.", con=here("CRAB"))
 C([K("take", "GULLS"), K("touch", "GULLS")], "The seagulls wake up, shout at me and go back to sleep.",
@@ -754,6 +807,9 @@ for place, rooms, text in [
                     "CONTROL", "GALLERY"], "I'm inside the Seawolf base. Somewhere under my feet there is a missile.")]:
     for r in rooms:
         C([K("examine", place)], text, con="0=[%s]" % r)
+for r, where in [("HILL", "to the east"), ("MEADOW", "to the northeast"), ("FOREST", "to the northeast")]:
+    C([K("examine", "P_BASE")], "The old fort stands on the cliffs %s. Its walls are grey, and there are new "
+      "buildings and a high fence around it." % where, con="0=[%s]" % r)
 C([K("examine", "P_BASE")], "The old fort stands on the cliffs to the north. Its walls are grey, and there "
   "are new buildings and a high fence around it.", con="-2=4")
 C([K("examine", "P_BASE")], "The old fort is just north of here, behind a high fence.", con="0=[BROAD]")
@@ -769,6 +825,25 @@ C([K("examine", "MISSILE")], "I can't see it from here. The gallery to the south
   con="0=[CONTROL]")
 C([K("examine", "WORKERS"), K("examine", "GUARD")], "Workers and soldiers are eating their soup. Nobody "
   "looks at me.", con="0=[CANT]:{KRALL}=[CANT]")
+
+# ====================================================================== things as they are now
+C([K("examine", "WLINE")], "A long washing line with some towels on it. The boiler suit is gone; I have it.",
+  con=here("WLINE") + ":{LINE_SUIT}=952")
+C([K("examine", "PETE")], "Pete is a big man in a blue boiler suit with a wolf on it. He works at the fort. "
+  "He is sitting at a table with his head in his hands, looking sadly at an empty glass.",
+  con=here("PETE") + ":{F_PETE_AWAKE}=901:{F_PETE_TOLD}=900")
+C([K("examine", "ODESK")], "A heavy desk with a green lamp. There is nothing on it now.",
+  con=here("ODESK") + ":{BCARD}x[OFFICE]")
+C([K("examine", "BEAMS"), K("switch off", "BEAMS"), K("touch", "BEAMS")], "The laser beams are gone. The "
+  "way east is free.", con="0=[LOWC]:{F_RED}=901")
+C([K("examine", "BARRIER")], "The red and white barrier is up now. The road north into the base is open.",
+  con="0=[GATE]:{F_GATE}=901")
+C([K("examine", "WORKERS"), K("talk to", "WORKERS"), K("ask", "WORKERS")], "The courtyard is empty now. "
+  "Everybody has gone to the canteen for lunch.", con="0=[COURT]:{KRALL}=[CANT]")
+C([K("examine", "STEELDOOR")], "The huge steel door stands open. Blue light comes from the control room "
+  "behind it.", con="0=[STEEL]:{F_STEEL}=901")
+C([K("examine", "SCREEN"), K("read", "SCREEN")], "The big screen says MISSION ABORTED. The countdown has "
+  "stopped at 00 00 59.", con="0=[CONTROL]:{F_ABORT}=901")
 
 # ====================================================================== general replies
 # a word alone that the parser cannot read (a password or a number typed without SAY or TYPE)
@@ -798,9 +873,29 @@ C([K("talk to", "WORKERS"), K("ask", "WORKERS")] + ["%s08%03d" % (K("ask", "WORK
   con=here("WORKERS"))
 C([K(v, a) for v in ("talk to", "ask") for a in ("RABBIT", "SQUIRREL", "CRAB", "GULLS", "CAT", "SHEEP")],
   "Animals don't talk. Not on this island, anyway.")
+# a verb alone: what it needs, with an example
+for verb, example in [("take", "TAKE THE LETTER"), ("buy", "BUY COFFEE"), ("search", "SEARCH THE CHEST"),
+                      ("pull", "PULL THE ROPE"), ("push", "PUSH THE BUTTON"), ("move", "MOVE THE PAINTING"),
+                      ("drop", "DROP THE LETTER"), ("give", "GIVE THE COFFEE TO PETE"),
+                      ("put", "PUT THE BATTERIES IN THE TORCH"), ("throw", "THROW THE SAUSAGE TO THE DOG"),
+                      ("examine", "EXAMINE THE LETTER"), ("show", "SHOW THE LETTER TO MOLLY"),
+                      ("look through", "LOOK THROUGH THE TELESCOPE"), ("eat", "EAT THE SAUSAGE"),
+                      ("drink", "DRINK THE COFFEE"), ("switch on", "TURN ON THE TORCH"),
+                      ("switch off", "TURN OFF THE TORCH"), ("open", "OPEN THE DOOR"), ("close", "CLOSE THE DOOR"),
+                      ("unlock", "UNLOCK THE DOOR WITH THE KEY"), ("lock", "LOCK THE DOOR"),
+                      ("cut", "CUT THE WIRE WITH THE PLIERS"), ("use", "USE THE KEY"), ("turn", "TURN THE KEY"),
+                      ("break", "BREAK THE WINDOW"), ("combine", "PUT THE BATTERIES IN THE TORCH"),
+                      ("wear", "WEAR THE COAT"), ("take off", "TAKE OFF THE COAT")]:
+    word = verb.upper()
+    C(K(verb), "%s what? For example, %s." % (word[0] + word[1:].lower(), example))
+C(K("go to"), "Go where? Type GO TO and a place I know, for example GO TO THE HARBOUR.")
 C(K("talk to"), "'Hello,' I say. (To talk to somebody, type TALK TO and a name, for example TALK TO "
                 "MOLLY.)")
 C(K("ask"), "Ask whom about what? For example, ASK MOLLY ABOUT THE DOG.")
+C([K("make", "SALE_COFFEE"), K("make", "COFFEE")], "Molly makes the coffee here. (To get one, type BUY "
+  "COFFEE.)", con="0=[CAFE]")
+C([K("make"), K("make", "any"), K("make", "0")], "Make what? Say what to do with a verb of its own, for "
+  "example OPEN THE DOOR (not MAKE THE DOOR OPEN).")
 C(K("wait"), "Time passes. Somewhere a clock ticks, and the missile does not wait with me.")
 C(K("sleep"), "Sleep? Now? The whole country is depending on me!")
 C(K("swim"), "There is nowhere to swim here.")
@@ -826,6 +921,19 @@ C(K("type"), "Type what? Type TYPE and the number, for example TYPE 1234.")
 C(K("say", "0"), "I say it out loud. Nobody seems to care.")
 C(K("type", "0"), "There is nothing here to type on.")
 C(K("talk to", "any"), "There is no answer. Things don't usually talk.")
+# the same replies for things named in the plural ("search the beds": them, not it)
+PLURAL = [it["sym"] for it in W.ITEMS if it["plu"] and not it["psn"] and it["loc"] not in (OFF, ON)]
+for verb, text in [("search", "I search them carefully, but I find nothing useful."),
+                   ("pull", "I pull them. Nothing happens."), ("push", "I push them. Nothing happens."),
+                   ("move", "They don't move."), ("touch", "They feel just as I expected."),
+                   ("smell", "They smell of salt and fish, like everything else on this island."),
+                   ("wake", "They aren't asleep."), ("ask", "They don't answer. Things don't usually talk."),
+                   ("look through", "I look through them. Nothing special."),
+                   ("throw", "I'd better not throw things around. I might need them."),
+                   ("climb", "I can't climb them. (To go up or down, type U or D.)"),
+                   ("open", "I can't open them."), ("close", "I can't close them."), ("cut", "I can't cut them.")]:
+    for sym in PLURAL:
+        C([K(verb, sym)], text, con="{%s}=ri" % sym)
 C(K("eat", "any"), "I'm not hungry, and that doesn't look like food.")
 C(K("drink", "any"), "I can't drink that.")
 C(K("touch", "any"), "It feels just as I expected.")
@@ -871,6 +979,7 @@ A("0=[CANT]:{KRALL}=[CANT]", at=1, ap="CANT_FULL", note="the canteen at lunch")
 A("0=[OFFICE]:{KRALL}=[OFFICE]", txt="Colonel Krall looks up from his desk. 'Who are you? What are you "
   "doing in my office? GET OUT!' I say sorry and hurry back into the hall.", chg="0=[HQ]",
   note="the Colonel throws Ed out of his office")
+A("0=[OFFICE]:{SAFE}=[OFFICE]", at=1, note="the painting on the floor, the safe in the wall")
 A("0=[OFFICE]:{SAFE}=[OFFICE]:{F_SAFE}=900", ap="OFFICE_SAFE", note="the safe behind the painting")
 A("0=[OFFICE]:{F_SAFE}=901", ap="OFFICE_OPEN", note="the open safe")
 A("0=[HANGAR]:{F_LIFTDOORS}=901", at=1, ae=1, ap="HANGAR_OPEN", note="the lift doors are open")
@@ -878,4 +987,5 @@ A("0=[LIFT]:{F_LIFTDOWN}=901", at=1, ae=1, ap="LIFT_DOWN", note="the lift is at 
 A("0=[STEEL]:{F_STEEL}=901", at=1, ae=1, ap="STEEL_OPEN", note="the steel door is open")
 A("0=[LHTOP]:{F_CUPBOARD}=901", ap="CUPBOARD_OPEN", note="the open cupboard")
 A("0=[SMUG]:{F_CHEST}=901:{TORCH2}=ri", ap="CHEST_OPEN", note="the open chest")
-A("0=[CONTROL]:{F_ABORT}=901", ap="CONTROL_STOPPED", note="the launch is cancelled")
+A("0=[CONTROL]:{F_ABORT}=901", at=1, ap="CONTROL_STOPPED", note="the launch is cancelled")
+A("0=[LHGF]:{OILSKIN}x[LHGF]", at=1, note="the oilskin coat no longer hangs on its hook")

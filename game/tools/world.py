@@ -21,8 +21,8 @@ def room(sym, name, desc, exits, grid, region, **extra):
 room("BOAT", "Fishing boat",
      "I am sitting in old Tom's small fishing boat. It is night, the sea is calm and the air smells of "
      "salt and fish. Tom has brought me across the dark water from the mainland, and now the engine is "
-     "quiet. In front of me, to the north, a wooden jetty leads onto the island of Orlimond. (Click on "
-     "the line below, type a command such as GO NORTH or just N, and press Enter.)",
+     "quiet. In front of me, to the north, a wooden jetty leads onto the island of Orlimond. (Type a "
+     "command on the command line, such as GO NORTH or just N, and press Enter.)",
      {"n": "JETTY", "u": "JETTY", "out": "JETTY"}, (6, 12), 1)
 room("JETTY", "Wooden jetty",
      "I am standing on an old wooden jetty. Behind me Tom's boat is already disappearing into the dark, "
@@ -89,7 +89,10 @@ room("LHGF", "Inside the lighthouse",
      "I am on the ground floor of the lighthouse. It smells of oil and old rope. An oilskin coat hangs "
      "on a hook, and a barometer is fixed to the wall. A spiral staircase goes up into the darkness "
      "above. The door out is west.",
-     {"w": "LHOUT", "out": "LHOUT", "u": "LHST"}, (9, 10), 2)
+     {"w": "LHOUT", "out": "LHOUT", "u": "LHST"}, (9, 10), 2,
+     at1="I am on the ground floor of the lighthouse. It smells of oil and old rope. An empty hook is "
+         "fixed to the wall next to a barometer. A spiral staircase goes up into the darkness above. The "
+         "door out is west.")
 room("LHST", "Spiral staircase",
      "I am on the narrow spiral staircase inside the lighthouse. The stone steps go round and round, and "
      "my legs are getting tired. Through a small window I can see the dark sea and the lights of the "
@@ -194,7 +197,10 @@ room("HQ", "Headquarters hall",
 room("OFFICE", "Colonel's office",
      "I am in a big office with a thick red carpet. A heavy desk stands in front of the window, and a "
      "painting of a stormy sea hangs on the wall. The door to the hall is east.",
-     {"e": "HQ", "out": "HQ"}, (5, 3), 5)
+     {"e": "HQ", "out": "HQ"}, (5, 3), 5,
+     at1="I am in a big office with a thick red carpet. A heavy desk stands in front of the window. The "
+         "painting of a stormy sea stands on the floor against the wall, and a small grey safe is in the "
+         "wall where it hung. The door to the hall is east.")
 room("RADIO", "Radio room",
      "I am in the radio room. A big radio with lots of dials and little lights fills one wall. It hisses "
      "and crackles quietly. There is a table in front of it. The hall is west.",
@@ -239,10 +245,13 @@ room("STEEL", "Steel door",
      ae1={"w": "LOWC", "e": "CONTROL", "in": "CONTROL"})
 room("CONTROL", "Control room",
      "I am in the control room of the missile silo. Screens cover the walls, and in the middle of the "
-     "room there is a big console with a keyboard and a large red button. A big screen shows a "
-     "countdown, LAUNCH IN 14 MINUTES, and the numbers keep going down. A glass door leads south to a "
-     "gallery. The steel door is west.",
-     {"w": "STEEL", "s": "GALLERY", "out": "STEEL"}, (9, 1), 6)
+     "room there is a big console with a keyboard and a large red button. A big screen shows the "
+     "countdown to the launch, and the numbers keep going down, second by second. A glass door leads "
+     "south to a gallery. The steel door is west.",
+     {"w": "STEEL", "s": "GALLERY", "out": "STEEL"}, (9, 1), 6,
+     at1="I am in the control room of the missile silo. Screens cover the walls, and in the middle of the "
+         "room there is a big console with a keyboard and a large red button. The countdown on the big "
+         "screen has stopped at 00 00 59. A glass door leads south to a gallery. The steel door is west.")
 room("GALLERY", "Silo gallery",
      "I am on a narrow metal gallery high up inside the silo, a huge round shaft in the rock. Below me, "
      "lit by white lamps, stands the missile, long, grey and terrible, pointing at the sky. Steam rises "
@@ -449,7 +458,7 @@ item("KEY", "a brass key", OUT, ["key"], ["brass", "big"], get=True,
 # beach and rock pools
 item("SHELLS", "some shells", "BEACH", ["shell"], get=True, plu=True,
      exm="Pretty white and pink shells. They don't do anything, but they are nice.")
-item("DRIFTWOOD", "some driftwood", "BEACH", ["driftwood"], get=True,
+item("DRIFTWOOD", "some driftwood", "BEACH", ["driftwood", "wood"], get=True,
      exm="A piece of old grey wood from the sea. It is smooth and light.")
 item("DINGHY", "a dinghy", "BEACH", ["dinghy"], ["old"], hid=True,
      exm="An old dinghy, upside down. It has a big hole in it. It won't take me anywhere.")
@@ -494,7 +503,7 @@ item("MUSHROOMS", "some mushrooms", "FOREST", ["mushroom"], hid=True, plu=True,
      exm="Orange mushrooms with white spots. They look pretty, and very poisonous.")
 item("SQUIRREL", "a squirrel", "FOREST", ["squirrel"], hid=True,
      exm="A red squirrel with a fluffy tail. It looks at me as if I were a nut.")
-item("P_FOREST", "the forest", "FOREST", ["forest"], hid=True, gtl="FOREST",
+item("P_FOREST", "the forest", "FOREST", ["forest", "wood"], hid=True, gtl="FOREST",
      exm="A dark, quiet pine forest.")
 item("VIEW", "a view", "HILL", ["view"], hid=True,
      exm="I can see the whole base. Behind a fence there are the old fort, a courtyard with trucks, a "
@@ -504,7 +513,7 @@ item("VIEW", "a view", "HILL", ["view"], hid=True,
 item("CAIRN", "a cairn", "HILL", ["cairn"], ["old"], hid=True,
      exm="A pile of old stones. Every walker puts one more stone on top. I add one too, for luck.")
 item("P_HILL", "the hill", "HILL", ["hill"], hid=True, gtl="HILL",
-     exm="A windy hill with a great view of the fort.")
+     exm="A windy hill with a great view of the fort on the cliffs to the east.")
 # road and gate
 item("FENCE", "a fence", "BROAD", ["fence"], ["high"], hid=True,
      exm="A high fence with barbed wire on top. I can't climb that.")
@@ -605,7 +614,7 @@ item("READER", "a card reader", "HANGAR", ["reader"], hid=True,
      exm="A card reader with a slot for a key card and a small light.")
 item("P_HANGAR", "the hangar", "HANGAR", ["hangar"], hid=True, gtl="HANGAR",
      exm="A huge hall inside the cliff.")
-item("WORKBENCH", "a workbench", "WORK", ["workbench"], hid=True,
+item("WORKBENCH", "a workbench", "WORK", ["workbench", "screw"], hid=True,
      exm="A long workbench covered with oil, screws and bits of wire.")
 item("RACK", "a tool rack", "WORK", ["rack"], ["tool"], hid=True,
      exm="A board on the wall with the shapes of tools painted on it. A hammer, a saw and spanners hang "
@@ -638,8 +647,8 @@ item("CONSOLE", "a console", "CONTROL", ["console"], ["big"], ifs=2,
      exm="The main console. There is a keyboard and a small screen that says ENTER ABORT CODE. Next to "
          "the keyboard there is a large red button with the word LAUNCH on it.")
 item("SCREEN", "a big screen", "CONTROL", ["screen"], ["big"], hid=True,
-     exm="The big screen says OPERATION TRIDENT. TARGET, LONDON. LAUNCH IN 14 MINUTES. My hands are "
-         "cold.")
+     exm="The big screen says OPERATION TRIDENT. TARGET, LONDON. Under it the countdown runs, minutes "
+         "and seconds, and the seconds go down much too fast. My hands are cold.")
 item("LAUNCHBUTTON", "a red button", "CONTROL", ["button"], ["red", "big", "launch"], hid=True,
      exm="A large red button with the word LAUNCH on it. I am NOT going to press that.")
 item("MISSILE", "a missile", "GALLERY", ["missile"], hid=True,
@@ -667,5 +676,39 @@ item("MENUFOOD", "some food", "CAFE", ["tea"], hid=True,
      exm="Tea, fish and chips and apple pie, says the menu. The kitchen looks closed, though.")
 item("STEELSIGN", "a sign", "STEEL", ["sign"], hid=True,
      exm="The sign above the microphone says VOICE CONTROL. SPEAK CLEARLY.")
+
+# added after the second playtest (at the end, so that no item number above changes)
+item("CUPSTUFF", "some candles, matches and string", OUT, ["match", "box", "string", "candle"], hid=True,
+     plu=True, two=True,
+     exm="Candles, a box of matches and some string. Useful on a stormy evening.")
+item("RUM", "some rum", "SMUG", ["rum", "cigarette"], hid=True,
+     exm="There is no rum left in the broken bottles on the floor, only the smell of it.")
+# things the room texts name, so that EXAMINE and TAKE find them
+item("ENGINE", "an engine", "BOAT", ["engine"], hid=True,
+     exm="The old engine is quiet now. Tom will need it to get home.")
+item("SHOPGOODS", "some goods", "SHOP", ["tin", "bread", "soap", "bean", "candle"], hid=True, plu=True,
+     exm="Bread, fishing hooks, soap, candles and tins of beans. Nothing a secret agent needs tonight.")
+item("STOVE_COTT", "a stove", "COTT", ["stove"], hid=True,
+     exm="An old black iron stove. The kettle on it is singing.")
+item("STOVE_CANT", "a stove", "CANT", ["stove", "pot"], ["big"], hid=True,
+     exm="A huge pot of fish soup is bubbling on the big stove.")
+item("POLE", "a pole", "BROAD", ["pole"], ["tall"], hid=True,
+     exm="A tall metal pole with a camera on top.")
+item("TRACK", "a track", "CROSS", ["track"], hid=True,
+     exm="A muddy track goes west across the fields, towards a meadow with sheep.")
+item("CHANNEL", "a channel", "CAVE", ["channel"], hid=True,
+     exm="Black water moves quietly in the deep channel beside the path. I keep away from the edge.")
+item("PASSAGE", "a passage", "CAVE", ["passage"], hid=True,
+     exm="A narrow passage goes west, deeper into the rock.")
+item("P_SMUG", "the chamber", "SMUG", ["chamber"], hid=True,
+     exm="A small, dry chamber at the end of the cave, where smugglers once hid their goods.")
+item("CORR_HQ", "a corridor", "HQ", ["corridor"], hid=True,
+     exm="A wide corridor goes north to the hangar.")
+item("P_LOWC", "the corridor", "LOWC", ["corridor"], ["long"], hid=True,
+     exm="A long concrete corridor deep under the fort. The lift is at one end, a steel door at the other.")
+item("CORR_STEEL", "a corridor", "STEEL", ["corridor"], hid=True,
+     exm="The corridor goes back west to the lift.")
+item("P_GALLERY", "the gallery", "GALLERY", ["gallery"], hid=True, gtl="GALLERY",
+     exm="A narrow metal gallery high up inside the silo, with a rail along it.")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}

@@ -49,8 +49,18 @@ std::string NotHere(const GameState& state, const ObjectFacts& object, bool othe
                                                       : "I can't, because " + name + " isn't here.";
 }
 
-std::string WhichDoYouMean(const ObjectFacts& object) {
-  return "Which " + PhraseWithoutArticle(object.phrase) + " do you mean? Be more specific.";
+// "Which card do you mean, the birthday card or the key card?" when the choices are known.
+std::string WhichDoYouMean(const GameState& state, const ObjectFacts& object) {
+  std::string question = "Which " + PhraseWithoutArticle(object.phrase) + " do you mean";
+  std::vector<std::string> names;
+  for (int item : object.choices) {
+    if (state.IsItem(item)) names.push_back(DefiniteName(state, item));
+  }
+  if (names.size() < 2) return question + "? Be more specific.";
+  for (size_t i = 0; i < names.size(); ++i) {
+    question += (i == 0 ? ", " : i + 1 == names.size() ? " or " : ", ") + names[i];
+  }
+  return question + "?";
 }
 
 }  // namespace
@@ -89,14 +99,21 @@ std::string ChooseFailureReply(GameState& state, const std::filesystem::path& ro
   if (v > 700 && v < 800 && HasTag(lineOf(one), "wer:1") && !one.ambiguous && one.scopeWord != "worn") {
     reply = "I can't take " + name(one) + (HasTag(lineOf(one), "plu:1") ? " off. I am not wearing them." : " off. I am not wearing it.");
   }
-  if (one.ambiguous && ScopeIn(one, {"inv", "here", "worn"})) reply = WhichDoYouMean(one);
-  if (twoObjects && two.ambiguous && ScopeIn(two, {"inv", "here", "worn"})) reply = WhichDoYouMean(two);
-  if (v == 501 && one.ambiguous) reply = WhichDoYouMean(one);
+  if (one.ambiguous && ScopeIn(one, {"inv", "here", "worn"})) reply = WhichDoYouMean(state, one);
+  if (twoObjects && two.ambiguous && ScopeIn(two, {"inv", "here", "worn"})) reply = WhichDoYouMean(state, two);
+  if (v == 501 && one.ambiguous) reply = WhichDoYouMean(state, one);
   if (NotFound(one)) reply = "I don't know what you're talking about.";
   if (NotFound(two)) reply = "I don't know what you're talking about.";
   if (otherWord && v != kNoSense && NotFound(one)) reply = "I can't.";
   if (otherWord && v != kNoSense && NotFound(two)) reply = "I can't.";
   if (v != kNoSense && one.item == 2) reply = "Please, be more specific.";
+  for (const ObjectFacts* object : {&one, &two}) {
+    if (object->scopeWord != "UnclearPronounReference") continue;
+    const bool person = text::EqualsIgnoringCase(object->phrase, "him") || text::EqualsIgnoringCase(object->phrase, "her");
+    reply = std::string(person ? "I'm not sure who you mean by " : "I'm not sure what you mean by ") +
+            text::ToUpper(object->phrase) + ". Please use the name, for example " +
+            (person ? "TALK TO MOLLY." : "EXAMINE THE LETTER.");
+  }
   if (otherWord && v == 301) reply = "I can't see anything special.";
 
   if (state.IsItem(kCounterItem)) {

@@ -37,7 +37,7 @@ SentenceFacts FactsOf(const language::ParserState& parser) {
   for (int n = 1; n <= 3; ++n) {
     const language::ObjectSlot& slot = parser.slots[static_cast<size_t>(n)];
     facts.objects[static_cast<size_t>(n - 1)] = {n <= parser.objectCount ? slot.item : 0, slot.scope, slot.found,
-                                                 slot.ambiguous, slot.phrase};
+                                                 slot.ambiguous, slot.phrase, slot.choices};
   }
   for (const auto& noun : parser.nouns) facts.nouns.push_back(noun.text);
   return facts;
@@ -109,16 +109,19 @@ void Game::RunTurn(std::string_view typedText) {
   parser.quotedText.clear();
   parser.commandWords = {};
   parser.pendingText.clear();
+  std::string lastReply;
 
   for (int pass = 0;; ++pass) {
     if (state_.returnCode == "3" || state_.returnCode == "4") break;
     if (!typed.empty() || !parser.pendingText.empty()) {
       std::string sentence;
+      bool borrowedVerb = false;
       if (!parser.pendingText.empty()) {
         const std::string taken = std::move(parser.pendingText);
         parser.pendingText.clear();
         language::ParseSentence(context, taken);
         if (parser.verbCode == kNoOwnVerb) {
+          borrowedVerb = true;
           sentence = lang.previousVerbPhrase + " " + taken;
         } else {
           sentence = taken;
@@ -131,9 +134,12 @@ void Game::RunTurn(std::string_view typedText) {
       }
       language::ParseSentence(context, sentence);
       language::ExecuteSentence(context, lang.builtIns);
+      // "buy fish and chips": a second object that only repeats the first reply is not answered twice.
+      const bool repeated = borrowedVerb && parser.reply == lastReply;
+      lastReply = parser.reply;
       if (parser.commandKey != kSilentKey) {
         parser.reply += " ";
-        RecordTurn(parser.echo, lang.analysisMode ? parser.parseTrace + parser.reply : parser.reply, true);
+        if (!repeated) RecordTurn(parser.echo, lang.analysisMode ? parser.parseTrace + parser.reply : parser.reply, true);
       } else if (state_.IsItem(kCounterItem)) {
         ItemRecord& counter = state_.items[kCounterItem];
         counter.location = Clamp16(static_cast<long>(counter.location) - 1);

@@ -138,7 +138,7 @@ std::string ListInventory(GameState& state) {
 
 std::string ShowScore(const GameState& state) {
   return "Your score is!i" + text::SignedNumber(state.score) + "i! out of 100, in" + text::SignedNumber(state.turns) +
-         " turns.";
+         (state.turns == 1 ? " turn." : " turns.");
 }
 
 void CarryCheck(GameState& state) {

@@ -13,6 +13,7 @@ struct ObjectFacts {
   bool found = false;
   bool ambiguous = false;
   std::string phrase;     // the object's words, "the red box"
+  std::vector<int> choices{};  // the items an ambiguous phrase may mean, in item order
 };
 
 struct SentenceFacts {

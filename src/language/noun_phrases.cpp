@@ -1,5 +1,6 @@
 #include "language/noun_phrases.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -39,7 +40,15 @@ int PronounReferent(const GameState& state, const ParserState& p, std::string_vi
   for (int n : {1, 2}) {
     if (fits(p.pronounReferents[static_cast<size_t>(n)])) return p.pronounReferents[static_cast<size_t>(n)];
   }
-  return 0;
+  // "give him the coffee" with nobody named yet: the only man (or woman) in the room.
+  if (!EqualsIgnoringCase(pronoun, "him") && !EqualsIgnoringCase(pronoun, "her")) return 0;
+  int person = 0;
+  for (int item = 1; item <= state.ItemCount(); ++item) {
+    if (state.items[static_cast<size_t>(item)].location != state.currentRoom || !fits(item)) continue;
+    if (person != 0) return 0;
+    person = item;
+  }
+  return person;
 }
 
 struct ScopeTest {
@@ -115,6 +124,12 @@ class SlotResolver {
 
     slot_.found = !accepted.empty();
     slot_.ambiguous = accepted.size() > 1 && accepted[0] != accepted[1];
+    slot_.choices.clear();
+    if (slot_.ambiguous) {
+      for (int item : accepted) {
+        if (std::find(slot_.choices.begin(), slot_.choices.end(), item) == slot_.choices.end()) slot_.choices.push_back(item);
+      }
+    }
     if (!slot_.ambiguous || p_.verbCode == 501) slot_.item = accepted.empty() ? 0 : accepted[0];
   }
 
@@ -246,6 +261,7 @@ void ResolveObjects(LanguageContext& context) {
     slot.scope.clear();
     slot.found = false;
     slot.ambiguous = false;
+    slot.choices.clear();
   }
   if (!IsPronounPhrase(p.slots[1].phrase)) p.candidates[0] = {};
   for (int n = 1; n <= p.objectCount; ++n) SlotResolver(context, p.slots[static_cast<size_t>(n)]).Run(n == 1);

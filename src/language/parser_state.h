@@ -45,6 +45,7 @@ struct ObjectSlot {
   std::string scope;  // "here", "inv", "worn", "elsewhere", "notfound", "nonexistent noun", …
   bool found = false;
   bool ambiguous = false;
+  std::vector<int> choices;  // the different items an ambiguous phrase may mean
 };
 
 struct Candidate {

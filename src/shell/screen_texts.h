@@ -9,7 +9,7 @@ inline constexpr const char* kStoryText =
     "!pThick black smoke rising from the ruins of a once-great city, the few who survived wandering aimlessly, "
     "crying over their loved ones... !p !pA horrifying image! Luckily, none of this happened (at least YET) but my "
     "country is in great danger! A nuclear missile is aimed at the United Kingdom and I, secret agent Ed, have to "
-    "travel to a Orlimond somewhere in the Atlantic to stop it. But I can't do it alone. !iHelp me prevent the "
+    "travel to Orlimond, an island somewhere in the Atlantic, to stop it. But I can't do it alone. !iHelp me prevent the "
     "catastrophe! The fate of my country is in our hands.i!";
 
 inline constexpr const char* kVictoryText =

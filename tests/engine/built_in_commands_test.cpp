@@ -192,6 +192,8 @@ TEST_F(BuiltInTest, InventoryAndScore) {
   EXPECT_EQ(state_.items[11].seen, kNoticed);
   state_.turns = 3;
   EXPECT_EQ(Run(Key("802")), "Your score is!i 0i! out of 100, in 3 turns.");
+  state_.turns = 1;
+  EXPECT_EQ(Run(Key("802")), "Your score is!i 0i! out of 100, in 1 turn.");
 }
 
 TEST_F(BuiltInTest, WindowsOpenInOrderAndWriteTheQuickSave) {
@@ -255,6 +257,13 @@ TEST_F(BuiltInTest, FailureReplies) {
       {"not wearing it", Facts(701, 1, {{11, "inv", true, false, "coat"}}), "I can't take the coat off. I am not wearing it."},
       {"not wearing them", Facts(701, 1, {{12, "inv", true, false, "boots"}}), "I can't take the boots off. I am not wearing them."},
       {"which", Facts(101, 1, {{10, "here", false, true, "the brass lamp"}}), "Which brass lamp do you mean? Be more specific."},
+      {"which of two", Facts(101, 1, {{0, "here", false, true, "the thing", {10, 13}}}), "Which thing do you mean, the lamp or the statue?"},
+      {"which of three", Facts(101, 1, {{0, "here", false, true, "thing", {10, 11, 14}}}),
+       "Which thing do you mean, the lamp, the coat or the attic?"},
+      {"unclear it", Facts(202, 2, {{0, "UnclearPronounReference", false, false, "it"}, {13, "here", true, false, "statue"}}),
+       "I'm not sure what you mean by IT. Please use the name, for example EXAMINE THE LETTER."},
+      {"unclear him", Facts(202, 2, {{13, "here", true, false, "statue"}, {0, "UnclearPronounReference", false, false, "him"}}),
+       "I'm not sure who you mean by HIM. Please use the name, for example TALK TO MOLLY."},
       {"unknown object 1", Facts(101, 1, {{0, "nonexistent noun", false, false, "unicorn"}}), "I don't know what you're talking about."},
       {"unknown object 2", Facts(305, 2, {{13, "here", true, false, "statue"}, {0, "notfound", false, false, "x"}}),
        "I don't know what you're talking about."},

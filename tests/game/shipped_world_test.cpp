@@ -169,28 +169,116 @@ TEST_F(ShippedWorld, EveryNounAndAdjectiveOfAnItemIsInTheLexicon) {
   }
 }
 
-TEST(Walkthrough, WinsWithTheFullScore) {
+// The states the terminal game prints (one after the start, one per line) for these typed lines.
+std::vector<json> Play(const std::vector<std::string>& lines) {
   testing::GameFolder folder;
   std::filesystem::copy(ORLIMOND_GAME_FOLDER, folder.root(),
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  const auto input = folder.Path("input.txt");
   const auto output = folder.Path("output.txt");
+  {
+    std::ofstream out(input);
+    for (const auto& line : lines) out << line << "\n";
+  }
   const std::string command = std::string(ORLIMOND_TEXT_PROGRAM) + " --root '" + folder.root().string() + "' --json < '" +
-                              ORLIMOND_WALKTHROUGH + "' > '" + output.string() + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+                              input.string() + "' > '" + output.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0);
   std::vector<json> states;
   std::ifstream in(output);
   for (std::string line; std::getline(in, line);) states.push_back(json::parse(line));
-  size_t commands = 0;
+  return states;
+}
+
+std::vector<std::string> WalkthroughLines() {
+  std::vector<std::string> lines;
   std::ifstream walkthrough(ORLIMOND_WALKTHROUGH);
-  for (std::string line; std::getline(walkthrough, line);) ++commands;
+  for (std::string line; std::getline(walkthrough, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+void ExpectVictoryWithTheFullScore(const std::vector<json>& states, size_t lines) {
   ASSERT_FALSE(states.empty());
   const json& last = states.back();
+  ASSERT_FALSE(last["windows"].empty());
   EXPECT_EQ(last["windows"].back(), "victory");
   EXPECT_EQ(last["score"], 100);
-  EXPECT_EQ(states.size(), commands + 1) << "the victory comes with the last command";
+  EXPECT_EQ(states.size(), lines + 1) << "the victory comes with the last command";
   int best = 0;
   for (const auto& state : states) best = std::max(best, state["score"].get<int>());
   EXPECT_EQ(best, 100);
+}
+
+TEST(Walkthrough, WinsWithTheFullScore) {
+  const auto lines = WalkthroughLines();
+  ExpectVictoryWithTheFullScore(Play(lines), lines.size());
+}
+
+// Rooms that nothing leads back to: no exit of another room, no rule that moves the player.
+std::set<int> RoomsNeverReturnedTo(const engine::GameState& state) {
+  std::set<int> entered;
+  for (int room = 1; room <= state.RoomCount(); ++room) {
+    for (const char* tag : {"exs:", "ae1:", "ae2:", "ae3:"}) {
+      const std::string exits = engine::TagValue(state.RoomLine(room), tag);
+      for (size_t k = 0; k + 1 < exits.size(); k += 2) {
+        const int to = static_cast<int>(text::LeadingNumber(exits.substr(k, 2)));
+        if (to != room) entered.insert(to);
+      }
+    }
+  }
+  for (const auto* rules : {&state.commandRules, &state.automaticRules}) {
+    for (const auto& rule : *rules) {
+      for (int room : RuleMoves(rule)) entered.insert(room);
+    }
+  }
+  std::set<int> never;
+  for (int room = 1; room <= state.RoomCount(); ++room) {
+    if (!entered.count(room)) never.insert(room);
+  }
+  return never;
+}
+
+// Everything Ed has with him is dropped (and taken off) where he can never come back, and the
+// walkthrough still wins: nothing the story needs can be left behind for good.
+TEST_F(ShippedWorld, DroppingEverythingWhereThereIsNoWayBackLosesNothing) {
+  const std::set<int> never = RoomsNeverReturnedTo(state());
+  ASSERT_EQ(never, std::set<int>{1}) << "only the boat at the start is left for good";
+  std::vector<std::string> drops{"drop all", "drop everything"};
+  for (int item = 10; item <= state().ItemCount(); ++item) {
+    const auto& record = state().items[static_cast<size_t>(item)];
+    if (record.hidden || (record.location != engine::kCarried && record.location != engine::kWorn)) continue;
+    for (const auto& noun : TagTexts(record.line, "nou=")) {
+      const std::string name = text::ToUtf8(noun);
+      for (const char* verb : {"take off ", "drop ", "put down ", "throw away ", "put "}) {
+        drops.push_back(verb + name);
+      }
+      drops.push_back("put " + name + " in the boat");
+    }
+  }
+  drops.push_back("drop all");
+  auto lines = drops;
+  for (const auto& line : WalkthroughLines()) lines.push_back(line);
+  const auto states = Play(lines);
+  ASSERT_GT(states.size(), drops.size());
+  const json& items = states[drops.size()]["items"];
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (state().items[i + 1].location == 1) continue;  // the boat's own things
+    EXPECT_NE(items[i][0], 1) << "item " << i + 1 << " was left in the boat";
+  }
+  ExpectVictoryWithTheFullScore(states, lines.size());
+}
+
+// The playable folder holds the world lists scrambled, as shipped, and the game reads them.
+TEST_F(ShippedWorld, TheAssembledWorldListsAreScrambled) {
+  for (const char* name : {"items.dat", "rooms.dat", "commands.dat", "beforecom.dat"}) {
+    std::ifstream in(std::filesystem::path(ORLIMOND_GAME_FOLDER) / "Orlimond" / "data" / name, std::ios::binary);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "encrypted\r") << name;
+  }
+  EXPECT_GT(state().ItemCount(), 100) << "the scrambled lists load";
 }
 
 }  // namespace

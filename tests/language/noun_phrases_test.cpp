@@ -126,6 +126,7 @@ TEST_F(NounPhraseTest, PronounsReferToTheObjectsOfTheSentenceBefore) {
       {"give the lamp to the guard", "examine him", kGuard, "here"},
       {"the lamp", "take it", 0, "UnclearPronounReference"},
       {"examine the zorkmid", "take it", 0, "UnclearPronounReference"},
+      {"examine the lamp", "take him", kGuard, "here"},  // no man named before: the only man in the room
   };
   for (const Case& c : cases) {
     parser = ParserState{};

@@ -47,6 +47,23 @@ TEST_F(SentenceTest, AnalysesSentencesIntoKeys) {
   }
 }
 
+// A preposition typed alone has no verb, unless the lexicon lists it as a verb phrase ("up" for "go up").
+TEST_F(SentenceTest, ALonePrepositionIsAVerbPhraseOnlyWhereTheLexiconListsIt) {
+  Parse("up");
+  EXPECT_EQ(parser.verbPhrase, "");
+  EXPECT_EQ(parser.commandKey, "103");
+  Lexicon listed = FixtureLexicon();
+  listed.verbs.insert(listed.verbs.end() - 1, {"*verb5", "go up", "+up"});
+  LanguageContext withUp{state, listed, parser, host};
+  for (const auto& [text, phrase, key] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"up", "up", "501"}, {"pick up the lamp", "pick up", "102010"}, {"up lamp", "", "103"}, {"in", "", "103"}}) {
+    parser = ParserState{};
+    ParseSentence(withUp, text);
+    EXPECT_EQ(parser.verbPhrase, phrase) << text;
+    EXPECT_EQ(parser.commandKey, key) << text;
+  }
+}
+
 TEST_F(SentenceTest, TwoNounsNeedAnItemThatNamesBoth) {
   std::string& line = state.items[kMatches].line;
   line.erase(line.find("2nn:1/"), 6);

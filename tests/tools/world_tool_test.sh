@@ -34,4 +34,13 @@ printf 'plain\r\n101013/txt:Fine./\r\n!end\r\n' > "$work/Orlimond/data/commands.
 printf '*vb\r\ntake\r\n*end\r\n' > "$work/Orlimond/data/WordID.dat"
 printf '*verb1\r\ntake\r\n*end\r\n' > "$work/Orlimond/data/verbs.dat"
 "$tool" check "$work" > "$work/report.txt" || fail "$(cat "$work/report.txt")"
+# The shipped story assembled as the build does it: the world lists are scrambled, the rest is
+# plain, and the assembled folder passes the check.
+game=$(cd "$(dirname "$0")/../../game" && pwd)/Orlimond
+"$tool" assemble "$game" "$work/assembled/Orlimond" || fail "assembling the shipped story failed"
+for name in items rooms commands beforecom; do
+  head -c 11 "$work/assembled/Orlimond/data/$name.dat" | grep -q '^encrypted' || fail "$name.dat is not scrambled"
+done
+head -c 4 "$work/assembled/Orlimond/data/WordID.dat" | grep -q '^\*det' || fail "WordID.dat is not plain"
+"$tool" check "$work/assembled" > "$work/report.txt" || fail "$(cat "$work/report.txt")"
 echo "world tool: all checks passed"

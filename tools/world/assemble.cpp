@@ -15,11 +15,14 @@ bool IsTextFile(const std::filesystem::path& path) {
   return extension == ".dat" || extension == ".sav" || extension == ".txt";
 }
 
+// `relative` is a path inside the game folder ("data/items.dat"); the list files are named from
+// the working folder ("Orlimond/data/items.dat"). A source given as the working folder works too.
 bool IsWorldListFile(const std::filesystem::path& relative) {
   const std::string name = text::ToLower(relative.generic_string());
   for (const auto* format : {&engine::kItemsFile, &engine::kRoomsFile, &engine::kCommandsFile,
                              &engine::kBeforeCommandsFile}) {
-    if (name == text::ToLower(format->name)) return true;
+    const std::string listed = text::ToLower(format->name);
+    if (name == listed || "orlimond/" + name == listed) return true;
   }
   return false;
 }
