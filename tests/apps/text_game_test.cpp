@@ -253,5 +253,46 @@ TEST_F(TextGameTest, HostileLinesNeverCrashTheGame) {
   EXPECT_EQ(session.states.size(), lines.size() + 1);
 }
 
+TEST_F(TextGameTest, CzechTypedInGetsTheEnglishWordsAfterTheGamesOwnReply) {
+  const struct {
+    const char* typed;
+    const char* hint;  // empty: the reply stays as it was without the Czech-English data
+  } cases[] = {
+      {"jdi na sever", "(In English: jdi = go, sever = north)"},
+      {"vezmi klíč", "(In English: vezmi = take, klíč = key)"},
+      {"otevři dveře", "(In English: otevři = open, dveře = door)"},
+      {"jdi na sever", "(In English: jdi = go, sever = north)"},
+      {"vezmi klic", "(In English: vezmi = take, klic = key)"},
+      {"otevri dvere", "(In English: otevri = open, dvere = door)"},
+      {"xyzzy plugh", ""},
+      {"take the unicorn", ""},
+      {"take the most", ""},
+      {"take lamp", ""},
+  };
+  std::vector<std::string> lines;
+  for (const auto& c : cases) lines.push_back(c.typed);
+  const Session before = Run(lines);
+  folder_.Write("Dictionary/Cze/j.dat", {"jdi", "go", "", ""});
+  folder_.Write("Dictionary/Cze/s.dat", {"sever", "north", "", ""});
+  folder_.Write("Dictionary/Cze/v.dat", {"vezmi", "take", "", ""});
+  folder_.Write("Dictionary/Cze/k.dat", {"klíč", "key", "", ""});
+  folder_.Write("Dictionary/Cze/o.dat", {"otevři", "open", "", ""});
+  folder_.Write("Dictionary/Cze/d.dat", {"dveře", "door", "", ""});
+  // "most" is Czech for a bridge, but an English word first.
+  folder_.Write("Dictionary/Cze/m.dat", {"most", "bridge", "", ""});
+  folder_.Write("Dictionary/Eng/m.dat", {"most", "", "nejvíce", "the greatest amount", "-", "", ""});
+  const Session after = Run(lines);
+  ASSERT_EQ(before.states.size(), lines.size() + 1) << before.errors;
+  ASSERT_EQ(after.states.size(), lines.size() + 1) << after.errors;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string expected = Reply(before.states[i + 1]);
+    if (*cases[i].hint) {
+      expected.pop_back();
+      expected += std::string(" ") + cases[i].hint + " ";
+    }
+    EXPECT_EQ(Reply(after.states[i + 1]), expected) << lines[i];
+  }
+}
+
 }  // namespace
 }  // namespace orlimond
