@@ -41,6 +41,12 @@ void Shell::OpenDictionaryOn(const QString& word) {
   OpenDictionary();
   auto* window = qobject_cast<DictionaryWindow*>(dialog_.data());
   if (!window) return;
+  // Closed, it leaves the player where the word was asked for: at the command box.
+  connect(window, &DictionaryWindow::closeChosen, this, [this] {
+    if (game_ && ScreenOfOpWin() == game_ && game_->isEnabled()) {
+      if (auto* command = game_->findChild<QLineEdit*>(QStringLiteral("txtEnterCommand"))) command->setFocus();
+    }
+  });
   window->findChild<QRadioButton*>(QStringLiteral("optEn"))->setChecked(true);
   window->findChild<QLineEdit*>(QStringLiteral("text1"))->setText(word);
   window->RunSearch();

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -33,7 +35,13 @@ void TextLookup::Install(QTextEdit* area) {
 }
 
 QString TextLookup::WordAt(QTextEdit* area, QPoint viewportPoint) {
-  const QTextCursor cursor = area->cursorForPosition(viewportPoint);
+  // Only a point on the text itself, not the blank beside or below it.
+  const QPointF inDocument(viewportPoint.x() + area->horizontalScrollBar()->value(),
+                           viewportPoint.y() + area->verticalScrollBar()->value());
+  const int position = area->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
+  if (position < 0) return {};
+  QTextCursor cursor(area->document());
+  cursor.setPosition(position);
   const QString block = cursor.block().text();
   int start = cursor.positionInBlock();
   // The cursor stands between two characters: the word may lie on either side.
