@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "support/game_folder.h"
+#include "text/code_page.h"
 #include "text/text_file.h"
 
 namespace orlimond {
@@ -292,6 +293,24 @@ TEST_F(TextGameTest, CzechTypedInGetsTheEnglishWordsAfterTheGamesOwnReply) {
     }
     EXPECT_EQ(Reply(after.states[i + 1]), expected) << lines[i];
   }
+}
+
+TEST_F(TextGameTest, LinesBeginningWithAQuestionMarkOrASlashNeverReachTheStory) {
+  folder_.Write("Dictionary/Eng/s.dat", {"statue", "", "socha", "a figure carved in stone", "-", "", ""});
+  folder_.Write("Dictionary/Cze/s.dat", {"socha", "statue", "", ""});
+  std::ofstream(folder_.Path("typed.txt")) << "?statues\n?socha\n?xqzt\n/\ntake lamp\n";
+  const std::string command = std::string(ORLIMOND_TEXT_PROGRAM) + " --root '" + folder_.root().string() + "' < '" +
+                              folder_.Path("typed.txt").string() + "' > '" + folder_.Path("shown.txt").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string shown = text::ReadFileBytes(folder_.Path("shown.txt")).value_or("");
+  EXPECT_NE(shown.find("  statue  socha - a figure carved in stone\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("  socha = statue\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("  xqzt: no match found\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("/say reads aloud"), std::string::npos) << shown;
+  // Only "take lamp" was a turn of the game.
+  const std::string log = text::ToUtf8(folder_.ReadBytes("Orlimond/data/log.txt"));
+  EXPECT_EQ(log.find('?'), std::string::npos) << log;
+  EXPECT_NE(log.find("take lamp"), std::string::npos) << log;
 }
 
 }  // namespace
