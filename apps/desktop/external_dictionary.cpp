@@ -48,6 +48,8 @@ ExternalDictionary::ExternalDictionary() {
   };
 }
 
+bool ExternalDictionary::IsSet() { return !dictionary::ExternalDictionaryPath(settings_).empty(); }
+
 dictionary::LookUpOutcome ExternalDictionary::LookUp(const QString& selected) {
   QString plain = selected;
   // A selection across lines holds paragraph separators; they part words like blanks.

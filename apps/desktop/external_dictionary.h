@@ -29,6 +29,8 @@ class ExternalDictionary {
 
   // Sends the selected text to Verbant; a program that does not start is reported.
   dictionary::LookUpOutcome LookUp(const QString& selected);
+  // Verbant's setting names a program.
+  bool IsSet();
 
   // How a failed start is reported; an information box unless replaced.
   std::function<void(const QString& message)> reportFailure;

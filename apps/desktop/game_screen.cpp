@@ -10,6 +10,7 @@
 #include "control_store.h"
 #include "engine/load_error.h"
 #include "look.h"
+#include "text_lookup.h"
 #include "text/letter_case.h"
 
 namespace orlimond::desktop {
@@ -94,7 +95,7 @@ void GameScreen::BuildLayout() {
   connect(toolbar[2], &ClickableLabel::clicked, this, [this] { HandOver(engine::Window::Map); });
   connect(toolbar[3], &ClickableLabel::clicked, this, [this] { HandOver(engine::Window::Save); });
   connect(toolbar[4], &ClickableLabel::clicked, this, [this] { HandOver(engine::Window::Load); });
-  connect(toolbar[5], &ClickableLabel::clicked, this, [this] { emit lookUp(QStringLiteral("Orlimond")); });
+  connect(toolbar[5], &ClickableLabel::clicked, this, &GameScreen::dictionaryChosen);
 
   auto* prompt = new ClickableLabel(this, QStringLiteral("lblEnterCommandHere"), {32, 288, 17, 25}, QStringLiteral(">"));
   prompt->setAttribute(Qt::WA_TranslucentBackground, false);
@@ -143,6 +144,7 @@ void GameScreen::BuildLayout() {
   connect(corner, &ClickableLabel::clicked, this, [this] { emit windowRequested(engine::Window::Quit); });
 
   // Keys and mouse of the text areas come here first; their selections go to the dictionary.
+  textLookup_ = new TextLookup(this);
   std::vector<QTextEdit*> areas{roomDesc_, result_};
   areas.insert(areas.end(), boxes_.begin(), boxes_.end());
   for (QTextEdit* area : areas) {
@@ -150,6 +152,7 @@ void GameScreen::BuildLayout() {
     area->viewport()->installEventFilter(this);
     area->viewport()->setMouseTracking(true);
     connect(area, &QTextEdit::selectionChanged, this, [this, area] { emit lookUp(area->textCursor().selectedText()); });
+    textLookup_->Install(area);
   }
   command_->installEventFilter(this);
   enter_->installEventFilter(this);

@@ -23,6 +23,7 @@ class QScrollBar;
 namespace orlimond::desktop {
 
 class ControlStore;
+class TextLookup;
 
 class GameScreen : public Screen, public engine::Host {
   Q_OBJECT
@@ -39,6 +40,8 @@ class GameScreen : public Screen, public engine::Host {
   const std::optional<std::string>& saveProblem() const { return saveProblem_; }
 
   engine::Game& game() { return *game_; }
+  bool hasGame() const { return game_ != nullptr; }
+  TextLookup* textLookup() const { return textLookup_; }
 
   // Esc and the function keys; true when the key was one of them.
   bool HandleKey(int key);
@@ -59,6 +62,7 @@ class GameScreen : public Screen, public engine::Host {
   void victoryDue();
   void criticalError();
   void lookUp(const QString& selected);
+  void dictionaryChosen();
 
  protected:
   void Activated() override;
@@ -89,6 +93,7 @@ class GameScreen : public Screen, public engine::Host {
   QPoint rememberedMouse_;
   int wheelTurn_ = 0;  // eighths of a degree not yet scrolled
 
+  TextLookup* textLookup_ = nullptr;
   QTextEdit* roomDesc_ = nullptr;
   QLabel* roomPicture_ = nullptr;
   QLineEdit* command_ = nullptr;

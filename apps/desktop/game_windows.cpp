@@ -57,7 +57,7 @@ void Shell::OpenMenu() {
       case Entry::Save: OpenSaveLoad(true); break;
       case Entry::Load: OpenSaveLoad(false); break;
       case Entry::Map: OpenMap(); break;
-      case Entry::Dictionary: LookUpExternally(QStringLiteral("Orlimond")); break;
+      case Entry::Dictionary: DictionaryChosen(); break;
       case Entry::About:
         store_->flags.lblFromWhere = "Game";
         if (game_) game_->setEnabled(false);

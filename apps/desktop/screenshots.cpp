@@ -8,10 +8,14 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 
+#include "dictionary/lookup.h"
 #include "game_screen.h"
 #include "shell.h"
 #include "text_screens.h"
@@ -48,6 +52,43 @@ bool SaveDictionary(Shell& shell, const std::filesystem::path& file) {
   entry->setText(QStringLiteral("key"));
   search->click();
   Wait(50);
+  const bool saved = Save(shell.mainWindow(), file);
+  shell.DictionaryClose();
+  return saved;
+}
+
+// A word of the room description: the first the dictionary knows, else the first long one.
+QTextCursor WordToLookUp(QTextEdit& description, const std::filesystem::path& root) {
+  QTextCursor first;
+  for (QTextCursor cursor(description.document()); !cursor.atEnd(); cursor.movePosition(QTextCursor::NextWord)) {
+    cursor.select(QTextCursor::WordUnderCursor);
+    const QString word = cursor.selectedText();
+    if (word.size() < 4 || !word.front().isLetter()) continue;
+    if (first.isNull()) first = cursor;
+    dictionary::DictionaryLookup lookup(root);
+    lookup.LookUpEnglish(ToGameText(word.toLower()));
+    if (!lookup.history().entries[1].headword.empty()) return cursor;
+  }
+  return first;
+}
+
+// The dictionary opened by a double-click on a word of the room description.
+bool SaveLookup(Shell& shell, const std::filesystem::path& file) {
+  auto* description = shell.game() ? shell.game()->findChild<QTextEdit*>(QStringLiteral("txtRoomDesc")) : nullptr;
+  if (!description) return false;
+  QTextCursor word = WordToLookUp(*description, shell.store().root());
+  if (word.isNull()) return false;
+  word.setPosition(word.selectionStart() + 1);
+  const QPointF at = description->cursorRect(word).center();
+  QWidget* viewport = description->viewport();
+  const QPointF global = viewport->mapToGlobal(at);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+  }
+  Wait(50);
+  if (!shell.dialog() || shell.dialog()->objectName() != QStringLiteral("frmDictionary")) return false;
   const bool saved = Save(shell.mainWindow(), file);
   shell.DictionaryClose();
   return saved;
@@ -158,6 +199,7 @@ int TakeScreenshots(const std::filesystem::path& root, const std::filesystem::pa
         shell.MapReturn();
       }
     }
+    if (!SaveLookup(shell, outDir / "lookup.png")) failed = true;
     if (!SaveDictionary(shell, outDir / "dictionary.png")) failed = true;
     if (!SaveGameWindows(shell, outDir)) failed = true;
     shell.GameVictory();

@@ -119,6 +119,8 @@ GameScreen* Shell::ShowNewGameScreen() {
   connect(game, &GameScreen::tipsOnRequest, this, &Shell::GameTipsOnRequest);
   connect(game, &GameScreen::victoryDue, this, &Shell::GameVictory);
   connect(game, &GameScreen::lookUp, this, &Shell::LookUpExternally);
+  connect(game, &GameScreen::dictionaryChosen, this, &Shell::DictionaryChosen);
+  AttachLookups(game->textLookup());
   connect(game, &GameScreen::criticalError, this, [this] { Fatal(QString::fromLatin1(engine::CriticalError::kMessage)); });
   if (const auto problem = game->Load()) {
     game->deleteLater();
@@ -150,6 +152,7 @@ void Shell::TitleNewGame() {
   connect(story, &StoryScreen::linkChosen, this, &Shell::StoryStartGame);
   connect(story, &StoryScreen::closeChosen, this, &Shell::StoryBack);
   connect(story, &StoryScreen::lookUp, this, &Shell::LookUpExternally);
+  AttachLookups(story->textLookup());
   story->ShowInFront();
   CloseScreen(title_);
 }
@@ -187,6 +190,7 @@ void Shell::GameVictory() {
   connect(victory, &VictoryScreen::linkChosen, this, &Shell::VictoryExit);
   connect(victory, &VictoryScreen::closeChosen, this, &Shell::VictoryExit);
   connect(victory, &VictoryScreen::lookUp, this, &Shell::LookUpExternally);
+  AttachLookups(victory->textLookup());
   victory->ShowInFront();
   if (game_) game_->setEnabled(false);
   store_->flags.lblOpWin = shell::kEndScreen;

@@ -12,9 +12,12 @@
 #include "control_store.h"
 #include "engine/host.h"
 #include "external_dictionary.h"
+#include "speech/read_aloud_choice.h"
+#include "speech/speech.h"
 #include "game_screen.h"
 #include "text_screens.h"
 #include "title_screen.h"
+#include "word_sound.h"
 
 namespace orlimond::desktop {
 
@@ -90,6 +93,22 @@ class Shell : public QObject {
   void LookUpExternally(const QString& selected);
   ExternalDictionary& externalDictionary() { return externalDictionary_; }
 
+  // Looking up, hearing and reading aloud from the text areas (shell_lookups.cpp). Without
+  // Verbant's setting the built-in dictionary opens on the word; with it, Verbant as before.
+  void AttachLookups(TextLookup* lookup);
+  void OpenDictionaryOn(const QString& word);
+  // The dictionary image and the menu's "Dictionary".
+  void DictionaryChosen();
+  void HearWord(const QString& word);
+  void ReadAloud(const QString& text);
+  // F2: the room description, or the latest reply while the room stays the same; the text of
+  // the story and victory screens. A second press stops.
+  void ReadAloudKey();
+  // Shift+F2: the normal and the slow pace, remembered.
+  void SwitchPace();
+  speech::Pace pace() const { return pace_; }
+  speech::Reader& reader() { return reader_; }
+
  signals:
   void programEnded(int exitCode);
 
@@ -123,6 +142,10 @@ class Shell : public QObject {
   QPointer<VictoryScreen> victory_;
   QPointer<Screen> dialog_;
   ExternalDictionary externalDictionary_;
+  speech::Reader reader_;
+  speech::Pace pace_ = speech::LoadPace();
+  speech::ReadAloudChoice readChoice_;
+  std::unique_ptr<WordSoundPlayer> wordSound_ = NewWordSoundPlayer();
 };
 
 }  // namespace orlimond::desktop

@@ -6,6 +6,7 @@
 #include "control_store.h"
 #include "look.h"
 #include "shell/screen_texts.h"
+#include "text_lookup.h"
 
 namespace orlimond::desktop {
 namespace {
@@ -30,6 +31,8 @@ TextScreen::TextScreen(QWidget* parent, ControlStore& store, const Look& look)
   text_->viewport()->setMouseTracking(true);
   text_->viewport()->installEventFilter(this);
   connect(text_, &QTextEdit::selectionChanged, this, [this] { emit lookUp(text_->textCursor().selectedText()); });
+  textLookup_ = new TextLookup(this);
+  textLookup_->Install(text_);
 
   link_ = new ClickableLabel(this, QStringLiteral("Label3"), look.linkPlace, QString::fromLatin1(look.link));
   link_->setAttribute(Qt::WA_TranslucentBackground, false);

@@ -13,6 +13,8 @@
 
 namespace orlimond::desktop {
 
+class TextLookup;
+
 
 // The story and victory texts render "!p" as a paragraph ending in a short 8 pt line.
 void RenderScreenText(QTextEdit& area, std::string_view markup);
@@ -22,6 +24,7 @@ class TextScreen : public Screen {
 
  public:
   QTextEdit* textArea() const { return text_; }
+  TextLookup* textLookup() const { return textLookup_; }
 
  signals:
   void linkChosen();    // "START THE GAME" or "EXIT"
@@ -49,6 +52,7 @@ class TextScreen : public Screen {
   ControlStore& store_;
   const char* opWin_;
   QTextEdit* text_;
+  TextLookup* textLookup_;
   ClickableLabel* link_;
 };
 

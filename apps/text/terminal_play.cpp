@@ -15,6 +15,7 @@
 #include "engine/markup.h"
 #include "engine/tagged_line.h"
 #include "json_state.h"
+#include "learner_commands.h"
 #include "shell/save_file.h"
 #include "shell/screen_texts.h"
 #include "text/code_page.h"
@@ -127,12 +128,14 @@ class TerminalGame {
 
   int RunInteractive() {
     std::cout << printer_.Render(shell::kStoryText, false, "\x1b[0;37m") << "\n\n";
-    std::cout << "Type your commands in English and press Enter. Type \"quit\" to stop.\n\n";
+    std::cout << "Type your commands in English and press Enter. Type \"quit\" to stop.\n";
+    std::cout << LearnerCommands::kIntroduction << "\n\n";
     ShowDescription();
     std::string line;
     while (true) {
       std::cout << (printer_.Render("!i>i!", false, "") + " ") << std::flush;
       if (!ReadLine(line)) break;
+      if (learner_.Handle(line, game_->state())) continue;
       const engine::GameState before = game_->state();
       host_.Clear();
       game_->RunTurn(line);
@@ -288,6 +291,7 @@ class TerminalGame {
   TextHost host_;
   std::unique_ptr<Game> game_;
   std::string shownDescription_;
+  LearnerCommands learner_{options_.root, std::cout};
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/built_in_commands.h"
+#include "engine/czech_reply.h"
 #include "engine/object_commands.h"
 #include "engine/room_description.h"
 #include "engine/tagged_line.h"
@@ -49,7 +50,9 @@ class EngineBuiltIns : public language::BuiltInCommands {
 
   void Dispatch(language::LanguageContext& context) override {
     BuiltInContext builtIns{context.state, context.host, root_};
-    context.parser.reply = DispatchBuiltIn(builtIns, FactsOf(context.parser));
+    const SentenceFacts facts = FactsOf(context.parser);
+    context.parser.reply = DispatchBuiltIn(builtIns, facts);
+    context.parser.reply += CzechReplyHint(root_, context.lexicon, context.parser.commandWords, facts);
   }
 
  private:

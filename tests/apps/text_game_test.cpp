@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "support/game_folder.h"
+#include "text/code_page.h"
 #include "text/text_file.h"
 
 namespace orlimond {
@@ -251,6 +252,65 @@ TEST_F(TextGameTest, HostileLinesNeverCrashTheGame) {
   const Session session = Run(lines);
   EXPECT_EQ(session.status, 0) << session.errors;
   EXPECT_EQ(session.states.size(), lines.size() + 1);
+}
+
+TEST_F(TextGameTest, CzechTypedInGetsTheEnglishWordsAfterTheGamesOwnReply) {
+  const struct {
+    const char* typed;
+    const char* hint;  // empty: the reply stays as it was without the Czech-English data
+  } cases[] = {
+      {"jdi na sever", "(In English: jdi = go, sever = north)"},
+      {"vezmi klíč", "(In English: vezmi = take, klíč = key)"},
+      {"otevři dveře", "(In English: otevři = open, dveře = door)"},
+      {"jdi na sever", "(In English: jdi = go, sever = north)"},
+      {"vezmi klic", "(In English: vezmi = take, klic = key)"},
+      {"otevri dvere", "(In English: otevri = open, dvere = door)"},
+      {"xyzzy plugh", ""},
+      {"take the unicorn", ""},
+      {"take the most", ""},
+      {"take lamp", ""},
+  };
+  std::vector<std::string> lines;
+  for (const auto& c : cases) lines.push_back(c.typed);
+  const Session before = Run(lines);
+  folder_.Write("Dictionary/Cze/j.dat", {"jdi", "go", "", ""});
+  folder_.Write("Dictionary/Cze/s.dat", {"sever", "north", "", ""});
+  folder_.Write("Dictionary/Cze/v.dat", {"vezmi", "take", "", ""});
+  folder_.Write("Dictionary/Cze/k.dat", {"klíč", "key", "", ""});
+  folder_.Write("Dictionary/Cze/o.dat", {"otevři", "open", "", ""});
+  folder_.Write("Dictionary/Cze/d.dat", {"dveře", "door", "", ""});
+  // "most" is Czech for a bridge, but an English word first.
+  folder_.Write("Dictionary/Cze/m.dat", {"most", "bridge", "", ""});
+  folder_.Write("Dictionary/Eng/m.dat", {"most", "", "nejvíce", "the greatest amount", "-", "", ""});
+  const Session after = Run(lines);
+  ASSERT_EQ(before.states.size(), lines.size() + 1) << before.errors;
+  ASSERT_EQ(after.states.size(), lines.size() + 1) << after.errors;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string expected = Reply(before.states[i + 1]);
+    if (*cases[i].hint) {
+      expected.pop_back();
+      expected += std::string(" ") + cases[i].hint + " ";
+    }
+    EXPECT_EQ(Reply(after.states[i + 1]), expected) << lines[i];
+  }
+}
+
+TEST_F(TextGameTest, LinesBeginningWithAQuestionMarkOrASlashNeverReachTheStory) {
+  folder_.Write("Dictionary/Eng/s.dat", {"statue", "", "socha", "a figure carved in stone", "-", "", ""});
+  folder_.Write("Dictionary/Cze/s.dat", {"socha", "statue", "", ""});
+  std::ofstream(folder_.Path("typed.txt")) << "?statues\n?socha\n?xqzt\n/\ntake lamp\n";
+  const std::string command = std::string(ORLIMOND_TEXT_PROGRAM) + " --root '" + folder_.root().string() + "' < '" +
+                              folder_.Path("typed.txt").string() + "' > '" + folder_.Path("shown.txt").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string shown = text::ReadFileBytes(folder_.Path("shown.txt")).value_or("");
+  EXPECT_NE(shown.find("  statue  socha - a figure carved in stone\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("  socha = statue\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("  xqzt: no match found\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("/say reads aloud"), std::string::npos) << shown;
+  // Only "take lamp" was a turn of the game.
+  const std::string log = text::ToUtf8(folder_.ReadBytes("Orlimond/data/log.txt"));
+  EXPECT_EQ(log.find('?'), std::string::npos) << log;
+  EXPECT_NE(log.find("take lamp"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -287,8 +287,9 @@ class GameScreenTest : public QObject {
     QVERIFY(!lookUp.isEmpty());
     QCOMPARE(lookUp.last().at(0).toString(), QStringLiteral("statue"));
 
+    QSignalSpy dictionary(&game, &GameScreen::dictionaryChosen);
     QTest::mouseClick(Find(&game, QStringLiteral("imgDictionary")), Qt::LeftButton);
-    QCOMPARE(lookUp.last().at(0).toString(), QStringLiteral("Orlimond"));
+    QCOMPARE(dictionary.size(), 1);
   }
 
   void theInventoryImageRecordsATurnWithoutRules() {

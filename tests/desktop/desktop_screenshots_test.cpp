@@ -25,6 +25,7 @@ class ScreenshotsTest : public QObject {
                                                               {"game-turns.png", {801, 601}},
                                                               {"map.png", {801, 601}},
                                                               {"dictionary.png", {801, 601}},
+                                                              {"lookup.png", {801, 601}},
                                                               {"menu.png", {801, 601}},
                                                               {"save.png", {801, 601}},
                                                               {"load.png", {801, 601}},

@@ -136,6 +136,7 @@ class Builder {
     irregularVerbs_ = LoadIrregularList(options_.listsFolder / "irregular-verbs.txt");
     irregularForms_ = LoadIrregularList(options_.listsFolder / "irregular-forms.txt");
     overrides_ = LoadOverrides(options_.listsFolder / "translation-overrides.txt");
+    czechForms_ = LoadOverrides(options_.listsFolder / "czech-forms.txt");
     for (const auto* list : {&irregularVerbs_, &irregularForms_}) {
       for (const auto& group : *list) {
         for (const auto& form : group.forms) irregularBase_.emplace(form, group.base);
@@ -417,6 +418,15 @@ class Builder {
         }
       }
     }
+    // The typed verb forms lead to the first record of their English headword.
+    for (const auto& [key, forms] : czechForms_) {
+      const auto record = std::find_if(records_.begin(), records_.end(), [&](const Record& r) { return r.headword == key.first; });
+      if (record == records_.end()) continue;
+      for (const std::string& form : forms) {
+        const std::string czech = text::FromUtf8(form);
+        if (seen.emplace(text::ToLower(czech), record->headword).second) pairs.push_back({czech, -1, &*record});
+      }
+    }
     std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
       const std::string la = text::ToLower(a.czech), lb = text::ToLower(b.czech);
       return la != lb ? la < lb : a.rank < b.rank;
@@ -567,6 +577,7 @@ class Builder {
   std::vector<IrregularGroup> irregularVerbs_, irregularForms_;
   std::map<std::string, std::string> irregularBase_;
   std::map<std::pair<std::string, std::string>, std::vector<std::string>> overrides_;
+  std::map<std::pair<std::string, std::string>, std::vector<std::string>> czechForms_;
   std::vector<std::string> gameWords_;
   std::map<std::string, int> headwords_;  // headword -> rank
   std::vector<Record> records_;

@@ -1,0 +1,41 @@
+#pragma once
+// Lines the terminal game answers itself, without a turn: they begin with "?" or "/", which no
+// world's words can, so they never take a command from the story.
+//   ?WORD              looks the word up (English, or Czech when no English word matches)
+//   /say               reads the room aloud, or the latest reply; typed again, stops
+//   /say TEXT          reads the text aloud
+//   /say slow|normal   chooses the pace (remembered) and reads
+//   /                  lists these
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "engine/game_state.h"
+#include "speech/read_aloud_choice.h"
+#include "speech/speech.h"
+
+namespace orlimond::apps {
+
+class LearnerCommands {
+ public:
+  LearnerCommands(std::filesystem::path root, std::ostream& out);
+
+  // True when the code-page line was one of these lines and has been answered.
+  bool Handle(const std::string& line, const engine::GameState& state);
+
+  // The line that tells the player about them.
+  static const char* const kIntroduction;
+
+ private:
+  void LookUp(const std::string& word);
+  void Say(const std::string& rest, const engine::GameState& state);
+
+  std::filesystem::path root_;
+  std::ostream& out_;
+  speech::Reader reader_;
+  speech::Pace pace_ = speech::LoadPace();
+  speech::ReadAloudChoice choice_;
+};
+
+}  // namespace orlimond::apps

@@ -1,0 +1,57 @@
+#include <pcaudiolib/audio.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "speech/speech.h"
+
+namespace orlimond::speech {
+namespace {
+
+// A sound server or a sound card to play on. Without either the audio libraries would only
+// fill the terminal with their complaints, so nothing is tried.
+bool AudioLikely() {
+  std::error_code error;
+  if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+    if (std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", error)) return true;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error)) {
+    if (entry.path().filename().string().rfind("pcm", 0) == 0) return true;
+  }
+  return false;
+}
+
+// Once the device could not be opened it is not tried again.
+std::atomic<bool> gNoDevice{false};
+
+}  // namespace
+
+bool PlayPcm(const Pcm& pcm, const std::atomic<bool>& stop) {
+  static const bool likely = AudioLikely();
+  if (!likely || gNoDevice) return false;
+  audio_object* device = create_audio_device_object(nullptr, "Orlimond", "Read aloud");
+  if (!device) return false;
+  if (audio_object_open(device, AUDIO_OBJECT_FORMAT_S16LE, static_cast<uint32_t>(pcm.sampleRate), 1) != 0) {
+    audio_object_destroy(device);
+    gNoDevice = true;
+    return false;
+  }
+  // Small pieces, so that a stop is heard within a tenth of a second.
+  const size_t piece = static_cast<size_t>(std::max(1, pcm.sampleRate / 10));
+  for (size_t at = 0; at < pcm.samples.size() && !stop; at += piece) {
+    const size_t count = std::min(piece, pcm.samples.size() - at);
+    if (audio_object_write(device, pcm.samples.data() + at, count * sizeof(std::int16_t)) != 0) break;
+  }
+  if (stop) {
+    audio_object_flush(device);
+  } else {
+    audio_object_drain(device);
+  }
+  audio_object_close(device);
+  audio_object_destroy(device);
+  return true;
+}
+
+}  // namespace orlimond::speech

@@ -1,0 +1,203 @@
+// Looking words up where they stand: a double-click or the context menu on a text area opens
+// the built-in dictionary on the word, or hands it to Verbant when Verbant's setting is there;
+// the dictionary image and menu entry; the reading pace.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include "desktop_fixture.h"
+#include "dictionary_window.h"
+#include "speech/speech.h"
+
+using orlimond::testing::Click;
+using orlimond::testing::DesktopFixture;
+using orlimond::testing::Find;
+
+namespace {
+
+// English records of seven lines: headword, grammar note, translation, definition, picture, sound, unread.
+void WriteDictionary(const DesktopFixture& fixture) {
+  const auto& folder = fixture.folder();
+  folder.Write("Dictionary/Eng/s.dat", {"stand", "", "stát", "be upright on the feet", "-", "", "",  //
+                                        "statue", "", "socha", "a figure carved in stone", "-", "", ""});
+  folder.Write("Dictionary/Eng/b.dat", {"bright", "", "jasný", "full of light", "-", "", ""});
+  folder.Write("Dictionary/Eng/m.dat", {"missile", "", "střela", "a weapon that flies", "-", "", ""});
+  folder.WriteBytes("Dictionary/irreg.dat", "");
+  folder.WriteBytes("Dictionary/irregverbs.dat", "");
+}
+
+// The middle of the first place the word stands in the area, in the viewport's coordinates.
+QPoint PointOf(QTextEdit* area, const QString& word) {
+  QTextCursor cursor = area->document()->find(word);
+  cursor.setPosition(cursor.selectionStart() + 2);
+  return area->cursorRect(cursor).center();
+}
+
+QString Headword(DesktopFixture& fixture) {
+  QWidget* window = fixture.shell().dialog();
+  if (!window || window->objectName() != QStringLiteral("frmDictionary")) return QStringLiteral("<no dictionary>");
+  return window->findChild<QLabel*>(QStringLiteral("lblEng"))->text();
+}
+
+QMenu* OpenMenu(QTextEdit* area, QPoint point) {
+  qDeleteAll(area->findChildren<QMenu*>());  // menus closed before, not yet deleted
+  QContextMenuEvent event(QContextMenuEvent::Mouse, point, area->viewport()->mapToGlobal(point));
+  QApplication::sendEvent(area->viewport(), &event);
+  return area->findChild<QMenu*>(QStringLiteral("mnuLookUp"));
+}
+
+}  // namespace
+
+class LookupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(config_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.path());
+    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+  }
+
+  void init() { QFile::remove(config_.filePath(QStringLiteral("Verbant.conf"))); }
+
+  void aDoubleClickedWordOpensTheDictionaryAndClosingItReturnsToTheCommandBox() {
+    DesktopFixture fixture;
+    WriteDictionary(fixture);
+    auto& game = fixture.StartNewGame();
+    auto* description = Find<QTextEdit>(&game, QStringLiteral("txtRoomDesc"));
+    QVERIFY(description->toPlainText().contains(QStringLiteral("stands")));
+
+    // "stands" is reduced to its dictionary form, as a typed search is.
+    QTest::mouseDClick(description->viewport(), Qt::LeftButton, {}, PointOf(description, QStringLiteral("stands")));
+    QTRY_COMPARE(Headword(fixture), QStringLiteral("stand"));
+    QVERIFY(!game.isEnabled());
+
+    QTest::keyClick(fixture.shell().dialog(), Qt::Key_Escape);
+    QTRY_VERIFY(!fixture.shell().dialog());
+    QVERIFY(game.isEnabled());
+    QTRY_VERIFY(fixture.CommandBox()->hasFocus());
+
+    // A transcript line too.
+    fixture.Type(QStringLiteral("x statue"));
+    auto* line = Find<QTextEdit>(&game, QStringLiteral("rtbTx(0)"));
+    QVERIFY(line->toPlainText().contains(QStringLiteral("statue")));
+    QTest::mouseDClick(line->viewport(), Qt::LeftButton, {}, PointOf(line, QStringLiteral("statue")));
+    QTRY_COMPARE(Headword(fixture), QStringLiteral("statue"));
+  }
+
+  void theContextMenuLooksUpHearsAndReadsAloud() {
+    DesktopFixture fixture;
+    WriteDictionary(fixture);
+    auto& game = fixture.StartNewGame();
+    auto* description = Find<QTextEdit>(&game, QStringLiteral("txtRoomDesc"));
+    QMenu* menu = OpenMenu(description, PointOf(description, QStringLiteral("statue")));
+    QVERIFY(menu);
+    QStringList entries;
+    for (QAction* action : menu->actions()) entries << action->text();
+    QCOMPARE(entries, (QStringList{QStringLiteral("Look up \u201Cstatue\u201D"), QStringLiteral("Hear \u201Cstatue\u201D"),
+                                   QStringLiteral("Read aloud\tF2"), QStringLiteral("Read slowly\tShift+F2")}));
+    menu->findChild<QAction*>(QStringLiteral("actLookUp"))->trigger();
+    menu->close();
+    QTRY_COMPARE(Headword(fixture), QStringLiteral("statue"));
+
+    // Over a blank only reading aloud is offered.
+    QTest::keyClick(fixture.shell().dialog(), Qt::Key_Escape);
+    QTRY_VERIFY(!fixture.shell().dialog());
+    menu = OpenMenu(description, {description->viewport()->width() - 4, description->viewport()->height() - 4});
+    QVERIFY(menu);
+    QVERIFY(!menu->findChild<QAction*>(QStringLiteral("actLookUp")));
+    QVERIFY(menu->findChild<QAction*>(QStringLiteral("actReadAloud")));
+    menu->close();
+  }
+
+  void theSlowPaceIsSwitchedByShiftF2AndRemembered() {
+    DesktopFixture fixture;
+    auto& game = fixture.StartNewGame();
+    const auto before = fixture.shell().pace();
+    QTest::keyClick(fixture.CommandBox(), Qt::Key_F2, Qt::ShiftModifier);
+    QVERIFY(fixture.shell().pace() != before);
+    QCOMPARE(orlimond::speech::LoadPace(), fixture.shell().pace());
+    // F2 is the game screen's no more: the command box keeps its text.
+    fixture.CommandBox()->setText(QStringLiteral("look"));
+    QTest::keyClick(fixture.CommandBox(), Qt::Key_F2);
+    fixture.shell().reader().Stop();
+    QCOMPARE(fixture.CommandBox()->text(), QStringLiteral("look"));
+    QVERIFY(game.isEnabled());
+  }
+
+  void theDictionaryImageAndMenuEntryOpenTheBuiltInDictionaryWithoutVerbant() {
+    DesktopFixture fixture;
+    WriteDictionary(fixture);
+    auto& game = fixture.StartNewGame();
+    Click(&game, QStringLiteral("imgDictionary"));
+    QTRY_VERIFY(fixture.Window(QStringLiteral("frmDictionary")));
+    QTest::keyClick(fixture.shell().dialog(), Qt::Key_Escape);
+    QTRY_VERIFY(!fixture.shell().dialog());
+
+    QTest::keyClick(fixture.CommandBox(), Qt::Key_F1);
+    Click(fixture.Window(QStringLiteral("frmMenu")), QStringLiteral("lblDictionary"));
+    QTRY_VERIFY(fixture.Window(QStringLiteral("frmDictionary")));
+  }
+
+  void withVerbantSetTheWordGoesToVerbantOnly() {
+    QTemporaryDir programDir;
+    const QString argsFile = programDir.filePath(QStringLiteral("args.txt"));
+    const QString program = programDir.filePath(QStringLiteral("verbant"));
+    {
+      QFile script(program);
+      QVERIFY(script.open(QIODevice::WriteOnly));
+      script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(argsFile).toUtf8());
+      script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Verbant")).setValue(QStringLiteral("set/path"), program);
+    DesktopFixture fixture;
+    WriteDictionary(fixture);
+    auto& game = fixture.StartNewGame();
+    auto* description = Find<QTextEdit>(&game, QStringLiteral("txtRoomDesc"));
+
+    QTest::mouseDClick(description->viewport(), Qt::LeftButton, {}, PointOf(description, QStringLiteral("statue")));
+    QTRY_VERIFY(QFile::exists(argsFile));
+    QTest::qWait(200);
+    QFile args(argsFile);
+    QVERIFY(args.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(args.readAll()), QStringLiteral("statue\n"));
+    args.close();
+    QVERIFY(!fixture.shell().dialog());
+
+    QFile::remove(argsFile);
+    Click(&game, QStringLiteral("imgDictionary"));
+    QTRY_VERIFY(QFile::exists(argsFile));
+    QTest::qWait(200);
+    QVERIFY(args.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(args.readAll()), QStringLiteral("orlimond\n"));
+    QVERIFY(!fixture.shell().dialog());
+  }
+
+  void theStoryTextLooksUpItsWordsToo() {
+    DesktopFixture fixture;
+    WriteDictionary(fixture);
+    fixture.shell().StartWithoutSplash();
+    fixture.shell().TitleNewGame();
+    auto* story = fixture.shell().story();
+    QVERIFY(story);
+    QTextEdit* text = story->textArea();
+    QVERIFY(text->toPlainText().contains(QStringLiteral("missile")));
+    QTest::mouseDClick(text->viewport(), Qt::LeftButton, {}, PointOf(text, QStringLiteral("missile")));
+    QTRY_COMPARE(Headword(fixture), QStringLiteral("missile"));
+    QVERIFY(!story->isEnabled());
+    QTest::keyClick(fixture.shell().dialog(), Qt::Key_Escape);
+    QTRY_VERIFY(story->isEnabled());
+  }
+
+ private:
+  QTemporaryDir config_;
+};
+
+QTEST_MAIN(LookupTest)
+#include "desktop_lookup_test.moc"
