@@ -4,9 +4,11 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QTime>
 #include <QTimer>
 
+#include "display.h"
 #include "look.h"
 #include "text/paths.h"
 
@@ -90,15 +92,35 @@ void Shell::StartWithoutSplash() {
 void Shell::OpenMainWindow() {
   store_->flags.lexorapresent = std::filesystem::exists(text::ResolvePath(store_->root(), "Lexora/Data/DataPack.dat"));
   main_ = std::make_unique<MainWindow>(store_->Icon());
-  if (options_.windowed) {
-    main_->setFixedSize(kScreenSize);
-    main_->show();
-  } else {
-    main_->setWindowFlag(Qt::FramelessWindowHint);
-    // Without a window manager to honour the full-screen request the size is set here too.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) main_->setGeometry(screen->geometry());
+  auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), main_.get());
+  fullScreen->setContext(Qt::ApplicationShortcut);
+  connect(fullScreen, &QShortcut::activated, this, &Shell::ToggleFullScreen);
+  if (options_.windowed) main_->setMinimumSize(kScreenSize);
+  const bool remembered = !options_.settingsFile.isEmpty() && DisplaySettings(options_.settingsFile).FullScreen();
+  ShowMainWindow(remembered);
+}
+
+// The main window keeps the desktop's task bar and its own title unless full screen is asked for.
+void Shell::ShowMainWindow(bool fullScreen) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (fullScreen) {
+    // Without a window manager to honour the request the size is set here too.
+    if (screen) main_->setGeometry(screen->geometry());
     main_->showFullScreen();
+  } else if (options_.windowed) {
+    main_->resize(kScreenSize);
+    main_->showNormal();
+  } else {
+    if (screen) main_->setGeometry(screen->availableGeometry());
+    main_->showMaximized();
   }
+}
+
+void Shell::ToggleFullScreen() {
+  if (!main_) return;
+  const bool fullScreen = !main_->isFullScreen();
+  ShowMainWindow(fullScreen);
+  if (!options_.settingsFile.isEmpty()) DisplaySettings(options_.settingsFile).SetFullScreen(fullScreen);
 }
 
 void Shell::ShowTitle() {
