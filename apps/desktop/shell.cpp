@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTime>
 #include <QTimer>
 
@@ -92,9 +92,8 @@ void Shell::StartWithoutSplash() {
 void Shell::OpenMainWindow() {
   store_->flags.lexorapresent = std::filesystem::exists(text::ResolvePath(store_->root(), "Lexora/Data/DataPack.dat"));
   main_ = std::make_unique<MainWindow>(store_->Icon());
-  auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), main_.get());
-  fullScreen->setContext(Qt::ApplicationShortcut);
-  connect(fullScreen, &QShortcut::activated, this, &Shell::ToggleFullScreen);
+  // F11 works on every screen and window, whichever of their parts has the keys.
+  qApp->installEventFilter(this);
   if (options_.windowed) main_->setMinimumSize(kScreenSize);
   const bool remembered = !options_.settingsFile.isEmpty() && DisplaySettings(options_.settingsFile).FullScreen();
   ShowMainWindow(remembered);
@@ -114,6 +113,15 @@ void Shell::ShowMainWindow(bool fullScreen) {
     if (screen) main_->setGeometry(screen->availableGeometry());
     main_->showMaximized();
   }
+}
+
+bool Shell::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F11 && main_ &&
+      watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == main_.get()) {
+    ToggleFullScreen();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void Shell::ToggleFullScreen() {
@@ -141,6 +149,9 @@ GameScreen* Shell::ShowNewGameScreen() {
   connect(game, &GameScreen::tipsOnRequest, this, &Shell::GameTipsOnRequest);
   connect(game, &GameScreen::victoryDue, this, &Shell::GameVictory);
   connect(game, &GameScreen::lookUp, this, &Shell::LookUpExternally);
+  connect(game, &GameScreen::problem, this, [this](const QString& message) {
+    if (reportProblem) reportProblem(message);
+  });
   connect(game, &GameScreen::criticalError, this, [this] { Fatal(QString::fromLatin1(engine::CriticalError::kMessage)); });
   if (const auto problem = game->Load()) {
     game->deleteLater();

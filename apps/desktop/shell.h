@@ -101,6 +101,7 @@ class Shell : public QObject {
   // Notes whether Lexora is installed and opens the main window.
   void OpenMainWindow();
   void ShowMainWindow(bool fullScreen);
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void ShowTitle();
   // A new game screen, loaded and shown; null when the world cannot be read.
   GameScreen* ShowNewGameScreen();

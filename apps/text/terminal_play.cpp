@@ -298,6 +298,7 @@ class TerminalGame {
   }
 
   void ShowVictory() {
+    flags_.lblOpWin = shell::kEndScreen;
     const auto seed = static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
     std::cout << "\n"
               << printer_.Render(std::string(shell::kVictoryText) + shell::VictoryCode(shell::DrawVictoryNumbers(seed)), false, "\x1b[0;37m")
@@ -307,7 +308,7 @@ class TerminalGame {
   PlayOptions options_;
   Printer printer_;
   shell::ControlFlags flags_;
-  TextHost host_;
+  TextHost host_{flags_};
   std::unique_ptr<Game> game_;
   std::string shownDescription_;
 };
