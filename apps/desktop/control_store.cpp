@@ -93,7 +93,7 @@ const QPixmap& ControlStore::Picture(const engine::PictureChoice& choice) const 
 const QPixmap& ControlStore::Screen(ScreenPicture which) const { return screens_[static_cast<size_t>(which)]; }
 
 QPixmap GamePicture(const ControlStore& store, const std::string& relative) {
-  return QPixmap(FileName(text::ResolvePath(store.root(), "Orlimond/gfx/" + relative)));
+  return LoadOr(text::ResolvePath(store.root(), "Orlimond/gfx/" + relative), QPixmap());
 }
 
 std::optional<QCursor> LoadCursorFile(const std::filesystem::path& path) {

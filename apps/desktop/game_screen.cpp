@@ -9,6 +9,7 @@
 
 #include "control_store.h"
 #include "engine/load_error.h"
+#include "shell/save_file.h"
 #include "look.h"
 #include "text_lookup.h"
 #include "text/letter_case.h"
@@ -22,9 +23,23 @@ constexpr int kTipsDelay = 100;
 constexpr int kAfterLoadInterval = 10;
 constexpr int kVictoryDelay = 2000;
 constexpr int kIntroRoom = 1;  // the focus keeper leaves the command box alone here
+constexpr size_t kTypedLinesKept = 50;
 
 // The top of transcript box k: each box lies 18 2/3 pixels below the one before.
 int BoxTop(int k) { return 323 + k * 56 / 3; }
+
+// A picture that keeps its colours while the screen is disabled: disabling only blocks input.
+class PictureLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), pixmap());
+  }
+};
 
 // A plain rectangle outline that lets the mouse through.
 class FrameShape : public QWidget {
@@ -72,7 +87,7 @@ void GameScreen::BuildLayout() {
   roomDesc_ = NewTextArea(this, QStringLiteral("txtRoomDesc"), {40, 40, 417, 201}, colour::kPanel);
   roomDesc_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-  roomPicture_ = new QLabel(this);
+  roomPicture_ = new PictureLabel(this);
   roomPicture_->setObjectName(QStringLiteral("imgRoomPicture"));
   roomPicture_->setGeometry(464, 32, 305, 217);
   roomPicture_->setScaledContents(true);
@@ -192,19 +207,44 @@ bool GameScreen::Guarded(Call&& call) {
 void GameScreen::EnterCommand() {
   if (!game_) return;
   focusKeeper_->start(kFocusIntervalAfterTurn);
-  const std::string typed = ToGameText(command_->text());
+  const QString line = command_->text();
+  const std::string typed = ToGameText(line);
+  const int turns = game_->state().turns;
   if (!Guarded([&] { game_->RunTurn(typed); })) return;
+  if (!line.trimmed().isEmpty() && (typedLines_.empty() || typedLines_.back() != line)) {
+    typedLines_.push_back(line);
+    if (typedLines_.size() > kTypedLinesKept) typedLines_.pop_front();
+  }
+  recalled_ = typedLines_.size();
   command_->clear();
-  Redraw();
+  Redraw(game_->state().turns != turns);
   OpenPendingWindows();
 }
 
 void GameScreen::ClickInventory() {
   if (!game_ || !Guarded([this] { game_->ClickInventory(); })) return;
   command_->clear();
-  Redraw();
+  Redraw(true);
   focusKeeper_->start();
 }
+
+void GameScreen::UndoTurn() {
+  // A won game stays won: the victory screen is on its way.
+  if (!game_ || endScreen_->isActive() || !game_->UndoTurn()) return;
+  Redraw(true);
+}
+
+bool GameScreen::RecallTypedLine(int key) {
+  if (key == Qt::Key_Up && recalled_ > 0) {
+    command_->setText(typedLines_[--recalled_]);
+  } else if (key == Qt::Key_Down && recalled_ < typedLines_.size()) {
+    ++recalled_;
+    command_->setText(recalled_ < typedLines_.size() ? typedLines_[recalled_] : QString());
+  }
+  return key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+bool GameScreen::VictoryScreenShown() const { return text::EqualsIgnoringCase(store_.flags.lblOpWin, shell::kEndScreen); }
 
 void GameScreen::OpenWindow(engine::Window window) { pendingWindows_.push_back(window); }
 
@@ -224,12 +264,16 @@ void GameScreen::HandOver(engine::Window window, bool writeQuickSave) {
   using engine::Window;
   const bool disables = window == Window::Menu || window == Window::Save || window == Window::Load || window == Window::Quit;
   const bool needsQuickSave = window == Window::Menu || window == Window::Map || window == Window::Save || window == Window::Load;
-  if (disables) setEnabled(false);
   if (needsQuickSave && writeQuickSave && game_) {
     bool written = false;
     if (!Guarded([&] { written = game_->WriteQuickSave(); })) return;
-    if (!written) qWarning("The quick save could not be written.");
+    // The window would read an older quick save: it does not open, and the game goes on.
+    if (!written) {
+      emit problem(QString::fromLatin1(shell::kQuickSaveFailed));
+      return;
+    }
   }
+  if (disables) setEnabled(false);
   if (window == Window::Victory) {
     StartVictoryTimer();
     return;
@@ -271,11 +315,14 @@ void GameScreen::KeepFocus() {
 
 void GameScreen::TipsTick() {
   tips_->stop();
-  if (game_ && game_->showTipsAtStart() && !store_.flags.chkTipShown) emit windowRequested(engine::Window::Tips);
+  // The load window asked for on the title screen comes first; the tip waits until the
+  // screen is shown again.
   if (text::EqualsIgnoringCase(store_.flags.lblHidden, shell::kHiddenLoad)) {
     setEnabled(false);
     emit windowRequested(engine::Window::Load);
+    return;
   }
+  if (game_ && game_->showTipsAtStart() && !store_.flags.chkTipShown) emit windowRequested(engine::Window::Tips);
 }
 
 void GameScreen::AfterLoadTick() {
@@ -284,9 +331,11 @@ void GameScreen::AfterLoadTick() {
   afterLoad_->stop();
   command_->setText(QStringLiteral("refresh"));
   EnterCommand();
+  result_->setFocus();
+  result_->moveCursor(QTextCursor::Start);
 }
 
-void GameScreen::Redraw() {
+void GameScreen::Redraw(bool turnRecorded) {
   const engine::GameState& state = game_->state();
   roomDesc_->clear();
   AppendRuns(*roomDesc_, engine::RenderMarkup(state.view.text, true));
@@ -294,7 +343,7 @@ void GameScreen::Redraw() {
   roomPicture_->setPixmap(store_.Picture(state.picture));
 
   std::vector<std::string> lines = game_->TranscriptLines();
-  if (lines == lines_ && !lines_.empty()) return;
+  if (lines == lines_ && !lines_.empty() && !turnRecorded) return;
   lines_ = std::move(lines);
   const QSignalBlocker blocker(scroll_);
   if (static_cast<int>(lines_.size()) < engine::kTranscriptBoxes) {
@@ -329,8 +378,14 @@ void GameScreen::MouseOverText(QPoint position) {
 
 bool GameScreen::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const int key = press->key();
     if (HandleKey(key)) return true;
+    if (key == Qt::Key_Z && press->modifiers() == Qt::ControlModifier) {
+      UndoTurn();
+      return true;
+    }
+    if (watched == command_ && RecallTypedLine(key)) return true;
     // Enter presses the Enter button wherever the focus is; the key goes no further.
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       enter_->click();

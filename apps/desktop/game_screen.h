@@ -5,6 +5,7 @@
 // the player asks for during a turn open once the turn is over.
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,11 @@ class GameScreen : public Screen, public engine::Host {
 
   void OpenWindow(engine::Window window) override;
   void StartVictoryTimer() override;
+  // The victory screen has opened once the shared flag names it.
+  bool VictoryScreenShown() const override;
+
+  // Ctrl+Z: the last turn taken back, its transcript and score with it.
+  void UndoTurn();
 
  signals:
   // The screen has done its part (quick save, disabling itself); the shell opens the window.
@@ -63,6 +69,8 @@ class GameScreen : public Screen, public engine::Host {
   void criticalError();
   void lookUp(const QString& selected);
   void dictionaryChosen();
+  // A problem the game goes on after, for the player to read.
+  void problem(const QString& message);
 
  protected:
   void Activated() override;
@@ -75,7 +83,10 @@ class GameScreen : public Screen, public engine::Host {
   // The core has written the quick save itself for windows asked for by typed commands.
   void HandOver(engine::Window window, bool writeQuickSave = true);
   void OpenPendingWindows();
-  void Redraw();
+  // The transcript goes back to its top when its lines changed or a turn was recorded.
+  void Redraw(bool turnRecorded = false);
+  // Up and Down in the command box: the lines typed before.
+  bool RecallTypedLine(int key);
   void ShowTranscript(int first);
   void KeepFocus();
   void TipsTick();
@@ -92,6 +103,8 @@ class GameScreen : public Screen, public engine::Host {
   std::optional<std::string> saveProblem_;
   QPoint rememberedMouse_;
   int wheelTurn_ = 0;  // eighths of a degree not yet scrolled
+  std::deque<QString> typedLines_;  // the last lines typed, oldest first
+  size_t recalled_ = 0;             // the position in typedLines_ Up and Down have reached
 
   TextLookup* textLookup_ = nullptr;
   QTextEdit* roomDesc_ = nullptr;

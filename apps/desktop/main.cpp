@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QMessageBox>
 
+#include "display.h"
 #include "look.h"
 #include "screenshots.h"
 #include "shell.h"
@@ -29,6 +30,11 @@ int main(int argc, char** argv) {
   if (Asks(argc, argv, "--screenshots") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  const orlimond::desktop::DisplaySettings display(orlimond::desktop::DisplaySettings::DefaultFile());
+  if (const QString problem = orlimond::desktop::PrepareScale(argc, argv, display, Asks(argc, argv, "--screenshots")); !problem.isEmpty()) {
+    std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+    return 2;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orlimond"));
   QApplication::setApplicationVersion(QStringLiteral(ORLIMOND_VERSION));
@@ -40,13 +46,16 @@ int main(int argc, char** argv) {
   parser.addVersionOption();
   const QCommandLineOption root(QStringLiteral("root"), QStringLiteral("The working folder that holds the game folder Orlimond."),
                                 QStringLiteral("DIR"), QStringLiteral("."));
-  const QCommandLineOption windowed(QStringLiteral("windowed"), QStringLiteral("An ordinary 801 x 601 window instead of full screen."));
+  const QCommandLineOption windowed(QStringLiteral("windowed"), QStringLiteral("An ordinary window instead of a maximised one."));
+  const QCommandLineOption scale(QStringLiteral("scale"),
+                                 QStringLiteral("Draw the game N times its plain 801 x 601 size, remembered (\"auto\": fit the screen)."),
+                                 QStringLiteral("N"));
   const QCommandLineOption screenshots(QStringLiteral("screenshots"), QStringLiteral("Draw each screen into OUTDIR/NAME.png and exit."),
                                        QStringLiteral("OUTDIR"));
   const QCommandLineOption walkthrough(QStringLiteral("walkthrough"),
                                        QStringLiteral("Commands for the screenshots, one a line (default: DIR/walkthrough.txt)."),
                                        QStringLiteral("FILE"));
-  parser.addOptions({root, windowed, screenshots, walkthrough});
+  parser.addOptions({root, windowed, scale, screenshots, walkthrough});
   parser.process(app);
 
   const std::filesystem::path rootDir = parser.value(root).toStdString();
@@ -63,7 +72,7 @@ int main(int argc, char** argv) {
     return orlimond::desktop::TakeScreenshots(rootDir, parser.value(screenshots).toStdString(), commands);
   }
 
-  orlimond::desktop::Shell shell({rootDir, parser.isSet(windowed)});
+  orlimond::desktop::Shell shell({rootDir, parser.isSet(windowed), display.file()});
   QObject::connect(&shell, &orlimond::desktop::Shell::programEnded, &app, [](int code) { QApplication::exit(code); });
   shell.StartUp();
   return QApplication::exec();

@@ -1,5 +1,6 @@
 #include "map_window.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -57,7 +58,10 @@ bool Storable(const QString& text) {
 }  // namespace
 
 QPixmap DrawMapPicture(const QPixmap& background, const std::vector<MapShape>& shapes) {
-  QPixmap picture(kScreenSize);
+  // Drawn at the screen's pixel density, so lines and names stay sharp when the game is scaled.
+  const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+  QPixmap picture((QSizeF(kScreenSize) * ratio).toSize());
+  picture.setDevicePixelRatio(ratio);
   picture.fill(colour::kDialogUnder);
   QPainter painter(&picture);
   if (!background.isNull()) painter.drawPixmap(picture.rect(), background);

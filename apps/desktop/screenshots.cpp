@@ -158,7 +158,7 @@ int TakeScreenshots(const std::filesystem::path& root, const std::filesystem::pa
                     const std::filesystem::path& walkthrough) {
   std::error_code error;
   std::filesystem::create_directories(outDir, error);
-  Shell shell({root, true});
+  Shell shell({root, true, {}});
   bool failed = false;
   shell.reportFatal = [&failed](const QString& message) {
     std::fprintf(stderr, "%s\n", message.toStdString().c_str());

@@ -4,9 +4,11 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QTime>
 #include <QTimer>
 
+#include "display.h"
 #include "look.h"
 #include "text/paths.h"
 
@@ -90,15 +92,43 @@ void Shell::StartWithoutSplash() {
 void Shell::OpenMainWindow() {
   store_->flags.lexorapresent = std::filesystem::exists(text::ResolvePath(store_->root(), "Lexora/Data/DataPack.dat"));
   main_ = std::make_unique<MainWindow>(store_->Icon());
-  if (options_.windowed) {
-    main_->setFixedSize(kScreenSize);
-    main_->show();
-  } else {
-    main_->setWindowFlag(Qt::FramelessWindowHint);
-    // Without a window manager to honour the full-screen request the size is set here too.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) main_->setGeometry(screen->geometry());
+  // F11 works on every screen and window, whichever of their parts has the keys.
+  qApp->installEventFilter(this);
+  if (options_.windowed) main_->setMinimumSize(kScreenSize);
+  const bool remembered = !options_.settingsFile.isEmpty() && DisplaySettings(options_.settingsFile).FullScreen();
+  ShowMainWindow(remembered);
+}
+
+// The main window keeps the desktop's task bar and its own title unless full screen is asked for.
+void Shell::ShowMainWindow(bool fullScreen) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (fullScreen) {
+    // Without a window manager to honour the request the size is set here too.
+    if (screen) main_->setGeometry(screen->geometry());
     main_->showFullScreen();
+  } else if (options_.windowed) {
+    main_->resize(kScreenSize);
+    main_->showNormal();
+  } else {
+    if (screen) main_->setGeometry(screen->availableGeometry());
+    main_->showMaximized();
   }
+}
+
+bool Shell::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F11 && main_ &&
+      watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == main_.get()) {
+    ToggleFullScreen();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void Shell::ToggleFullScreen() {
+  if (!main_) return;
+  const bool fullScreen = !main_->isFullScreen();
+  ShowMainWindow(fullScreen);
+  if (!options_.settingsFile.isEmpty()) DisplaySettings(options_.settingsFile).SetFullScreen(fullScreen);
 }
 
 void Shell::ShowTitle() {
@@ -121,6 +151,9 @@ GameScreen* Shell::ShowNewGameScreen() {
   connect(game, &GameScreen::lookUp, this, &Shell::LookUpExternally);
   connect(game, &GameScreen::dictionaryChosen, this, &Shell::DictionaryChosen);
   AttachLookups(game->textLookup());
+  connect(game, &GameScreen::problem, this, [this](const QString& message) {
+    if (reportProblem) reportProblem(message);
+  });
   connect(game, &GameScreen::criticalError, this, [this] { Fatal(QString::fromLatin1(engine::CriticalError::kMessage)); });
   if (const auto problem = game->Load()) {
     game->deleteLater();

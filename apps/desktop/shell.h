@@ -38,7 +38,8 @@ class Shell : public QObject {
  public:
   struct Options {
     std::filesystem::path root;
-    bool windowed = false;  // an ordinary 801 × 601 window instead of full screen
+    bool windowed = false;  // an ordinary 801 × 601 window instead of a maximised one
+    QString settingsFile;   // where display choices are remembered; none when empty
   };
 
   explicit Shell(Options options, QObject* parent = nullptr);
@@ -62,6 +63,9 @@ class Shell : public QObject {
   std::function<void(const QString& message)> reportFatal;
   // How a problem the game goes on after is reported; a message box unless replaced.
   std::function<void(const QString& message)> reportProblem;
+
+  // F11: full screen and back to the window it was, remembered for the next run.
+  void ToggleFullScreen();
 
   // The window flow (shell.cpp): the full screens.
   void TitleNewGame();
@@ -115,6 +119,8 @@ class Shell : public QObject {
  private:
   // Notes whether Lexora is installed and opens the main window.
   void OpenMainWindow();
+  void ShowMainWindow(bool fullScreen);
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void ShowTitle();
   // A new game screen, loaded and shown; null when the world cannot be read.
   GameScreen* ShowNewGameScreen();

@@ -61,6 +61,7 @@ TipsWindow::TipsWindow(QWidget* parent, ControlStore& store) : DialogWindow(pare
 
   close_ = AddClosingLabel(store, QStringLiteral("Label4"), {178, 186, 113, 25}, QStringLiteral("Close tips"), 9.75,
                            colour::kNormalText);
+  close_->SetBold(true);  // regular once the mouse has passed over it
   KeepClosingRegularOver(czech_->viewport());
   KeepClosingRegularOver(next);
   connect(close_, &ClickableLabel::clicked, this, &TipsWindow::closed);

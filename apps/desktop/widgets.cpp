@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include "look.h"
@@ -147,6 +148,8 @@ void AppendRuns(QTextEdit& area, const std::vector<engine::StyledRun>& runs, con
     format.setFont(ArialFont(points, true));
     format.setForeground(colour);
     if (run.style == engine::TextStyle::ParagraphEnd) {
+      // A text that opens with a paragraph end opens with a low empty line, not a full one.
+      if (cursor.atStart() && cursor.block().length() == 1) cursor.setBlockCharFormat(format);
       // The new paragraph starts in the same small size, so an empty last line stays low.
       QTextBlockFormat block;
       cursor.insertBlock(block, format);

@@ -29,6 +29,7 @@ using engine::Game;
 using engine::Window;
 
 constexpr size_t kWidth = 78;
+constexpr const char* kUndo = "/undo";
 
 // One line of standard input without its line end, converted to the code page.
 bool ReadLine(std::string& line) {
@@ -120,7 +121,11 @@ class TerminalGame {
     std::string line;
     while (!host_.victory && ReadLine(line)) {
       host_.Clear();
-      game_->RunTurn(line);
+      if (IsUndo(line)) {
+        game_->UndoTurn();
+      } else {
+        game_->RunTurn(line);
+      }
       std::cout << StateJson(game_->state(), host_.windows, host_.victory) << std::endl;
     }
     return 0;
@@ -128,13 +133,18 @@ class TerminalGame {
 
   int RunInteractive() {
     std::cout << printer_.Render(shell::kStoryText, false, "\x1b[0;37m") << "\n\n";
-    std::cout << "Type your commands in English and press Enter. Type \"quit\" to stop.\n";
+    std::cout << "Type your commands in English and press Enter. Type \"quit\" to stop.\n"
+              << "Type \"" << kUndo << "\" to take the last turn back (up to " << engine::UndoHistory::kDepth << " turns).\n";
     std::cout << LearnerCommands::kIntroduction << "\n\n";
     ShowDescription();
     std::string line;
     while (true) {
       std::cout << (printer_.Render("!i>i!", false, "") + " ") << std::flush;
       if (!ReadLine(line)) break;
+      if (IsUndo(line)) {
+        Undo();
+        continue;
+      }
       if (learner_.Handle(line, game_->state())) continue;
       const engine::GameState before = game_->state();
       host_.Clear();
@@ -152,6 +162,18 @@ class TerminalGame {
     }
     std::cout << "\n";
     return 0;
+  }
+
+  // The slash separates a world line's fields, so no word of a world can begin with it.
+  static bool IsUndo(const std::string& line) { return text::EqualsIgnoringCase(line, kUndo); }
+
+  void Undo() {
+    if (!game_->UndoTurn()) {
+      std::cout << "There is no turn to take back.\n";
+      return;
+    }
+    std::cout << "The last turn is taken back.\n";
+    ShowDescription();
   }
 
   static bool AsksForTheRoom(const std::string& line) {
@@ -279,6 +301,7 @@ class TerminalGame {
   }
 
   void ShowVictory() {
+    flags_.lblOpWin = shell::kEndScreen;
     const auto seed = static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
     std::cout << "\n"
               << printer_.Render(std::string(shell::kVictoryText) + shell::VictoryCode(shell::DrawVictoryNumbers(seed)), false, "\x1b[0;37m")
@@ -288,7 +311,7 @@ class TerminalGame {
   PlayOptions options_;
   Printer printer_;
   shell::ControlFlags flags_;
-  TextHost host_;
+  TextHost host_{flags_};
   std::unique_ptr<Game> game_;
   std::string shownDescription_;
   LearnerCommands learner_{options_.root, std::cout};

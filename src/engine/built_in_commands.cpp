@@ -68,12 +68,16 @@ bool ExaminesOneItemAtHand(const SentenceFacts& sentence) {
          (object.scopeWord == "here" || object.scopeWord == "inv" || object.scopeWord == "worn");
 }
 
-// The windows of the game: the quick save is written first for those that read it.
+// The windows of the game: the quick save is written first for those that read it, and a
+// window whose quick save cannot be written does not open.
 std::string OpenWindows(BuiltInContext& context, const SentenceFacts& sentence) {
   std::string reply;
   auto open = [&](Window window, bool writeQuickSave) {
+    if (writeQuickSave && !shell::WriteQuickSave(context.root, context.state)) {
+      reply = shell::kQuickSaveFailed;
+      return;
+    }
     reply = " ";
-    if (writeQuickSave) shell::WriteQuickSave(context.root, context.state);
     context.host.OpenWindow(window);
   };
   if (KeyIs(sentence, {"304005", "410006", "807"})) open(Window::Map, true);

@@ -108,6 +108,9 @@ void Game::RunTurn(std::string_view typedText) {
   language::ParserState& parser = lang.parser;
   language::LanguageContext context{state_, lang.lexicon, parser, host_};
   const std::string typed(typedText);
+  // A turn that records nothing (an empty line, the silent refresh) is no step of its own.
+  TurnSnapshot before = TakeSnapshot(state_);
+  recorded_ = false;
   AppendToLog(typed);
   parser.quotedText.clear();
   parser.commandWords = {};
@@ -154,9 +157,11 @@ void Game::RunTurn(std::string_view typedText) {
     if (!text::EqualsIgnoringCase(flags_.lblOpWin, shell::kEndScreen)) DescribeRoom(state_);
     if (parser.pendingText.empty()) break;
   }
+  if (recorded_) undo_.Push(std::move(before));
 }
 
 void Game::ClickInventory() {
+  undo_.Push(TakeSnapshot(state_));
   const std::string reply = ListInventory(state_);
   RecordTurn("inventory", reply, false);
   AppendToLog("IVENTORY CLICK");
@@ -171,6 +176,7 @@ void Game::RecordTurn(const std::string& echo, const std::string& reply, bool lo
     command.replace(direct, 8, " \"" + language_->parser.quotedText + "\"");
   }
   state_.history[0] = {command, reply};
+  recorded_ = true;
   if (logReply) AppendToLog("-----------" + reply);
   state_.turns = Clamp16(static_cast<long>(state_.turns) + 1);
 }
@@ -188,6 +194,13 @@ void Game::AppendToLog(const std::string& line) const {
   // The log is only ever written; a log that cannot be written is left alone.
   std::ofstream log(text::ResolvePath(root_, kLogFile), std::ios::binary | std::ios::app);
   log << line << "\r\n";
+}
+
+bool Game::UndoTurn() {
+  TurnSnapshot snapshot;
+  if (!undo_.Pop(snapshot)) return false;
+  Restore(state_, snapshot);
+  return true;
 }
 
 bool Game::WriteQuickSave() const { return shell::WriteQuickSave(root_, state_); }

@@ -13,6 +13,7 @@
 #include "engine/game_state.h"
 #include "engine/host.h"
 #include "engine/load_error.h"
+#include "engine/undo.h"
 #include "shell/control_flags.h"
 
 namespace orlimond::engine {
@@ -40,6 +41,12 @@ class Game {
 
   // The inventory image: records "inventory" with the inventory reply, without rules.
   void ClickInventory();
+
+  // Takes the last turn (a typed line or the inventory image) back: the state, the history
+  // and the score as they were before it. False when there is nothing to take back; a new
+  // or loaded game starts with nothing. Never touches a file.
+  bool UndoTurn();
+  int undoDepth() const { return static_cast<int>(undo_.size()); }
 
   // Writes the quick save, as the screen does before it opens the menu, map, save or load
   // window. Throws CriticalError when the current room has no room line.
@@ -70,6 +77,8 @@ class Game {
   GameState state_;
   bool showTipsAtStart_ = false;
   std::unique_ptr<Language> language_;
+  UndoHistory undo_;
+  bool recorded_ = false;  // the turn under way has recorded a line of the history
 };
 
 }  // namespace orlimond::engine

@@ -59,6 +59,12 @@ std::optional<engine::LoadError> ApplySaveData(engine::GameState& state, const S
 // Writes the quick save from the game; the old file stays until the new one is complete.
 bool WriteQuickSave(const std::filesystem::path& root, const engine::GameState& state);
 
+// What the player is told when the quick save cannot be written: the window that would read
+// it does not open, and the game goes on.
+inline constexpr const char* kQuickSaveFailed =
+    "The game could not be saved: the file Orlimond/data/quicksave.dat could not be written (is the game "
+    "folder read-only, or the disk full?). The saved games are as they were; the game goes on.";
+
 // Reads the quick save over the game; on any problem the state is left as it was.
 std::optional<engine::LoadError> ReadQuickSave(const std::filesystem::path& root, engine::GameState& state);
 

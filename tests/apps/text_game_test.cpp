@@ -233,6 +233,42 @@ TEST_F(TextGameTest, WindowsAreListedAndTheQuickSaveWritten) {
   EXPECT_TRUE(std::filesystem::exists(folder_.Path("Orlimond/data/quicksave.dat")));
 }
 
+TEST_F(TextGameTest, AQuickSaveThatCannotBeWrittenLeavesTheSlotsAlone) {
+  std::filesystem::create_directories(folder_.Path("Orlimond/data/quicksave.dat"));
+  const std::string slot = folder_.ReadBytes("Orlimond/saved/saved1.sav");
+  const Session session = Run({"save", "map"});
+  ASSERT_EQ(session.states.size(), 3u) << session.errors;
+  for (size_t i = 1; i < 3; ++i) {
+    EXPECT_EQ(session.states[i]["windows"], json::array());
+    EXPECT_NE(Reply(session.states[i]).find("The game could not be saved"), std::string::npos);
+  }
+  EXPECT_EQ(folder_.ReadBytes("Orlimond/saved/saved1.sav"), slot);
+}
+
+TEST_F(TextGameTest, UndoTakesTurnsBackToTheStartAndNoFurther) {
+  const Session session = Run({"take lamp", "n", "", "refresh", "down", "/undo", "/UNDO", "/undo", "/undo", "take lamp"});
+  ASSERT_EQ(session.states.size(), 11u) << session.errors;
+  const auto& s = session.states;
+  EXPECT_EQ(s[6], s[4]);  // "down" taken back; the silent lines before it were no turns of their own
+  EXPECT_EQ(s[7], s[1]);  // "n" taken back
+  EXPECT_EQ(s[8], s[0]);  // "take lamp" taken back: the start
+  EXPECT_EQ(s[9], s[0]);  // nothing more to take back
+  EXPECT_EQ(Reply(s[10]), "Okay, I take the lamp. ");
+  EXPECT_EQ(s[10]["turns"], 1);
+}
+
+TEST_F(TextGameTest, UndoReachesTenTurnsBack) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 6; ++i) {
+    lines.push_back("n");
+    lines.push_back("s");
+  }
+  for (int i = 0; i < 12; ++i) lines.push_back("/undo");
+  const Session session = Run(lines);
+  ASSERT_EQ(session.states.size(), 25u) << session.errors;
+  EXPECT_EQ(session.states.back(), session.states[0]);
+}
+
 TEST_F(TextGameTest, ABrokenWorldStopsWithFileAndLine) {
   folder_.Write("Orlimond/data/rooms.dat", {"plain", "rm:01-----Hall./nme:Hall/exs:000000000000000000000000/shw:1/"});
   const Session session = Run({"n"});

@@ -13,7 +13,7 @@ void CopyGameFolder(const GameFolder& folder, const std::filesystem::path& from)
 
 DesktopFixture::DesktopFixture() {
   CopyGameFolder(folder_, ORLIMOND_FIXTURE);
-  shell_ = std::make_unique<desktop::Shell>(desktop::Shell::Options{folder_.root(), true});
+  shell_ = std::make_unique<desktop::Shell>(desktop::Shell::Options{folder_.root(), true, {}});
   shell_->reportFatal = [this](const QString& message) { fatal = message; };
   shell_->reportProblem = [this](const QString& message) { fatal = message; };
   QObject::connect(shell_.get(), &desktop::Shell::programEnded, [this](int code) { ended = code; });

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "desktop_fixture.h"
+#include "display.h"
 
 using orlimond::desktop::ClickableLabel;
 using orlimond::testing::Click;
@@ -191,6 +192,74 @@ class FlowTest : public QObject {
     fixture.shell().TitleNewGame();
     fixture.shell().StoryStartGame();
     QTRY_VERIFY(fixture.Window(QStringLiteral("frmTips")));
+  }
+
+  void aTipWaitsUntilTheLoadWindowFromTheTitleHasClosed() {
+    DesktopFixture fixture;
+    fixture.folder().Write("Orlimond/data/ini.dat", {"0", "Yes", " 1 ", "0", "0"});
+    fixture.StartAtTitle();
+    Click(fixture.shell().title(), QStringLiteral("lblButton2"));
+    QTRY_VERIFY(fixture.Window(QStringLiteral("frmLoadSave")));
+    QTest::qWait(200);
+    QVERIFY(!fixture.store().flags.chkTipShown);
+    QCOMPARE(fixture.folder().ReadBytes("Orlimond/data/ini.dat").substr(0, 1), std::string("0"));
+    Click(fixture.Window(QStringLiteral("frmLoadSave")), QStringLiteral("lblCancel"));
+    QTRY_VERIFY(fixture.Window(QStringLiteral("frmTips")));
+    QVERIFY(fixture.store().flags.chkTipShown);
+  }
+
+  void theMainWindowIsMaximisedWithItsTitleAndF11SwitchesToFullScreen() {
+    orlimond::testing::GameFolder folder;
+    orlimond::testing::CopyGameFolder(folder, ORLIMOND_FIXTURE);
+    const QString settings = QString::fromStdString(folder.Path("display.ini").string());
+    {
+      orlimond::desktop::Shell shell({folder.root(), false, settings});
+      shell.StartWithoutSplash();
+      QWidget* main = shell.mainWindow();
+      QVERIFY(!(main->windowFlags() & Qt::FramelessWindowHint));
+      QVERIFY(main->windowState() & Qt::WindowMaximized);
+      QTest::keyClick(main, Qt::Key_F11);
+      QVERIFY(main->isFullScreen());
+    }
+    {
+      orlimond::desktop::Shell shell({folder.root(), false, settings});
+      shell.StartWithoutSplash();
+      QWidget* main = shell.mainWindow();
+      QVERIFY(main->isFullScreen());  // remembered
+      QTest::keyClick(main, Qt::Key_F11);
+      QVERIFY(!main->isFullScreen());
+      QVERIFY(main->windowState() & Qt::WindowMaximized);
+    }
+    QVERIFY(!orlimond::desktop::DisplaySettings(settings).FullScreen());
+  }
+
+  void theScaleFitsTheScreen_data() {
+    QTest::addColumn<QSizeF>("available");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1920 x 1080") << QSizeF(1920, 1080) << 1.72;
+    QTest::newRow("1024 x 768") << QSizeF(1024, 768) << 1.22;
+    QTest::newRow("portrait") << QSizeF(1080, 1920) << 1.34;
+    QTest::newRow("smaller than the game") << QSizeF(640, 480) << 1.0;
+    QTest::newRow("unknown") << QSizeF() << 1.0;
+  }
+
+  void theScaleFitsTheScreen() {
+    QFETCH(QSizeF, available);
+    QFETCH(double, scale);
+    const double fit = orlimond::desktop::FitScale(available);
+    QVERIFY2(qAbs(fit - scale) < 1e-9, qPrintable(QString::number(fit)));
+    if (scale > 1.0) QVERIFY(801 * fit <= available.width() && 601 * fit <= available.height());
+  }
+
+  void aTypedScaleIsAFactorOrAuto() {
+    using orlimond::desktop::ParseScale;
+    QCOMPARE(ParseScale(QStringLiteral("2")).factor, std::optional<double>(2.0));
+    QCOMPARE(ParseScale(QStringLiteral("1.5")).factor, std::optional<double>(1.5));
+    QVERIFY(!ParseScale(QStringLiteral("auto")).factor);
+    QVERIFY(ParseScale(QStringLiteral("auto")).problem.isEmpty());
+    for (const char* bad : {"", "big", "0", "-1", "100", "nan"}) {
+      QVERIFY2(!ParseScale(QString::fromLatin1(bad)).problem.isEmpty(), bad);
+    }
   }
 
   void aWorldThatCannotBeReadIsFatal() {

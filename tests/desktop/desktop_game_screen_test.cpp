@@ -208,6 +208,112 @@ class GameScreenTest : public QObject {
     QCOMPARE(game.game().state().turns, 1);
   }
 
+  void aQuickSaveThatCannotBeWrittenStopsTheHandOver_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("save image") << "imgSave";
+    QTest::newRow("F9") << "F9";
+    QTest::newRow("F1") << "F1";
+    QTest::newRow("typed save") << "save";
+  }
+
+  void aQuickSaveThatCannotBeWrittenStopsTheHandOver() {
+    QFETCH(QString, how);
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    fixture.Type(QStringLiteral("take lamp"));
+    // A folder where the quick save belongs: the file cannot be written.
+    std::filesystem::create_directories(fixture.folder().Path("Orlimond/data/quicksave.dat"));
+    const std::string slot = fixture.folder().ReadBytes("Orlimond/saved/saved1.sav");
+    if (how == QStringLiteral("imgSave")) {
+      QTest::mouseClick(Find(&game, how), Qt::LeftButton);
+    } else if (how.startsWith(QLatin1Char('F'))) {
+      QTest::keyClick(fixture.CommandBox(), how == QStringLiteral("F9") ? Qt::Key_F9 : Qt::Key_F1);
+    } else {
+      fixture.Type(how);
+    }
+    QVERIFY(!fixture.shell().dialog());
+    QVERIFY(game.isEnabled());
+    const QString told = how == QStringLiteral("save") ? Box(game, 1) : fixture.fatal;
+    QVERIFY2(told.startsWith(QStringLiteral("The game could not be saved")), qPrintable(told));
+    QCOMPARE(fixture.folder().ReadBytes("Orlimond/saved/saved1.sav"), slot);
+    fixture.Type(QStringLiteral("drop lamp"));  // the game goes on
+    QCOMPARE(Box(game, 0), QStringLiteral("drop lamp"));
+  }
+
+  void aDisabledScreenKeepsThePictureInColour() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    QWidget* picture = Find(&game, QStringLiteral("imgRoomPicture"));
+    const QImage enabled = picture->grab().toImage();
+    game.setEnabled(false);
+    QCOMPARE(picture->grab().toImage(), enabled);
+  }
+
+  void theTranscriptShowsItsTopAfterEveryTurn() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    auto* scroll = Find<QScrollBar>(&game, QStringLiteral("vslResult"));
+    // Twenty turns alike fill the history: one more leaves the lines as they were.
+    for (int i = 0; i < 21; ++i) fixture.Type(QStringLiteral("xyzzy"));
+    QVERIFY(scroll->isVisible());
+    scroll->setValue(3);
+    fixture.Type(QStringLiteral("xyzzy"));
+    QCOMPARE(scroll->value(), 0);
+  }
+
+  void theGameScreenAnswersWhetherTheVictoryIsShown() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    const orlimond::engine::Host& host = game;
+    QVERIFY(!host.VictoryScreenShown());
+    fixture.store().flags.lblOpWin = "EndScreen";
+    QVERIFY(host.VictoryScreenShown());
+  }
+
+  void ctrlZTakesTurnsBack() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    const auto& state = game.game().state();
+    QTest::keyClick(fixture.CommandBox(), Qt::Key_Z, Qt::ControlModifier);  // nothing to take back yet
+    QCOMPARE(state.turns, 0);
+    fixture.Type(QStringLiteral("take lamp"));
+    fixture.Type(QStringLiteral("n"));
+    QCOMPARE(state.currentRoom, 2);
+    const auto saved = fixture.folder().ReadBytes("Orlimond/saved/saved1.sav");
+
+    QTest::keyClick(fixture.CommandBox(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(state.currentRoom, 1);
+    QCOMPARE(state.turns, 1);
+    QCOMPARE(Box(game, 0), QStringLiteral("take lamp"));
+    QVERIFY(PlainTextOf(&game, QStringLiteral("txtRoomDesc")).contains(QStringLiteral("hall")));
+    QTest::keyClick(fixture.CommandBox(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(state.turns, 0);
+    QCOMPARE(state.items[10].location, 1);
+    QCOMPARE(Box(game, 0), QString());
+    QTest::keyClick(fixture.CommandBox(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(state.turns, 0);
+    QCOMPARE(fixture.folder().ReadBytes("Orlimond/saved/saved1.sav"), saved);
+  }
+
+  void upAndDownRecallTheTypedLines() {
+    DesktopFixture fixture;
+    fixture.StartNewGame();
+    QLineEdit* command = fixture.CommandBox();
+    for (const char* line : {"take lamp", "xyzzy", "xyzzy", "drop lamp"}) fixture.Type(QString::fromLatin1(line));
+    QCOMPARE(command->text(), QString());
+    const std::vector<std::pair<Qt::Key, const char*>> steps{
+        {Qt::Key_Up, "drop lamp"}, {Qt::Key_Up, "xyzzy"}, {Qt::Key_Up, "take lamp"}, {Qt::Key_Up, "take lamp"},
+        {Qt::Key_Down, "xyzzy"},   {Qt::Key_Down, "drop lamp"}, {Qt::Key_Down, ""},     {Qt::Key_Down, ""}};
+    for (const auto& [key, expected] : steps) {
+      QTest::keyClick(command, key);
+      QCOMPARE(command->text(), QString::fromLatin1(expected));
+    }
+    // Only the last fifty lines are kept.
+    for (int i = 0; i < 55; ++i) fixture.Type(QStringLiteral("x%1").arg(i));
+    for (int i = 0; i < 60; ++i) QTest::keyClick(command, Qt::Key_Up);
+    QCOMPARE(command->text(), QStringLiteral("x5"));
+  }
+
   void f12DoesNothing() {
     DesktopFixture fixture;
     GameScreen& game = fixture.StartNewGame();
@@ -326,6 +432,10 @@ class GameScreenTest : public QObject {
     QCOMPARE(QString::fromStdString(log->back()), QStringLiteral("refresh"));
     // "refresh" is the silent code in this world: nothing is recorded.
     QCOMPARE(game.game().state().turns, 1);
+    // The output box has the focus, at its start.
+    auto* result = Find<QTextEdit>(&game, QStringLiteral("txtResult"));
+    QVERIFY(result->hasFocus());
+    QCOMPARE(result->textCursor().position(), 0);
   }
 };
 

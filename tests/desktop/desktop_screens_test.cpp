@@ -1,5 +1,6 @@
 // The title, story and victory screens on their own, and the victory code.
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFontInfo>
 #include <QRegularExpression>
@@ -18,6 +19,7 @@
 using orlimond::desktop::ClickableLabel;
 using orlimond::desktop::ControlStore;
 using orlimond::desktop::StoryScreen;
+using orlimond::desktop::TextScreen;
 using orlimond::desktop::TitleScreen;
 using orlimond::shell::VictoryNumbers;
 using orlimond::desktop::VictoryScreen;
@@ -216,6 +218,18 @@ class ScreensTest : public QObject {
     QVERIFY(!story->textArea()->toPlainText().contains(QStringLiteral("!i")));
     QCOMPARE(ColourAt(*story->textArea(), QStringLiteral("Thick")), QColor(0xC9, 0xDD, 0xFE));
     QCOMPARE(ColourAt(*story->textArea(), QStringLiteral("Help me prevent")), QColor(Qt::white));
+  }
+
+  void storyAndVictoryOpenWithAShortEmptyLine() {
+    auto* story = new StoryScreen(main_.get(), *store_);
+    auto* victory = new VictoryScreen(main_.get(), *store_, {});
+    for (TextScreen* screen : std::initializer_list<TextScreen*>{story, victory}) {
+      QTextDocument& text = *screen->textArea()->document();
+      text.setTextWidth(screen->textArea()->viewport()->width());  // lays the text out
+      const qreal opening = text.documentLayout()->blockBoundingRect(text.findBlockByNumber(0)).height();
+      const qreal line = text.documentLayout()->blockBoundingRect(text.findBlockByNumber(2)).height();
+      QVERIFY2(opening < line * 0.75, qPrintable(QStringLiteral("%1 against %2").arg(opening).arg(line)));
+    }
   }
 
   void storyEnterStartsTheGame() {

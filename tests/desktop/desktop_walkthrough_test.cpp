@@ -14,7 +14,7 @@ class WalkthroughTest : public QObject {
   void theShippedStoryIsWonOnTheGameScreen() {
     orlimond::testing::GameFolder folder;
     orlimond::testing::CopyGameFolder(folder, ORLIMOND_GAME);
-    orlimond::desktop::Shell shell({folder.root(), true});
+    orlimond::desktop::Shell shell({folder.root(), true, {}});
     QString fatal;
     shell.reportFatal = [&fatal](const QString& message) { fatal = message; };
     shell.StartWithoutSplash();

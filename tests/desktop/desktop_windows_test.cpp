@@ -284,6 +284,7 @@ class WindowsTest : public QObject {
     QTRY_VERIFY(fixture.Window(QStringLiteral("frmTips")));
     auto* tips = qobject_cast<TipsWindow*>(fixture.Window(QStringLiteral("frmTips")));
     QCOMPARE(LabelText(tips, QStringLiteral("Label4")), QStringLiteral("Close tips"));
+    QVERIFY(tips->findChild<QLabel*>(QStringLiteral("Label4"))->font().bold());  // bold until the mouse passes over
     QCOMPARE(LabelText(tips, QStringLiteral("lblTipCount")), QStringLiteral("Tip  5 of  12"));
     QCOMPARE(PlainTextOf(tips, QStringLiteral("txtTips")), QStringLiteral("Tip 5."));
     QCOMPARE(PlainTextOf(tips, QStringLiteral("txtTipCzech")), QStringLiteral("Rada 5."));

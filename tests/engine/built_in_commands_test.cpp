@@ -205,6 +205,17 @@ TEST_F(BuiltInTest, WindowsOpenInOrderAndWriteTheQuickSave) {
   EXPECT_TRUE(std::filesystem::exists(folder_.Path(shell::kQuickSaveFile)));
 }
 
+TEST_F(BuiltInTest, AQuickSaveThatCannotBeWrittenOpensNoWindowAndSaysWhy) {
+  // A folder where the quick save belongs cannot be replaced by a file.
+  std::filesystem::create_directories(folder_.Path(shell::kQuickSaveFile));
+  for (const char* key : {"804", "803", "807"}) {
+    EXPECT_EQ(Run(Key(key)), shell::kQuickSaveFailed) << key;
+  }
+  EXPECT_TRUE(host_.windows.empty());
+  EXPECT_EQ(Run(Key("806")), " ");  // quitting needs no quick save
+  EXPECT_EQ(host_.windows, (std::vector<std::string>{"quit"}));
+}
+
 TEST_F(BuiltInTest, CarryCheckWarnsOnceThenDrops) {
   std::vector<std::string> items(20, "nm1:a pebble/nm3:the../loc:0/get:1/");
   GameFolder folder;

@@ -162,8 +162,9 @@ QStringList CheckAll(const QString& gfxDir, const QString& worldDataDir) {
     const QDir dir(gfx.filePath(QString::fromLatin1(folder)));
     for (const QString& name : dir.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
       const QImageReader reader(dir.filePath(name));
-      if (reader.size() != roomSize) {
-        problems.append(QString::fromLatin1(folder) + QLatin1Char('/') + name + QStringLiteral(": not 302 × 217"));
+      const bool sharp = name.endsWith(QStringLiteral("@2x.png"));
+      if (reader.size() != (sharp ? roomSize * 2 : roomSize)) {
+        problems.append(QString::fromLatin1(folder) + QLatin1Char('/') + name + (sharp ? QStringLiteral(": not 604 × 434") : QStringLiteral(": not 302 × 217")));
       }
     }
   }

@@ -47,6 +47,17 @@ QPoint HotSpot(const QString& svgPath) {
   return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
+QImage Render(QSvgRenderer& renderer, QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  return image;
+}
+
 }  // namespace
 
 QStringList RenderAll(const QString& sourceDir, const QString& gfxDir) {
@@ -73,15 +84,7 @@ QStringList RenderAll(const QString& sourceDir, const QString& gfxDir) {
       problems.append(relative + QStringLiteral(": not a valid SVG picture with a width and height"));
       continue;
     }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-      QPainter painter(&image);
-      painter.setRenderHint(QPainter::Antialiasing);
-      painter.setRenderHint(QPainter::TextAntialiasing);
-      painter.setRenderHint(QPainter::SmoothPixmapTransform);
-      renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    }
+    const QImage image = Render(renderer, size);
     for (const QString& warning : warnings) problems.append(relative + QStringLiteral(": ") + warning);
 
     // cursors/NAME.svg becomes icons/NAME.cur; every other SVG becomes a PNG at the same place.
@@ -91,6 +94,12 @@ QStringList RenderAll(const QString& sourceDir, const QString& gfxDir) {
     QStringList targets{info.completeBaseName() + (cursor ? QStringLiteral(".cur") : QStringLiteral(".png"))};
     // The room picture bank repeats room 1 as entry 0.
     if (relative == QStringLiteral("rooms/room01.svg")) targets.append(QStringLiteral("room00.png"));
+    // Every picture is drawn at twice the size too, for a game drawn larger than its plain size.
+    const QImage sharp = cursor ? QImage() : Render(renderer, size * 2);
+    if (!cursor) {
+      const QStringList plain = targets;
+      for (const QString& name : plain) targets.append(QFileInfo(name).completeBaseName() + QStringLiteral("@2x.png"));
+    }
 
     const QDir target(QDir(gfxDir).filePath(folder));
     if (!target.mkpath(QStringLiteral("."))) {
@@ -104,7 +113,8 @@ QStringList RenderAll(const QString& sourceDir, const QString& gfxDir) {
         ok = WriteFile(path, CursorFile(image, HotSpot(svgPath)));
       } else {
         // Pictures with an alpha channel (the icon, the menu panel) keep it; the others are opaque.
-        const QImage out = HasTransparency(image) ? image : image.convertToFormat(QImage::Format_RGB32);
+        const QImage& drawn = name.endsWith(QStringLiteral("@2x.png")) ? sharp : image;
+        const QImage out = HasTransparency(drawn) ? drawn : drawn.convertToFormat(QImage::Format_RGB32);
         ok = out.save(path, "PNG");
       }
       if (ok) {
