@@ -208,8 +208,7 @@ class TerminalGame {
       const std::string typed = Trimmed(*answer);
       if (typed.empty()) return 0;
       if (typed.size() == 1 && typed[0] >= '1' && typed[0] <= '0' + shell::kSlotCount) return typed[0] - '0';
-      std::cout << "There is no slot \"" << text::ToUtf8(typed)
-                << "\". Type a number from 1 to 4, or press Enter to go back to the game.\n";
+      Print("There is no slot \"" + typed + "\". Type a number from 1 to 4, or press Enter to go back to the game.");
     }
   }
 
@@ -255,9 +254,10 @@ class TerminalGame {
         Print(std::string("No match found (") + dictionary::kNoMatchTranslation + ").");
         continue;
       }
-      const auto& history = lookup.history();
+      // Both lookups leave their records at positions 1 to 9 of the newest page.
+      const auto& entries = lookup.history().entries;
       for (int position = 1; position <= std::min(found, dictionary::LookupHistory::kPositionsPerPage); ++position) {
-        ShowEntry(history.entries[static_cast<size_t>(history.CurrentPage() * 10 + position)], czech);
+        ShowEntry(entries[static_cast<size_t>(position)], czech);
       }
     }
   }
@@ -291,8 +291,8 @@ class TerminalGame {
         std::cout << (content ? WrapPlain(*content, CurrentLayout()) : std::string("The page could not be read.")) << "\n";
         return;
       }
-      std::cout << "There is no page \"" << text::ToUtf8(typed) << "\". Type a number from 1 to " << pages.size()
-                << ", or press Enter to go back to the game.\n";
+      Print("There is no page \"" + typed + "\". Type a number from 1 to " + std::to_string(pages.size()) +
+            ", or press Enter to go back to the game.");
     }
   }
 

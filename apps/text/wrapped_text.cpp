@@ -35,9 +35,7 @@ class LineFiller {
   // Ends the line under way; with no line under way, adds an empty line.
   void EndLine() {
     EndWord();
-    out_ += '\n';
-    column_ = 0;
-    lineStarted_ = false;
+    BreakLine();
   }
 
   void EndParagraph() {
@@ -48,6 +46,7 @@ class LineFiller {
 
   std::string Finish() {
     EndWord();
+    SetBold(false);
     while (!out_.empty() && out_.back() == '\n') out_.pop_back();
     return std::move(out_);
   }
@@ -63,9 +62,7 @@ class LineFiller {
     size_t length = 0;
     for (const Piece& piece : word_) length += Columns(piece.text);
     if (lineStarted_ && column_ + 1 + length > layout_.width) {
-      out_ += '\n';
-      column_ = 0;
-      lineStarted_ = false;
+      BreakLine();
       ++paragraphLine_;
     }
     if (!lineStarted_) {
@@ -79,16 +76,25 @@ class LineFiller {
       ++column_;
     }
     for (const Piece& piece : word_) {
-      if (piece.highlight && layout_.styled) {
-        out_ += kBold;
-        out_ += piece.text;
-        out_ += kPlain;
-      } else {
-        out_ += piece.text;
-      }
+      SetBold(piece.highlight);
+      out_ += piece.text;
     }
     column_ += length;
     word_.clear();
+  }
+
+  // Every line ends in the plain style, so that nothing after it turns bold.
+  void BreakLine() {
+    SetBold(false);
+    out_ += '\n';
+    column_ = 0;
+    lineStarted_ = false;
+  }
+
+  void SetBold(bool bold) {
+    if (!layout_.styled || bold == bold_) return;
+    out_ += bold ? kBold : kPlain;
+    bold_ = bold;
   }
 
   const Layout& layout_;
@@ -99,6 +105,7 @@ class LineFiller {
   size_t column_ = 0;
   size_t paragraphLine_ = 0;
   bool lineStarted_ = false;
+  bool bold_ = false;
 };
 
 size_t LeadingIndent(std::string_view line) {
