@@ -96,7 +96,7 @@ class TerminalGame {
     if (playedBefore) {
       Print(text::FromUtf8(ShortReminder()));
     } else {
-      std::cout << WrapPlain(HowToPlay(false), CurrentLayout()) << "\n";
+      ShowHowTo(false);
     }
     ShowDescription();
     while (true) {
@@ -141,12 +141,21 @@ class TerminalGame {
   // Pages of the terminal game itself; true when the line asked for one.
   bool ShowFrontPage(const std::string& line) {
     switch (FrontRequestOf(line)) {
-      case FrontRequest::HowTo: std::cout << WrapPlain(HowToPlay(false), CurrentLayout()) << "\n"; return true;
-      case FrontRequest::HowToCzech: std::cout << WrapPlain(HowToPlay(true), CurrentLayout()) << "\n"; return true;
+      case FrontRequest::HowTo: ShowHowTo(false); return true;
+      case FrontRequest::HowToCzech: ShowHowTo(true); return true;
       case FrontRequest::HelpPages: ShowHelpPages(); return true;
       case FrontRequest::None: return false;
     }
     return false;
+  }
+
+  // The page's first line is its title.
+  void ShowHowTo(bool czech) {
+    const std::string_view page = HowToPlay(czech);
+    const size_t titleEnd = page.find('\n');
+    const Layout layout = CurrentLayout();
+    std::cout << Underlined(Bold(page.substr(0, titleEnd), layout), layout) << "\n"
+              << WrapPlain(page.substr(titleEnd + 1), layout) << "\n";
   }
 
   void ShowDescription() {
