@@ -129,13 +129,20 @@ class TerminalGame {
     }
     if (roomShown_) return true;
     TakeSnapshot(game_->state(), after_);
-    if (AsksForTheRoom(line) || RoomChangedVisibly(before_, after_)) ShowDescription();
+    if (AsksForTheRoom(line, turnsBefore) || RoomChangedVisibly(before_, after_)) ShowDescription();
     return true;
   }
 
-  static bool AsksForTheRoom(const std::string& line) {
-    const std::string typed = text::ToLower(Trimmed(line));
-    return typed.empty() || typed == "l" || typed == "look" || typed == "look around";
+  // Enter alone, or a sentence of the line that the game took as looking around ("l", "LOOK!").
+  bool AsksForTheRoom(const std::string& line, int turnsBefore) const {
+    if (Trimmed(line).empty()) return true;
+    const auto& state = game_->state();
+    const int fresh = std::min(state.turns - turnsBefore, engine::kHistorySize);
+    for (int i = 0; i < fresh; ++i) {
+      const std::string command = text::ToLower(state.history[static_cast<size_t>(i)].command);
+      if (command == "l" || command == "look" || command == "look around") return true;
+    }
+    return false;
   }
 
   // Pages of the terminal game itself; true when the line asked for one.

@@ -101,10 +101,11 @@ TEST_F(TerminalSessionTest, LinesFitTheWidthThatColumnsGivesOrSeventyEight) {
 }
 
 TEST_F(TerminalSessionTest, TheRoomIsShownOnArrivalOnRequestAndWhenItChanges) {
-  const std::vector<std::string> lines{"take lamp", "drop lamp", "x statue", "inventory", "n", "look", "", "s", "l"};
+  const std::vector<std::string> lines{"take lamp", "drop lamp", "x statue", "inventory", "n", "look", "", "s", "l",
+                                       "take lamp and look", "LOOK!", "look at the statue"};
   const std::vector<std::string> turns = Turns(lines);
   ASSERT_EQ(turns.size(), lines.size() + 2);  // and the quit question at the end of the input
-  const bool shown[] = {false, false, false, false, true, true, true, true, true};
+  const bool shown[] = {false, false, false, false, true, true, true, true, true, true, true, false};
   for (size_t i = 0; i < lines.size(); ++i) {
     const bool hasRoom = turns[i + 1].find("\nHall\n") != std::string::npos || turns[i + 1].find("\nGarden\n") != std::string::npos;
     EXPECT_EQ(hasRoom, shown[i]) << "\"" << lines[i] << "\": " << turns[i + 1];
