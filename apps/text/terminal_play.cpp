@@ -1,28 +1,26 @@
 #include "terminal_play.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "dictionary/lookup.h"
-#include "dictionary/transcription.h"
-#include "dictionary/word_media.h"
 #include "engine/game.h"
 #include "engine/tagged_line.h"
 #include "help_pages.h"
 #include "json_state.h"
-#include "line_input.h"
 #include "place_list.h"
 #include "room_watch.h"
 #include "shell/save_file.h"
 #include "shell/screen_texts.h"
-#include "terminal_output.h"
+#include "terminal_prompts.h"
+#include "terminal_screen.h"
 #include "text/code_page.h"
 #include "text/letter_case.h"
 #include "text/paths.h"
 #include "text_host.h"
-#include "wrapped_text.h"
 
 namespace orlimond::apps {
 namespace {
@@ -40,21 +38,15 @@ bool ReadPlainLine(std::string& line) {
   return true;
 }
 
-std::string Trimmed(const std::string& line) {
-  const size_t start = line.find_first_not_of(' ');
-  if (start == std::string::npos) return {};
-  return line.substr(start, line.find_last_not_of(' ') - start + 1);
-}
-
 class TerminalGame {
  public:
-  explicit TerminalGame(PlayOptions options)
-      : options_(std::move(options)), styled_(!options_.json && OutputStyled()), pipedWidth_(OutputWidth()) {}
+  explicit TerminalGame(PlayOptions options) : options_(std::move(options)) {}
 
   int Run() {
     const bool playedBefore = std::filesystem::exists(text::ResolvePath(options_.root, kLogFile));
     if (!LoadGame()) return 1;
     if (options_.json) return RunJson();
+    screen_.emplace();
     return RunInteractive(playedBefore);
   }
 
@@ -82,33 +74,24 @@ class TerminalGame {
     return 0;
   }
 
-  // The lines of the terminal: as wide as the window is now (or as COLUMNS says).
-  Layout CurrentLayout() const { return {input_.terminal() ? OutputWidth() : pipedWidth_, styled_}; }
-
-  void Print(const std::string& markup, bool removeCues = false, size_t indent = 0) {
-    const std::string text = WrapMarkup(markup, CurrentLayout(), removeCues, indent);
-    if (text.find_first_not_of(" \n") != std::string::npos) std::cout << text << "\n";
-  }
-
   int RunInteractive(bool playedBefore) {
-    Print(shell::kStoryText);
+    screen_->Print(shell::kStoryText);
     std::cout << "\n";
     if (playedBefore) {
-      Print(text::FromUtf8(ShortReminder()));
+      screen_->Print(text::FromUtf8(ShortReminder()));
     } else {
-      ShowHowTo(false);
+      ShowHowTo(*screen_, false);
     }
     ShowDescription();
     while (true) {
-      const auto line = input_.Read("> ", true);
+      const auto line = screen_->Ask("> ", true);
       if (!line) {
-        if (ConfirmQuit()) break;
+        if (ConfirmQuit()) return 0;
         continue;
       }
       if (ShowFrontPage(*line)) continue;
       if (!RunTurn(*line)) return 0;
     }
-    return 0;
   }
 
   // One typed line through the game; false when the game is over.
@@ -148,28 +131,19 @@ class TerminalGame {
   // Pages of the terminal game itself; true when the line asked for one.
   bool ShowFrontPage(const std::string& line) {
     switch (FrontRequestOf(line)) {
-      case FrontRequest::HowTo: ShowHowTo(false); return true;
-      case FrontRequest::HowToCzech: ShowHowTo(true); return true;
-      case FrontRequest::HelpPages: ShowHelpPages(); return true;
+      case FrontRequest::HowTo: ShowHowTo(*screen_, false); return true;
+      case FrontRequest::HowToCzech: ShowHowTo(*screen_, true); return true;
+      case FrontRequest::HelpPages: RunHelpPages(*screen_, options_.root); return true;
       case FrontRequest::None: return false;
     }
     return false;
   }
 
-  // The page's first line is its title.
-  void ShowHowTo(bool czech) {
-    const std::string_view page = HowToPlay(czech);
-    const size_t titleEnd = page.find('\n');
-    const Layout layout = CurrentLayout();
-    std::cout << Underlined(Bold(page.substr(0, titleEnd), layout), layout) << "\n"
-              << WrapPlain(page.substr(titleEnd + 1), layout) << "\n";
-  }
-
   void ShowDescription() {
     const auto& state = game_->state();
-    const std::string name = text::ToUtf8(engine::TagValue(state.RoomLine(state.currentRoom), "nme:"));
-    std::cout << "\n" << Underlined(Bold(name, CurrentLayout()), CurrentLayout()) << "\n";
-    Print(state.view.text, true);
+    std::cout << "\n";
+    screen_->PrintTitle(text::ToUtf8(engine::TagValue(state.RoomLine(state.currentRoom), "nme:")));
+    screen_->Print(state.view.text, true);
     std::cout << "\n";
     roomShown_ = true;
   }
@@ -177,10 +151,10 @@ class TerminalGame {
   void ShowReplies(int turnsBefore, const std::string& lastReply) {
     const auto& history = game_->state().history;
     const int fresh = std::min(game_->state().turns - turnsBefore, engine::kHistorySize);
-    for (int i = fresh - 1; i >= 0; --i) Print(history[static_cast<size_t>(i)].reply);
+    for (int i = fresh - 1; i >= 0; --i) screen_->Print(history[static_cast<size_t>(i)].reply);
     if (fresh <= 0 && history[0].reply != lastReply && !history[0].command.empty()) {
       const std::string& now = history[0].reply;
-      Print(now.compare(0, lastReply.size(), lastReply) == 0 ? now.substr(lastReply.size()) : now);
+      screen_->Print(now.compare(0, lastReply.size(), lastReply) == 0 ? now.substr(lastReply.size()) : now);
     }
   }
 
@@ -190,53 +164,29 @@ class TerminalGame {
       case Window::Quit: return !ConfirmQuit();
       case Window::Save: Save(); return true;
       case Window::Load: Load(); return true;
-      case Window::Map: Print(PlaceList(game_->state()), false, 4); return true;
-      case Window::Dictionary: Dictionary(); return true;
+      case Window::Map: screen_->Print(PlaceList(game_->state()), false, 4); return true;
+      case Window::Dictionary: RunDictionaryPrompt(*screen_, options_.root); return true;
       default: return true;
     }
   }
 
-  // An answer to a prompt; nothing when the input ended (Ctrl-D), after which the line is ended.
-  std::optional<std::string> Ask(const std::string& prompt, bool remember = false) {
-    auto answer = input_.Read(prompt, remember);
-    if (!answer && input_.terminal()) std::cout << "\n";
-    return answer;
-  }
-
   // The quit question; Ctrl-D again (or the end of the input) leaves as "yes" does.
   bool ConfirmQuit() {
-    const auto answer = Ask("Do you really want to quit the game? (yes/no) ");
+    const auto answer = screen_->Ask("Do you really want to quit the game? (yes/no) ");
     if (!answer) return true;
     const std::string typed = text::ToLower(Trimmed(*answer));
     return !typed.empty() && typed[0] == 'y';
   }
 
-  // A slot from 1 to 4; 0 when the player goes back to the game (Enter alone or Ctrl-D).
-  int AskSlot(const char* action) {
-    for (int slot = 1; slot <= shell::kSlotCount; ++slot) {
-      std::cout << "  " << slot << ": "
-                << text::ToUtf8(shell::ReadSlotLabel(options_.root, shell::SlotFileName(slot))) << "\n";
-    }
-    const std::string prompt = std::string(action) + " which slot? (1-4, Enter to go back) ";
-    while (true) {
-      const auto answer = Ask(prompt);
-      if (!answer) return 0;
-      const std::string typed = Trimmed(*answer);
-      if (typed.empty()) return 0;
-      if (typed.size() == 1 && typed[0] >= '1' && typed[0] <= '0' + shell::kSlotCount) return typed[0] - '0';
-      Print("There is no slot \"" + typed + "\". Type a number from 1 to 4, or press Enter to go back to the game.");
-    }
-  }
-
   void Save() {
-    const int slot = AskSlot("Save into");
+    const int slot = AskSlot(*screen_, options_.root, "Save into");
     if (slot == 0) return;
     const bool saved = shell::CopySaveFile(options_.root, shell::kQuickSaveFile, shell::SlotFileName(slot));
     std::cout << (saved ? "The game is saved.\n" : "The game could not be saved.\n");
   }
 
   void Load() {
-    const int slot = AskSlot("Load");
+    const int slot = AskSlot(*screen_, options_.root, "Load");
     if (slot == 0) return;
     if (shell::ReadSlotLabel(options_.root, shell::SlotFileName(slot)) == shell::kEmptySlot) {
       std::cout << "That slot is empty.\n";
@@ -255,78 +205,20 @@ class TerminalGame {
     ShowDescription();
   }
 
-  // The dictionary in text form: English words, or "cz" and a Czech word.
-  void Dictionary() {
-    dictionary::DictionaryLookup lookup(options_.root);
-    Print("Dictionary: type an English word, or CZ and a Czech word. Enter alone goes back to the game.");
-    while (true) {
-      const auto line = Ask("dictionary> ", true);
-      if (!line || Trimmed(*line).empty()) return;
-      const std::string typed = Trimmed(*line);
-      const bool czech = text::StartsWithIgnoringCase(typed, "cz ");
-      const int found = czech ? lookup.LookUpCzech(Trimmed(typed.substr(3)))
-                              : lookup.LookUpEnglish(dictionary::NormaliseEnglishText(typed));
-      if (found <= 0) {
-        Print(std::string("No match found (") + dictionary::kNoMatchTranslation + ").");
-        continue;
-      }
-      // Both lookups leave their records at positions 1 to 9 of the newest page.
-      const auto& entries = lookup.history().entries;
-      for (int position = 1; position <= std::min(found, dictionary::LookupHistory::kPositionsPerPage); ++position) {
-        ShowEntry(entries[static_cast<size_t>(position)], czech);
-      }
-    }
-  }
-
-  // "house [haʊs]  n. dům" and the definition below.
-  void ShowEntry(const dictionary::DictionaryEntry& entry, bool czech) {
-    std::string sounds;
-    if (!czech) {
-      const auto glyphs = dictionary::ConvertTranscription(dictionary::SplitSoundField(entry.soundField).transcription);
-      for (char glyph : glyphs) sounds += dictionary::GlyphFor(glyph).symbol;
-    }
-    // IPA symbols lie outside the code page, so the entry is put together in UTF-8.
-    std::string markup = "!i" + text::ToUtf8(entry.headword) + "i!";
-    if (!sounds.empty()) markup += " [" + sounds + "]";
-    if (!entry.grammarNote.empty()) markup += "  " + text::ToUtf8(entry.grammarNote);
-    markup += "  " + text::ToUtf8(entry.translation);
-    if (!entry.definition.empty()) markup += "!p" + text::ToUtf8(entry.definition);
-    std::cout << WrapUtf8Markup(markup, CurrentLayout(), false, 4) << "\n";
-  }
-
-  void ShowHelpPages() {
-    const auto& pages = HelpPages();
-    for (size_t i = 0; i < pages.size(); ++i) std::cout << "  " << i + 1 << ": " << pages[i].title << "\n";
-    while (true) {
-      const auto answer = Ask("Which page? (1-" + std::to_string(pages.size()) + ", Enter to go back) ");
-      if (!answer || Trimmed(*answer).empty()) return;
-      const std::string typed = Trimmed(*answer);
-      if (typed.size() == 1 && typed[0] >= '1' && static_cast<size_t>(typed[0] - '0') <= pages.size()) {
-        const auto& page = pages[static_cast<size_t>(typed[0] - '1')];
-        const auto content = ReadHelpPage(options_.root, page);
-        std::cout << (content ? WrapPlain(*content, CurrentLayout()) : std::string("The page could not be read.")) << "\n";
-        return;
-      }
-      Print("There is no page \"" + typed + "\". Type a number from 1 to " + std::to_string(pages.size()) +
-            ", or press Enter to go back to the game.");
-    }
-  }
-
+  // The victory text with the final score and turns before the victory code.
   void ShowVictory() {
     const auto& state = game_->state();
     const std::string victory = shell::kVictoryText;
     const size_t code = victory.find("VICTORY CODE");
     const auto seed = static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
     std::cout << "\n";
-    Print(victory.substr(0, code) + "Your final score is !i" + std::to_string(state.score) + "i! out of 100, in " +
-          std::to_string(state.turns) + (state.turns == 1 ? " turn." : " turns.") + "!p !p" + victory.substr(code) +
-          shell::VictoryCode(shell::DrawVictoryNumbers(seed)));
+    screen_->Print(victory.substr(0, code) + "Your final score is !i" + std::to_string(state.score) +
+                   "i! out of 100, in " + std::to_string(state.turns) + (state.turns == 1 ? " turn." : " turns.") +
+                   "!p !p" + victory.substr(code) + shell::VictoryCode(shell::DrawVictoryNumbers(seed)));
   }
 
   PlayOptions options_;
-  bool styled_;
-  size_t pipedWidth_;
-  LineInput input_;
+  std::optional<TerminalScreen> screen_;  // not in --json mode
   shell::ControlFlags flags_;
   TextHost host_;
   std::unique_ptr<Game> game_;
