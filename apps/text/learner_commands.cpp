@@ -34,7 +34,8 @@ std::string EntryLine(const dictionary::DictionaryEntry& entry, bool czech) {
 }  // namespace
 
 const char* const LearnerCommands::kIntroduction =
-    "?WORD looks a word up (English or Czech), /say reads aloud (again: stop; /say slow, /say normal), / lists these.";
+    "?WORD looks a word up (English or Czech), /say reads aloud (again: stop; /say slow, /say normal), /undo "
+    "takes the last turn back, / lists these.";
 
 LearnerCommands::LearnerCommands(std::filesystem::path root, std::ostream& out) : root_(std::move(root)), out_(out) {}
 

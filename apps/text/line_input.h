@@ -1,0 +1,27 @@
+#pragma once
+// Typed lines: from a terminal with line editing and history (libedit), from a pipe or file as
+// plain lines with nothing in between.
+
+#include <optional>
+#include <string>
+
+namespace orlimond::apps {
+
+class LineInput {
+ public:
+  LineInput();
+  ~LineInput();
+  LineInput(const LineInput&) = delete;
+  LineInput& operator=(const LineInput&) = delete;
+
+  // Shows the prompt and reads one line, converted to the code page; nothing at the end of the
+  // input (Ctrl-D on an empty line). Lines read with `remember` go into the history.
+  std::optional<std::string> Read(const std::string& prompt, bool remember = false);
+
+  bool terminal() const { return terminal_; }
+
+ private:
+  bool terminal_;
+};
+
+}  // namespace orlimond::apps

@@ -1,0 +1,84 @@
+#include "place_list.h"
+
+#include <array>
+#include <vector>
+
+#include "engine/room_description.h"
+#include "engine/tagged_line.h"
+#include "text/delimited_values.h"
+
+namespace orlimond::apps {
+namespace {
+
+constexpr int kDirections = 12;  // the twelve ways of a room line; "back" repeats one of them
+constexpr const char* kUnknownPlace = "a place I don't know yet";
+
+using Exits = std::array<int, kDirections + 1>;
+
+// The rooms the ways lead to: the current room's as the game worked them out, the others' as
+// their room lines give them.
+Exits ExitsOf(const engine::GameState& state, int room) {
+  Exits exits{};
+  if (room == state.currentRoom) {
+    for (int k = 1; k <= kDirections; ++k) exits[static_cast<size_t>(k)] = state.view.exits[static_cast<size_t>(k)];
+    return exits;
+  }
+  const std::string codes = engine::TagValue(state.RoomLine(room), "exs:");
+  for (int k = 1; k <= kDirections; ++k) {
+    const size_t at = static_cast<size_t>(2 * k - 2);
+    if (at < codes.size()) exits[static_cast<size_t>(k)] = static_cast<int>(text::LeadingNumber(codes.substr(at, 2)));
+  }
+  return exits;
+}
+
+bool Known(const engine::GameState& state, int room) {
+  return state.IsRoom(room) && state.rooms[static_cast<size_t>(room)].visit != engine::kNeverEntered;
+}
+
+std::string PlaceName(const engine::GameState& state, int room) { return engine::TagValue(state.RoomLine(room), "nme:"); }
+
+// "north, up or out: Wooden jetty; east: a place I don't know yet."
+std::string WaysText(const engine::GameState& state, const Exits& exits) {
+  std::vector<int> targets;  // in the order of their first way, unknown places last
+  for (bool unknownPass : {false, true}) {
+    for (int k = 1; k <= kDirections; ++k) {
+      const int target = exits[static_cast<size_t>(k)];
+      if (target < 1 || Known(state, target) == unknownPass) continue;
+      bool listed = false;
+      for (int seen : targets) listed = listed || (seen == target || (unknownPass && !Known(state, seen)));
+      if (!listed) targets.push_back(target);
+    }
+  }
+  if (targets.empty()) return "no way out that I know of.";
+  std::string ways;
+  for (int target : targets) {
+    const bool known = Known(state, target);
+    std::vector<const char*> words;
+    for (int k = 1; k <= kDirections; ++k) {
+      const int to = exits[static_cast<size_t>(k)];
+      if (to >= 1 && (known ? to == target : !Known(state, to))) words.push_back(engine::DirectionWord(k));
+    }
+    if (!ways.empty()) ways += "; ";
+    for (size_t i = 0; i < words.size(); ++i) {
+      if (i > 0) ways += i + 1 == words.size() ? " or " : ", ";
+      ways += words[i];
+    }
+    ways += ": ";
+    ways += known ? PlaceName(state, target) : kUnknownPlace;
+  }
+  return ways + ".";
+}
+
+}  // namespace
+
+std::string PlaceList(const engine::GameState& state) {
+  std::string list = "Places I know, and the ways out of them:";
+  for (int room = 1; room <= state.RoomCount(); ++room) {
+    if (!Known(state, room)) continue;
+    list += "!p!i" + PlaceName(state, room) + "i!" + (room == state.currentRoom ? " (I am here)" : "") + " - " +
+            WaysText(state, ExitsOf(state, room));
+  }
+  return list;
+}
+
+}  // namespace orlimond::apps

@@ -1,0 +1,35 @@
+#pragma once
+// Game text laid out for a terminal: lines no wider than the terminal, broken only between
+// words, highlights in bold when the output is styled.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace orlimond::apps {
+
+struct Layout {
+  size_t width = 78;    // columns of a line
+  bool styled = false;  // bold and underline by escape codes
+};
+
+// Markup ("!p", "!i" … "i!", sound cues) as UTF-8 lines of at most layout.width columns (a word
+// longer than a line stands alone on its line). `indent` starts every line after the first of
+// a paragraph. No line ends in a space; the text ends without a line end.
+std::string WrapMarkup(std::string_view markup, const Layout& layout, bool removeCues = false, size_t indent = 0);
+
+// The same for markup in UTF-8.
+std::string WrapUtf8Markup(std::string_view markup, const Layout& layout, bool removeCues = false, size_t indent = 0);
+
+// Plain UTF-8 text laid out line by line: each line of the text wraps on its own; a line that
+// starts with "- " or spaces continues under its own text.
+std::string WrapPlain(std::string_view utf8, const Layout& layout);
+
+// Columns a UTF-8 text takes: one per character, none for combining marks.
+size_t Columns(std::string_view utf8);
+
+// Text between the escape codes of bold or underline (nothing added when not styled).
+std::string Bold(std::string_view utf8, const Layout& layout);
+std::string Underlined(std::string_view utf8, const Layout& layout);
+
+}  // namespace orlimond::apps

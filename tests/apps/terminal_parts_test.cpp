@@ -1,0 +1,131 @@
+// The terminal game's parts: line layout, the room watch and the list of places.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "place_list.h"
+#include "room_watch.h"
+#include "text/code_page.h"
+#include "wrapped_text.h"
+
+namespace orlimond::apps {
+namespace {
+
+TEST(WrapMarkupTest, LaysTextOutWithinTheWidth) {
+  struct Case {
+    const char* markup;
+    size_t width;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // Words never break, and no line ends in a space.
+      {"one two three four five", 9, "one two\nthree\nfour five"},
+      // A highlight and the punctuation after it stay one word.
+      {"I notice !ia lampi!, !ia coati! and !ia statuei!.", 16, "I notice a lamp,\na coat and a\nstatue."},
+      // A word longer than the line stands alone.
+      {"a extraordinarily b", 8, "a\nextraordinarily\nb"},
+      // Paragraphs start new lines; a paragraph of spaces is an empty line.
+      {"!pFirst.!p !pSecond.!pThird.", 20, "First.\n\nSecond.\nThird."},
+      // Runs of spaces count as one.
+      {"a  b   c ", 20, "a b c"},
+      // Letters outside ASCII take one column each.
+      {"žluťoučký kůň úpěl", 13, "žluťoučký kůň\núpěl"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WrapMarkup(text::FromUtf8(c.markup), {c.width, false}), c.expected) << c.markup;
+  }
+}
+
+TEST(WrapMarkupTest, HighlightsInBoldWhenStyled) {
+  EXPECT_EQ(WrapMarkup("I take !ithe lampi!.", {78, true}), "I take \x1b[1mthe lamp\x1b[0m.");
+  // The bold ends before each line end and starts again after it.
+  EXPECT_EQ(WrapMarkup("!ione two threei!", {7, true}), "\x1b[1mone two\x1b[0m\n\x1b[1mthree\x1b[0m");
+  EXPECT_EQ(WrapMarkup("!ione two threei!", {7, false}), "one two\nthree");
+}
+
+TEST(WrapMarkupTest, IndentsTheLinesAfterTheFirst) {
+  EXPECT_EQ(WrapMarkup("Garden - south: Hall; down: Cellar.", {16, false}, false, 4),
+            "Garden - south:\n    Hall; down:\n    Cellar.");
+}
+
+TEST(WrapPlainTest, ListItemsContinueUnderTheirText) {
+  EXPECT_EQ(WrapPlain("Title\n- one two three\n  four five six\n\nEnd", {12, false}),
+            "Title\n- one two\n  three\n  four five\n  six\n\nEnd");
+}
+
+TEST(ColumnsTest, CountsCharactersNotBytes) {
+  EXPECT_EQ(Columns("dům"), 3u);
+  EXPECT_EQ(Columns("ˈhaʊs"), 5u);
+  EXPECT_EQ(Columns("e\xCC\x81"), 1u);  // e and a combining acute accent
+}
+
+// Hall (1) north to Garden (2), Garden down to Cellar (3); a lamp and a statue in the hall.
+class RoomStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state.rooms.push_back({"rm:01-----A hall./nme:Hall/exs:020000000000000000000000/", engine::kEntered, ""});
+    state.rooms.push_back({"rm:02-----A garden./nme:Garden/exs:000100000003000000000000/", engine::kNeverEntered, ""});
+    state.rooms.push_back({"rm:03-----A cellar./nme:Cellar/exs:000000000200000000000000/", engine::kNeverEntered, ""});
+    for (int location : {1, 1, 0, 50}) state.items.push_back({"", location, engine::kNoticed, false});
+    state.view.exits[1] = 2;
+  }
+
+  bool Changed(const std::function<void(engine::GameState&)>& turn) {
+    engine::GameState after = state;
+    RoomSnapshot first;
+    RoomSnapshot second;
+    TakeSnapshot(state, first);
+    turn(after);
+    TakeSnapshot(after, second);
+    return RoomChangedVisibly(first, second);
+  }
+
+  engine::GameState state;  // items: 1 lamp, 2 statue (in the hall), 3 key (carried), 4 note (elsewhere)
+};
+
+TEST_F(RoomStateTest, OnlyChangesThePlayerDidNotMakeThemselvesCount) {
+  struct Case {
+    const char* what;
+    std::function<void(engine::GameState&)> turn;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"nothing", [](engine::GameState&) {}, false},
+      {"take the lamp", [](engine::GameState& s) { s.items[1].location = engine::kCarried; }, false},
+      {"wear the lamp", [](engine::GameState& s) { s.items[1].location = engine::kWorn; }, false},
+      {"drop the key", [](engine::GameState& s) { s.items[3].location = 1; }, false},
+      {"a reply and a score", [](engine::GameState& s) {
+         s.score = 5;
+         s.history[0].reply = "Hello.";
+       }, false},
+      {"the note appears", [](engine::GameState& s) { s.items[4].location = 1; }, true},
+      {"the statue is carried away", [](engine::GameState& s) { s.items[2].location = 50; }, true},
+      {"the statue is hidden", [](engine::GameState& s) { s.items[2].hidden = true; }, true},
+      {"arrival", [](engine::GameState& s) { s.currentRoom = 2; }, true},
+      {"the light goes out", [](engine::GameState& s) { s.dark = true; }, true},
+      {"another description", [](engine::GameState& s) { s.altDescription = 2; }, true},
+      {"a new way", [](engine::GameState& s) { s.view.exits[3] = 3; }, true},
+      {"added text", [](engine::GameState& s) { s.addedText = "A bell rings."; }, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Changed(c.turn), c.shown) << c.what;
+}
+
+TEST_F(RoomStateTest, ThePlaceListNamesTheWaysBetweenKnownPlaces) {
+  EXPECT_EQ(PlaceList(state), "Places I know, and the ways out of them:!p!iHalli! (I am here) - north: a place I don't know yet.");
+  state.rooms[2].visit = engine::kLeft;
+  EXPECT_EQ(PlaceList(state),
+            "Places I know, and the ways out of them:!p!iHalli! (I am here) - north: Garden.!p!iGardeni! - south: Hall; "
+            "down: a place I don't know yet.");
+  // The current room's ways are the ones the game worked out, not its room line's.
+  state.view.exits[1] = 0;
+  state.view.exits[11] = 2;
+  state.view.exits[12] = 2;
+  state.view.exits[4] = 3;
+  const std::string list = PlaceList(state);
+  EXPECT_EQ(list.substr(list.find("!p") + 2), "!iHalli! (I am here) - in or out: Garden; west: a place I don't know yet.!p!iGardeni! - "
+                                         "south: Hall; down: a place I don't know yet.");
+}
+
+}  // namespace
+}  // namespace orlimond::apps
