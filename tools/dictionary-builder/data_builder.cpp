@@ -318,8 +318,20 @@ class Builder {
     for (const auto& [form, base] : forms) {
       if (Add(form)) formBase_.emplace(form, Spelling(base));
     }
+    // A form that is a headword of its own ("running", "found") leads to its base first, when the
+    // core has the base and not the form.
+    for (const auto& [headword, rank] : headwords_) {
+      if (InCore(headword) || formBase_.count(headword)) continue;
+      const std::string base = TrueBase(headword);
+      if (!base.empty() && LowerAscii(base) != LowerAscii(headword) && InCore(base)) {
+        formBase_.emplace(headword, Spelling(base));
+        formsAhead_.push_back(headword);
+      }
+    }
+    Progress("headwords that are forms of a core word, led to it first: " + std::to_string(formsAhead_.size()) +
+             Sample(formsAhead_, 30));
     Progress("inflected forms given a record of their own, as the ending rules would show another word first: " +
-             std::to_string(formBase_.size()));
+             std::to_string(formBase_.size() - formsAhead_.size()));
   }
 
   // The record of an inflected form: its base's first record of the fitting part of speech.
@@ -477,6 +489,9 @@ class Builder {
     for (const auto& [word, rank] : headwords_) ordered[static_cast<size_t>(rank)] = word;
     for (const std::string& headword : ordered) {
       std::vector<Record> records = formBase_.count(headword) ? FormRecordsOf(headword) : RecordsOf(headword);
+      if (std::find(formsAhead_.begin(), formsAhead_.end(), headword) != formsAhead_.end()) {
+        for (Record& own : RecordsOf(headword)) records.push_back(std::move(own));
+      }
       const Notation plain = Transcribe(speech.Ipa(Accent::British, headword));
       const std::string base = text::ToUtf8(text::ToLower(text::FromUtf8(headword)));
       const bool noun = std::any_of(records.begin(), records.end(), [](const Record& r) { return r.classKey == "n"; });
@@ -732,6 +747,7 @@ class Builder {
   std::map<std::string, int> headwords_;  // headword -> rank
   std::set<std::string> headwordsLower_;
   std::map<std::string, std::string> formBase_;  // inflected form with a record of its own -> base
+  std::vector<std::string> formsAhead_;          // forms whose own records follow the record of their base
   std::vector<Record> records_;
   std::map<std::string, std::string> pictures_;  // file -> emoji
   Speech* speech_ = nullptr;
