@@ -122,6 +122,7 @@ struct Record {
   std::string speakCodes;          // British phoneme codes when the record is spoken otherwise than the headword
   std::string speakCodesAmerican;  // the same for the American recording
   bool form = false;               // an inflected form pointing to its base, kept out of the Czech list
+  bool core = false;               // from the learner's core
   std::string transcription;
 };
 
@@ -323,7 +324,15 @@ class Builder {
     for (const auto& [headword, rank] : headwords_) {
       if (InCore(headword) || formBase_.count(headword)) continue;
       const std::string base = TrueBase(headword);
-      if (!base.empty() && LowerAscii(base) != LowerAscii(headword) && InCore(base)) {
+      if (base.empty() || LowerAscii(base) == LowerAscii(headword) || !InCore(base)) continue;
+      // A comparative with a translation of its own ("older": "starší") keeps it first.
+      if (IsComparison(headword)) {
+        const auto own = RecordsOf(headword);
+        if (std::any_of(own.begin(), own.end(), [](const Record& r) { return r.classKey == "adj" || r.classKey == "adv"; })) {
+          continue;
+        }
+      }
+      {
         formBase_.emplace(headword, Spelling(base));
         formsAhead_.push_back(headword);
       }
@@ -332,6 +341,15 @@ class Builder {
              Sample(formsAhead_, 30));
     Progress("inflected forms given a record of their own, as the ending rules would show another word first: " +
              std::to_string(formBase_.size() - formsAhead_.size()));
+  }
+
+  bool IsComparison(const std::string& form) const {
+    if (EndsWith(form, "er") || EndsWith(form, "est")) return true;
+    return std::any_of(irregularForms_.begin(), irregularForms_.end(), [&](const IrregularGroup& g) {
+      return std::find(g.forms.begin(), g.forms.end(), form) != g.forms.end() &&
+             std::any_of(core_.entries.begin(), core_.entries.end(),
+                         [&](const CoreEntry& e) { return e.headword == g.base && e.classKey == "adj"; });
+    });
   }
 
   // The record of an inflected form: its base's first record of the fitting part of speech.
@@ -343,9 +361,12 @@ class Builder {
                           std::any_of(irregularVerbs_.begin(), irregularVerbs_.end(), [&](const IrregularGroup& g) {
                             return g.base == base && std::find(g.forms.begin(), g.forms.end(), form) != g.forms.end();
                           });
-    const bool comparison = EndsWith(form, "er") || EndsWith(form, "est");
+    const bool comparison = IsComparison(form);
+    // The core's records of the base where it has them: they hold the teacher's meanings.
+    const bool fromCore = baseRecords.front().core;
     const auto fits = std::find_if(baseRecords.begin(), baseRecords.end(), [&](const Record& r) {
-      return verbForm ? r.classKey == "v" : comparison ? r.classKey == "adj" : r.classKey == "n" || r.classKey == "v";
+      if (r.core != fromCore) return false;
+      return verbForm ? r.classKey == "v" : comparison ? r.classKey == "adj" || r.classKey == "adv" : r.classKey == "n" || r.classKey == "v";
     });
     Record record = fits == baseRecords.end() ? baseRecords.front() : *fits;
     record.headword = form;
@@ -385,6 +406,7 @@ class Builder {
       record.grammarNote = entry.classKey + "." + IrregularNote(headword, entry.classKey);
       record.translations = entry.translations;
       record.definition = entry.definition;
+      record.core = true;
       for (WordClass c : kWordNetClasses) {
         if (lemma && entry.sense > 0 && entry.classKey == ClassKey(c)) record.definition = wordNet_.Gloss(*lemma, c, entry.sense);
       }
