@@ -310,11 +310,14 @@ class Builder {
       const std::string base = TrueBase(word);
       if (base.empty()) continue;
       const std::string stem = dictionary::ReduceEnding(word);
+      bool found = false;
       for (const std::string& tried : {stem, stem + "e"}) {
         if (tried == word || !IsHeadword(tried)) continue;
-        if (LowerAscii(tried) != LowerAscii(base)) forms.emplace_back(word, base);
+        found = true;
+        if (LowerAscii(tried) != LowerAscii(base) || VerbFormMeetsNounFirst(word, base)) forms.emplace_back(word, base);
         break;
       }
+      if (!found && VerbFormMeetsNounFirst(word, base)) forms.emplace_back(word, base);
     }
     for (const auto& [form, base] : forms) {
       if (Add(form)) formBase_.emplace(form, Spelling(base));
@@ -343,6 +346,26 @@ class Builder {
              std::to_string(formBase_.size() - formsAhead_.size()));
   }
 
+  bool IsVerbForm(const std::string& form, const std::string& base) const {
+    return EndsWith(form, "ed") || EndsWith(form, "ing") ||
+           std::any_of(irregularVerbs_.begin(), irregularVerbs_.end(), [&](const IrregularGroup& g) {
+             return g.base == base && std::find(g.forms.begin(), g.forms.end(), form) != g.forms.end();
+           });
+  }
+
+  // "replying" would find "reply" with the noun "odpověď" first, though the verb is there too.
+  bool VerbFormMeetsNounFirst(const std::string& form, const std::string& base) {
+    if (!IsVerbForm(form, base)) return false;
+    auto known = verbLater_.find(base);
+    if (known == verbLater_.end()) {
+      const auto records = RecordsOf(base);
+      const bool later = !records.empty() && records.front().classKey != "v" &&
+                         std::any_of(records.begin(), records.end(), [](const Record& r) { return r.classKey == "v"; });
+      known = verbLater_.emplace(base, later).first;
+    }
+    return known->second;
+  }
+
   bool IsComparison(const std::string& form) const {
     if (EndsWith(form, "er") || EndsWith(form, "est")) return true;
     return std::any_of(irregularForms_.begin(), irregularForms_.end(), [&](const IrregularGroup& g) {
@@ -357,17 +380,15 @@ class Builder {
     const std::string& base = formBase_.at(form);
     const std::vector<Record> baseRecords = RecordsOf(base);
     if (baseRecords.empty()) return {};
-    const bool verbForm = EndsWith(form, "ed") || EndsWith(form, "ing") ||
-                          std::any_of(irregularVerbs_.begin(), irregularVerbs_.end(), [&](const IrregularGroup& g) {
-                            return g.base == base && std::find(g.forms.begin(), g.forms.end(), form) != g.forms.end();
-                          });
+    const bool verbForm = IsVerbForm(form, base);
     const bool comparison = IsComparison(form);
     // The core's records of the base where it has them: they hold the teacher's meanings.
     const bool fromCore = baseRecords.front().core;
-    const auto fits = std::find_if(baseRecords.begin(), baseRecords.end(), [&](const Record& r) {
-      if (r.core != fromCore) return false;
+    const auto fitting = [&](const Record& r) {
       return verbForm ? r.classKey == "v" : comparison ? r.classKey == "adj" || r.classKey == "adv" : r.classKey == "n" || r.classKey == "v";
-    });
+    };
+    auto fits = std::find_if(baseRecords.begin(), baseRecords.end(), [&](const Record& r) { return r.core == fromCore && fitting(r); });
+    if (fits == baseRecords.end() && verbForm) fits = std::find_if(baseRecords.begin(), baseRecords.end(), fitting);
     Record record = fits == baseRecords.end() ? baseRecords.front() : *fits;
     record.headword = form;
     record.grammarNote = record.classKey + ". form of " + base;
@@ -770,6 +791,7 @@ class Builder {
   std::set<std::string> headwordsLower_;
   std::map<std::string, std::string> formBase_;  // inflected form with a record of its own -> base
   std::vector<std::string> formsAhead_;          // forms whose own records follow the record of their base
+  std::map<std::string, bool> verbLater_;        // base -> whether its verb record follows another
   std::vector<Record> records_;
   std::map<std::string, std::string> pictures_;  // file -> emoji
   Speech* speech_ = nullptr;
