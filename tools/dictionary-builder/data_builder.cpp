@@ -166,6 +166,11 @@ class Builder {
     irregularVerbs_ = LoadIrregularList(options_.listsFolder / "irregular-verbs.txt");
     irregularForms_ = LoadIrregularList(options_.listsFolder / "irregular-forms.txt");
     overrides_ = LoadOverrides(options_.listsFolder / "translation-overrides.txt");
+    std::istringstream otherSenses(ReadWholeFile(options_.listsFolder / "emoji-other-senses.txt"));
+    for (std::string line; std::getline(otherSenses, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty() && line[0] != '#') emojiOtherSense_.insert(line);
+    }
     for (const auto* list : {&irregularVerbs_, &irregularForms_}) {
       for (const auto& group : *list) {
         for (const auto& form : group.forms) irregularBase_.emplace(form, group.base);
@@ -558,7 +563,8 @@ class Builder {
           }
         }
         if (record.classKey == "n" && !record.form) {
-          if (auto emoji = emojiNames_.find(base); emoji != emojiNames_.end() && PicturesAThing(emoji->second)) {
+          if (auto emoji = emojiNames_.find(base);
+              emoji != emojiNames_.end() && PicturesAThing(emoji->second) && !emojiOtherSense_.count(base)) {
             record.pictureFile = base + ".png";
             pictures_.emplace(record.pictureFile, emoji->second);
           }
@@ -792,6 +798,7 @@ class Builder {
   std::map<std::string, std::string> formBase_;  // inflected form with a record of its own -> base
   std::vector<std::string> formsAhead_;          // forms whose own records follow the record of their base
   std::map<std::string, bool> verbLater_;        // base -> whether its verb record follows another
+  std::set<std::string> emojiOtherSense_;        // headwords whose emoji shows another sense
   std::vector<Record> records_;
   std::map<std::string, std::string> pictures_;  // file -> emoji
   Speech* speech_ = nullptr;
