@@ -563,7 +563,11 @@ class Builder {
           }
         }
         if (record.classKey == "n" && !record.form) {
-          if (auto emoji = emojiNames_.find(base);
+          // The game's own drawing of a thing of the story, else an emoji that shows the thing.
+          if (const auto svg = options_.pictures / (base + ".svg"); std::filesystem::exists(svg)) {
+            record.pictureFile = base + ".png";
+            svgPictures_.emplace(record.pictureFile, svg);
+          } else if (auto emoji = emojiNames_.find(base);
               emoji != emojiNames_.end() && PicturesAThing(emoji->second) && !emojiOtherSense_.count(base)) {
             record.pictureFile = base + ".png";
             pictures_.emplace(record.pictureFile, emoji->second);
@@ -736,9 +740,14 @@ class Builder {
 
   void WritePictures(const std::filesystem::path& folder) {
     if (!LoadEmojiFont(kEmojiFont)) throw std::runtime_error("cannot load " + kEmojiFont.string());
-    int written = 0;
+    int written = 0, drawn = 0;
     for (const auto& [file, emoji] : pictures_) written += WriteEmojiPicture(emoji, folder / file) ? 1 : 0;
-    Progress("pictures: " + std::to_string(written) + " of " + std::to_string(pictures_.size()));
+    for (const auto& [file, svg] : svgPictures_) {
+      if (!WriteSvgPicture(svg, folder / file)) throw std::runtime_error("cannot render " + svg.string());
+      ++drawn;
+    }
+    Progress("pictures: " + std::to_string(drawn) + " drawn in the game's style, " + std::to_string(written) + " of " +
+             std::to_string(pictures_.size()) + " emoji");
   }
 
   void WriteSounds(const std::filesystem::path& folder) {
@@ -771,7 +780,7 @@ class Builder {
         "date: " + date,
         "headwords: " + std::to_string(headwords_.size()),
         "records: " + std::to_string(records_.size()),
-        "pictures: " + std::to_string(pictures_.size()),
+        "pictures: " + std::to_string(pictures_.size() + svgPictures_.size()),
         std::string("recordings: ") + (options_.sounds ? "American and British" : "none"),
         "sources: the learner's core (hand-checked), SCOWL word lists (scowl), FreeDict English-Czech",
         "  (dict-freedict-eng-ces), WordNet (wordnet-base), espeak-ng (libespeak-ng1, espeak-ng-data), Noto Color",
@@ -801,6 +810,7 @@ class Builder {
   std::set<std::string> emojiOtherSense_;        // headwords whose emoji shows another sense
   std::vector<Record> records_;
   std::map<std::string, std::string> pictures_;  // file -> emoji
+  std::map<std::string, std::filesystem::path> svgPictures_;  // file -> the game's SVG drawing
   Speech* speech_ = nullptr;
   int inexact_ = 0;
   int unknownSymbols_ = 0;
