@@ -238,10 +238,44 @@ THINGS = {
 }
 
 
+# Places of the story shown by the middle of their room picture.
+PLACES = {
+    "harbour": "HARB", "jetty": "JETTY", "lighthouse": "LHOUT", "cottage": "COTT", "chapel": "CHAPEL",
+    "cafe": "CAFE", "shop": "SHOP", "beach": "BEACH", "cave": "CAVE", "crossroads": "CROSS",
+    "meadow": "MEADOW", "forest": "FOREST", "hill": "HILL", "courtyard": "COURT", "barracks": "BARR",
+    "canteen": "CANT", "office": "OFFICE", "hangar": "HANGAR", "workshop": "WORK", "square": "SQ",
+    "yard": "YARD", "gate": "GATE", "staircase": "LHST",
+}
+
+
+class Cropped:
+    """A room picture drawn as for the room, shown square: its middle 217 x 217 at 137 x 137."""
+
+    def __init__(self, room):
+        self.room = room
+
+    def render(self):
+        text = self.room.render()
+        old = f'width="{self.room.w}" height="{self.room.h}" viewBox="0 0 {self.room.w} {self.room.h}"'
+        left = (self.room.w - self.room.h) // 2
+        return text.replace(old, f'width="{S}" height="{S}" viewBox="{left} 0 {self.room.h} {self.room.h}"')
+
+
+def place(name, sym):
+    import rooms
+    room = g.Svg(rooms.W, rooms.H, f"room-{sym}")
+    getattr(rooms, sym)(room)
+    g.save(Cropped(room), f"words/{name}.svg")
+
+
 def draw_all(helpers):
     global g
     g = helpers
     import kit
+    import rooms
     kit.use(helpers)
+    rooms.g = helpers
     for name, draw in THINGS.items():
         plate(name, draw)
+    for name, sym in PLACES.items():
+        place(name, sym)
