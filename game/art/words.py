@@ -229,12 +229,418 @@ def candle(s):
     s.circle(68, 40, 40, s.radial([(0, g.AMBER, 0.3), (1, g.AMBER, 0)]))
 
 
+def kitted(draw):
+    def wrapped(s):
+        import kit
+        draw(s, kit)
+    return wrapped
+
+
+def bench(s):
+    s.rect(24, 62, 90, 10, g.WOOD_LIGHT, "#2A1A10", 1.5, rx=2)
+    s.rect(24, 76, 90, 10, g.WOOD_LIGHT, "#2A1A10", 1.5, rx=2)
+    s.rect(22, 90, 94, 8, g.WOOD, "#2A1A10", 1.5, rx=2)
+    for x in (30, 102):
+        s.rect(x, 60, 6, 52, "#2A2F3A")
+
+
+def bottle(s):
+    s.path("M58,30 L78,30 L78,46 Q92,56 92,70 L92,112 Q68,118 44,112 L44,70 Q44,56 58,46 Z",
+           s.linear([(0, "#2F6A4A", 0.9), (1, "#1E3B33", 0.9)], 0, 0, 1, 0), "#0E241C", 2)
+    s.rect(60, 22, 16, 10, g.WOOD_LIGHT, rx=2)
+    s.path("M52,66 Q50,90 54,106", None, g.WHITE, 3, opacity=0.35)
+
+
+def box(s):
+    s.poly([(30, 56), (70, 42), (108, 56), (68, 70)], "#C9A46A", "#6A4A22", 1.5)
+    s.poly([(30, 56), (68, 70), (68, 112), (30, 98)], "#A9844A", "#6A4A22", 1.5)
+    s.poly([(68, 70), (108, 56), (108, 98), (68, 112)], "#8A6A3A", "#6A4A22", 1.5)
+
+
+def button(s):
+    s.rect(38, 50, 60, 50, "#3A4352", "#1A1D24", 2, rx=6)
+    s.circle(68, 75, 18, s.radial([(0, "#7EF0A0"), (1, "#2F8A4A")]), "#1A1D24", 2)
+    s.circle(62, 69, 5, g.WHITE, opacity=0.5)
+
+
+def card(s):
+    s.rect(30, 42, 78, 50, s.linear([(0, g.WHITE), (1, "#C9D3E0")]), "#6E7A8C", 1.5, rx=6)
+    s.rect(30, 52, 78, 10, "#2A2F3A")
+    s.rect(40, 70, 18, 14, g.AMBER, rx=2)
+    s.text(96, 84, "SW", 10, g.NAVY, anchor="end")
+
+
+def dartboard(s):
+    for r, c in ((44, "#1A1D24"), (38, "#E8D8A8"), (30, "#1A1D24"), (22, "#E8D8A8"), (12, g.RED), (5, "#2F8A4A")):
+        s.circle(68, 68, r, c)
+    for a in range(0, 360, 18):
+        s.line(68, 68, 68 + 38 * math.cos(math.radians(a)), 68 + 38 * math.sin(math.radians(a)), "#6E6A5A", 0.8)
+    s.line(84, 52, 104, 32, g.METAL, 2)
+    s.poly([(104, 32), (112, 26), (108, 36)], g.RED)
+
+
+def desk(s, kit):
+    kit.table(s, 34, 70, 70, h=36)
+    kit.computer(s, 52, 40, 34, 26)
+
+
+def fence(s, kit):
+    kit.fence(s, 56, h=50, x0=16, x1=120)
+
+
+def fireplace(s):
+    s.rect(26, 38, 84, 76, "#6A5A4A", "#2A1A10", 2)
+    s.rect(20, 32, 96, 10, g.WOOD, rx=2)
+    s.rect(42, 60, 52, 54, "#1A1210")
+    s.path("M52,112 Q56,82 68,74 Q80,84 84,112 Z", g.ORANGE)
+    s.path("M60,112 Q64,92 68,86 Q74,94 76,112 Z", g.AMBER)
+
+
+def file_(s):
+    s.poly([(28, 44), (58, 44), (64, 52), (108, 52), (108, 104), (28, 104)], "#C8483A", "#5A1A14", 2)
+    s.rect(38, 40, 60, 52, "#F5F1E6", opacity=0.9)
+    s.poly([(28, 60), (108, 60), (108, 104), (28, 104)], "#D8584A", "#5A1A14", 2)
+    s.text(68, 88, "SECRET", 11, g.WHITE, anchor="middle")
+
+
+def flag(s):
+    s.line(40, 20, 40, 118, g.METAL, 4)
+    s.path("M42,24 Q70,18 100,28 L100,64 Q70,56 42,62 Z", "#24408E")
+    s.path("M42,24 Q70,18 100,28 L100,64 Q70,56 42,62 Z", None, "#1A1D24", 1)
+    s.path("M60,30 L74,40 L90,32 L82,48 L92,58 L74,52 L60,58 L66,44 Z", g.WHITE, opacity=0.85)
+
+
+def headphones(s):
+    s.path("M36,84 Q34,30 68,28 Q102,30 100,84", None, "#2A2F3A", 7)
+    for x in (30, 94):
+        s.rect(x, 74, 14, 34, "#3A4352", "#1A1D24", 2, rx=5)
+
+
+def kennel(s):
+    s.poly([(26, 66), (68, 34), (110, 66)], "#8B3A2A", "#3A1010", 2)
+    s.rect(34, 64, 68, 46, g.WOOD_LIGHT, "#2A1A10", 2)
+    s.path("M54,110 L54,86 Q68,70 82,86 L82,110 Z", "#1A1210")
+    s.text(68, 80, "REX", 9, g.WHITE, anchor="middle")
+
+
+def lamp(s):
+    s.rect(64, 50, 8, 56, "#3A3F4A")
+    s.ellipse(68, 108, 24, 6, "#3A3F4A")
+    s.path("M44,52 L54,22 L82,22 L92,52 Z", "#E8D8A8", "#6A6A4A", 2)
+    s.circle(68, 60, 40, s.radial([(0, g.AMBER, 0.35), (1, g.AMBER, 0)]))
+
+
+def logbook(s):
+    s.rect(30, 30, 76, 84, "#5A3A22", "#2A1A10", 2, rx=3)
+    s.rect(36, 30, 6, 84, "#3A2412")
+    s.rect(52, 50, 44, 20, "#E8D8A8", rx=2)
+    s.text(74, 64, "LOG", 11, "#3A2412", anchor="middle", family=g.SERIF)
+
+
+def map_(s):
+    s.poly([(20, 40), (52, 30), (84, 40), (116, 30), (116, 100), (84, 110), (52, 100), (20, 110)], "#E8D8A8", "#8A7A5A", 1.5)
+    s.line(52, 30, 52, 100, "#8A7A5A", 1)
+    s.line(84, 40, 84, 110, "#8A7A5A", 1)
+    s.path("M40,80 Q50,56 70,62 Q92,50 98,74 Q86,92 64,88 Q46,96 40,80 Z", "#9CC38A", "#5A7A4A", 1.5)
+    s.text(70, 78, "×", 14, g.RED, anchor="middle")
+
+
+def menu(s):
+    s.rect(36, 24, 66, 92, "#1E2533", "#8A7A5A", 2, rx=3)
+    s.text(69, 44, "MENU", 12, g.AMBER, anchor="middle", family=g.SERIF)
+    for i in range(5):
+        s.line(46, 58 + i * 11, 80, 58 + i * 11, g.PALE, 2, opacity=0.7)
+        s.line(86, 58 + i * 11, 92, 58 + i * 11, g.AMBER, 2)
+
+
+def net(s):
+    for i in range(8):
+        s.path(f"M{24 + i * 12},30 Q{30 + i * 12},74 {24 + i * 12},112", None, "#9AB8A0", 1.5)
+        s.path(f"M20,{34 + i * 11} Q68,{40 + i * 11} 116,{34 + i * 11}", None, "#9AB8A0", 1.5)
+    for x in (30, 60, 90):
+        s.circle(x, 30, 5, g.ORANGE)
+
+
+def noticeboard(s):
+    s.rect(22, 30, 94, 70, "#A9844A", "#5A3A22", 3)
+    for x, y, c in ((32, 40, g.WHITE), (62, 44, "#F2E6A0"), (88, 38, g.WHITE), (40, 70, "#C9DDFE"), (74, 68, g.WHITE)):
+        s.rect(x, y, 22, 22, c)
+        s.circle(x + 11, y + 2, 2, g.RED)
+    for x in (30, 106):
+        s.rect(x, 100, 4, 18, "#5A3A22")
+
+
+def painting(s):
+    s.rect(22, 30, 94, 74, "#B8892E", "#7A5A20", 2)
+    s.rect(30, 38, 78, 58, s.linear([(0, "#7FA7C9"), (1, "#E8D8A8")]))
+    s.poly([(30, 96), (56, 64), (74, 80), (88, 66), (108, 96)], "#3E6E52")
+    s.circle(92, 52, 7, g.MOON)
+
+
+def portrait(s):
+    s.rect(32, 20, 74, 96, "#B8892E", "#7A5A20", 2)
+    s.rect(40, 28, 58, 80, "#3A4458")
+    s.path("M48,108 Q50,76 69,74 Q88,76 90,108 Z", g.WHITE)
+    for x in (58, 66, 74):
+        s.circle(x, 90, 3, g.AMBER)
+    s.circle(69, 58, 13, "#E0B48C")
+    s.rect(56, 40, 26, 8, "#2A2F3A")
+
+
+def packet(s):
+    s.rect(38, 36, 62, 74, "#E8C547", "#6A5A1A", 2, rx=3)
+    s.rect(46, 48, 46, 24, "#1A1D24", rx=2)
+    s.text(69, 64, "AA", 12, "#E8C547", anchor="middle")
+    s.text(69, 96, "4 ×", 12, "#6A5A1A", anchor="middle")
+
+
+def pad(s):
+    s.rect(34, 28, 70, 88, "#F5F1E6", "#9AA8BC", 1.5)
+    s.rect(34, 22, 70, 10, g.RED)
+    for i in range(6):
+        s.line(42, 46 + i * 11, 96, 46 + i * 11, "#9CC3D8", 1.5)
+
+
+def photo(s):
+    s.group("rotate(-8 68 68)", lambda: (
+        s.rect(28, 30, 80, 72, g.WHITE, "#9AA8BC", 1),
+        s.rect(34, 36, 68, 52, s.linear([(0, "#7FA7C9"), (1, "#3B7A96")])),
+        s.rect(60, 50, 10, 38, g.WHITE),
+        s.rect(60, 50, 10, 8, g.RED),
+    ))
+
+
+def plant(s):
+    s.path("M52,112 L48,84 L88,84 L84,112 Z", "#8B3A2A", "#3A1010", 1.5)
+    for a in (-60, -30, 0, 30, 60):
+        x = 68 + 40 * math.sin(math.radians(a))
+        y = 84 - 44 * math.cos(math.radians(a))
+        s.path(f"M68,84 Q{(68 + x) / 2 - 6},{(84 + y) / 2} {x},{y}", None, "#3E6E52", 6)
+
+
+def plaque(s):
+    s.rect(24, 44, 90, 50, s.linear([(0, "#F6D98A"), (1, "#B8892E")]), "#7A5A20", 2, rx=4)
+    for x, y in ((30, 50), (106, 50), (30, 86), (106, 86)):
+        s.circle(x, y, 2, "#7A5A20")
+    s.line(38, 64, 100, 64, "#7A5A20", 2)
+    s.line(44, 76, 94, 76, "#7A5A20", 2)
+
+
+def poster(s):
+    s.rect(30, 22, 78, 98, "#E8D8A8", "#8A7A5A", 1.5)
+    s.circle(69, 58, 18, "#E0B48C")
+    s.path("M44,100 Q48,78 69,76 Q90,78 94,100 Z", g.WHITE)
+    s.text(69, 114, "SEAWOLF", 9, g.NAVY, anchor="middle")
+
+
+def screen(s):
+    s.rect(20, 30, 96, 66, "#1E2229", rx=4)
+    s.rect(26, 36, 84, 54, "#0A1A22")
+    s.rect(26, 36, 84, 54, "#3FA7C9", opacity=0.3)
+    s.text(68, 68, "00:10:00", 14, g.RED, anchor="middle")
+    s.rect(62, 96, 12, 10, "#1E2229")
+    s.rect(48, 106, 40, 4, "#1E2229")
+
+
+def signpost(s):
+    s.rect(64, 30, 8, 86, g.WOOD)
+    s.poly([(40, 36), (104, 36), (114, 46), (104, 56), (40, 56)], g.WOOD_LIGHT, "#2A1A10", 1.5)
+    s.poly([(96, 62), (32, 62), (22, 72), (32, 82), (96, 82)], g.WOOD_LIGHT, "#2A1A10", 1.5)
+    s.text(74, 50, "BASE", 9, g.WHITE, anchor="middle")
+    s.text(60, 76, "VILLAGE", 9, g.WHITE, anchor="middle")
+
+
+def soup(s):
+    s.ellipse(68, 84, 44, 14, "#D7E6F7")
+    s.path("M28,74 Q30,110 68,112 Q106,110 108,74 Z", g.WHITE, "#9AA8BC", 2)
+    s.ellipse(68, 74, 40, 10, "#C87A3A")
+    for x in (56, 72):
+        s.path(f"M{x},60 Q{x - 5},50 {x},42", None, g.PALE, 2, opacity=0.6)
+
+
+def statue(s):
+    s.rect(44, 96, 48, 18, "#6E7A8C")
+    s.rect(38, 112, 60, 6, "#5E6878")
+    s.path("M56,96 L58,56 Q68,50 78,56 L80,96 Z", "#9AA8BC")
+    s.circle(68, 44, 9, "#9AA8BC")
+    s.line(78, 60, 92, 40, "#9AA8BC", 5)
+
+
+def suit(s):
+    s.path("M44,26 L92,26 L104,60 L94,64 L90,50 L90,116 L72,116 L68,80 L64,116 L46,116 L46,50 L42,64 L32,60 Z",
+           "#3A6AB0", "#1A2A50", 2)
+    s.line(68, 28, 68, 78, "#1A2A50", 1.5)
+    s.path("M56,40 Q68,34 80,40 Q74,50 68,46 Q62,50 56,40 Z", "#E8D8A8")
+
+
+def table(s, kit):
+    kit.table(s, 30, 64, 76, h=40)
+
+
+def truck(s):
+    s.rect(14, 40, 74, 56, "#5E6878", "#2A2F3A", 2)
+    s.text(51, 74, "SEAWOLF", 10, g.WHITE, anchor="middle")
+    s.path("M90,56 L112,56 L124,74 L124,96 L90,96 Z", "#3B4A5E", "#2A2F3A", 2)
+    s.poly([(96, 62), (110, 62), (118, 74), (96, 74)], "#8FB3D9")
+    for x in (34, 70, 108):
+        s.circle(x, 98, 10, "#15181D")
+        s.circle(x, 98, 4, "#8390A3")
+
+
+def tree(s):
+    s.rect(62, 72, 12, 44, g.WOOD)
+    s.circle(68, 56, 34, "#3E6E52")
+    s.circle(50, 66, 20, "#2F5A4A")
+    s.circle(88, 64, 20, "#2F5A4A")
+    for x, y in ((56, 48), (80, 52), (66, 68), (90, 70)):
+        s.circle(x, y, 4, g.RED)
+
+
+def wire(s):
+    s.path("M12,60 Q40,30 68,64 Q96,98 124,64", None, g.RED, 5)
+    s.path("M12,84 Q40,54 68,88 Q96,122 124,88", None, "#3A6AB0", 5)
+
+
+def workbench(s, kit):
+    kit.table(s, 24, 70, 88, h=36)
+    s.rect(40, 58, 24, 12, "#8390A3")
+    s.line(78, 66, 100, 56, g.WOOD_LIGHT, 4)
+    s.rect(98, 50, 10, 8, "#6E7A8C")
+
+
+def worker(s):
+    g.person(s, 68, 116, 96, coat="#3A6AB0", hat="#E8C547")
+
+
+def locker(s):
+    for x in (30, 56, 82):
+        s.rect(x, 24, 24, 92, "#6E7A8C", "#3A3F4A", 1.5)
+        for y in (32, 38, 44):
+            s.line(x + 6, y, x + 18, y, "#3A3F4A", 1.5)
+        s.rect(x + 17, 64, 3, 10, "#2A2F3A")
+
+
+def rack(s):
+    s.rect(22, 30, 94, 70, "#4A5463", "#2A2F3A", 2)
+    for x in range(30, 112, 10):
+        s.circle(x, 40, 2, "#2A2F3A")
+    s.rect(34, 44, 6, 40, "#9AA8BC")
+    s.rect(48, 44, 4, 48, "#C8483A")
+    s.path("M64,44 L64,80 L58,92 L70,92 L64,80", "#9AA8BC")
+    s.rect(80, 44, 12, 30, "#E8C547")
+    s.rect(98, 44, 6, 44, "#9AA8BC")
+
+
+def reader(s):
+    s.rect(42, 26, 52, 86, "#2A2F3A", "#1A1D24", 2, rx=6)
+    s.rect(50, 36, 36, 20, "#0A1A22")
+    s.text(68, 50, "CARD", 8, g.GREEN_LIGHT, anchor="middle")
+    s.rect(54, 70, 28, 4, "#0A0C10")
+    s.circle(68, 94, 5, g.RED)
+
+
+def shelf(s, kit):
+    kit.shelf(s, 24, 26, 90, 88, rows=3, goods=True)
+
+
+def sign(s, kit):
+    kit.sign(s, 20, 44, 96, 36, "WELCOME", size=14, post=36)
+
+
+def stalactite(s):
+    s.rect(0, 14, S, 14, "#3A4458")
+    for x, h in ((34, 70), (58, 96), (80, 60), (102, 80)):
+        s.poly([(x - 9, 26), (x + 9, 26), (x, 26 + h)], s.linear([(0, "#8390A3"), (1, "#C9D3E0")]))
+
+
+def console(s, kit):
+    kit.console(s, 24, 34, 88, 80)
+
+
+def cupboard(s):
+    s.rect(32, 22, 72, 94, g.WOOD_LIGHT, "#2A1A10", 2)
+    s.line(68, 22, 68, 116, "#2A1A10", 2)
+    s.circle(62, 70, 3, g.AMBER)
+    s.circle(74, 70, 3, g.AMBER)
+
+
+def counter(s):
+    s.rect(14, 56, 110, 10, "#8A6A4A", "#2A1A10", 1.5)
+    s.rect(20, 66, 98, 48, g.WOOD, "#2A1A10", 1.5)
+    for x in (36, 60, 84, 108):
+        s.rect(x - 8, 72, 16, 36, "#4A3020")
+    s.rect(90, 36, 22, 20, "#3A4352", rx=2)
+
+
+def barrier(s):
+    s.rect(20, 60, 14, 54, "#3A3F4A")
+    s.rect(30, 62, 100, 10, g.WHITE)
+    for x in range(38, 130, 20):
+        s.rect(x, 62, 10, 10, g.RED)
+
+
+def trap(s):
+    s.path("M24,110 L24,70 Q68,30 112,70 L112,110 Z", "#8A6A3A", "#4A3020", 2)
+    for x in range(32, 112, 10):
+        s.line(x, 110, x, 60 + abs(68 - x) * 0.4, "#4A3020", 1.5)
+    s.line(24, 90, 112, 90, "#4A3020", 2)
+
+
+def beam(s):
+    s.rect(14, 50, 12, 40, "#3A3F4A")
+    s.rect(112, 50, 12, 40, "#3A3F4A")
+    for y in (58, 70, 82):
+        s.line(26, y, 112, y, g.RED, 3)
+        s.line(26, y, 112, y, "#FF9A8A", 1)
+
+
+def oilskin(s):
+    s.path("M46,26 L90,26 L106,62 L96,66 L92,52 L94,116 L42,116 L44,52 L40,66 L30,62 Z", "#E8C547", "#6A5A1A", 2)
+    s.line(68, 30, 68, 116, "#6A5A1A", 1.5)
+    s.path("M54,26 Q68,14 82,26", None, "#6A5A1A", 3)
+
+
+def driftwood(s):
+    s.path("M14,84 Q40,64 70,74 Q100,60 124,70 L120,82 Q96,74 72,88 Q40,80 18,96 Z", "#B8A88A", "#6A5A4A", 2)
+    s.line(70, 74, 84, 52, "#B8A88A", 5)
+
+
+def cairn(s):
+    for (x, y, r) in ((46, 104, 18), (86, 104, 20), (66, 100, 16), (56, 80, 15), (80, 78, 14), (68, 58, 13), (68, 38, 10)):
+        s.ellipse(x, y, r * 1.2, r * 0.8, s.linear([(0, "#8390A3"), (1, "#4A5463")]), "#2A2F3A", 1)
+
+
+def pew(s):
+    s.rect(20, 46, 98, 40, g.WOOD, "#2A1A10", 2)
+    s.rect(20, 84, 98, 10, g.WOOD_LIGHT, "#2A1A10", 1.5)
+    s.rect(16, 40, 8, 76, "#4A3020")
+    s.rect(114, 40, 8, 76, "#4A3020")
+
+
+def manual(s):
+    s.rect(32, 26, 72, 90, "#3A6AB0", "#1A2A50", 2, rx=2)
+    s.text(68, 56, "MANUAL", 11, g.WHITE, anchor="middle")
+    s.line(44, 70, 92, 70, g.WHITE, 1.5, opacity=0.6)
+    s.text(68, 92, "FUSE BOX", 8, g.WHITE, anchor="middle")
+
+
 THINGS = {
     "torch": torch, "key": key, "coin": coin, "lantern": lantern, "anchor": anchor, "sausage": sausage,
     "coffee": coffee, "glasses": glasses, "battery": battery, "chest": chest, "pliers": pliers,
     "missile": missile, "bell": bell, "crab": crab, "boat": boat, "phone": phone, "note": note,
     "letter": letter, "kettle": kettle, "radio": radio, "camera": camera, "helicopter": helicopter,
-    "barrel": barrel, "crate": crate, "safe": safe, "candle": candle,
+    "barrel": barrel, "crate": crate, "safe": safe, "candle": candle, "bench": bench, "bottle": bottle,
+    "box": box, "button": button, "card": card, "dartboard": dartboard, "desk": kitted(desk),
+    "fence": kitted(fence), "fireplace": fireplace, "file": file_, "flag": flag, "headphones": headphones,
+    "kennel": kennel, "lamp": lamp, "logbook": logbook, "map": map_, "menu": menu, "net": net,
+    "noticeboard": noticeboard, "painting": painting, "portrait": portrait, "packet": packet, "pad": pad,
+    "photo": photo, "plant": plant, "plaque": plaque, "poster": poster, "screen": screen,
+    "signpost": signpost, "soup": soup, "statue": statue, "suit": suit, "table": kitted(table),
+    "truck": truck, "tree": tree, "wire": wire, "workbench": kitted(workbench), "worker": worker,
+    "locker": locker, "rack": rack, "reader": reader, "shelf": kitted(shelf), "sign": kitted(sign),
+    "stalactite": stalactite, "console": kitted(console), "cupboard": cupboard, "counter": counter,
+    "barrier": barrier, "trap": trap, "beam": beam, "oilskin": oilskin, "driftwood": driftwood,
+    "cairn": cairn, "pew": pew, "manual": manual,
 }
 
 
@@ -244,7 +650,8 @@ PLACES = {
     "cafe": "CAFE", "shop": "SHOP", "beach": "BEACH", "cave": "CAVE", "crossroads": "CROSS",
     "meadow": "MEADOW", "forest": "FOREST", "hill": "HILL", "courtyard": "COURT", "barracks": "BARR",
     "canteen": "CANT", "office": "OFFICE", "hangar": "HANGAR", "workshop": "WORK", "square": "SQ",
-    "yard": "YARD", "gate": "GATE", "staircase": "LHST",
+    "yard": "YARD", "gate": "GATE", "staircase": "LHST", "stairs": "LHST", "lift": "LIFT", "path": "CLIFF",
+    "hall": "HQ",
 }
 
 
