@@ -624,6 +624,101 @@ def manual(s):
     s.text(68, 92, "FUSE BOX", 8, g.WHITE, anchor="middle")
 
 
+def barometer(s):
+    s.circle(68, 66, 40, s.linear([(0, g.WOOD_LIGHT), (1, g.WOOD)]), "#2A1A10", 2)
+    s.circle(68, 66, 30, "#F5F1E6", "#B8892E", 3)
+    for a in range(-120, 121, 30):
+        r = math.radians(a - 90)
+        s.line(68 + 24 * math.cos(r), 66 + 24 * math.sin(r), 68 + 28 * math.cos(r), 66 + 28 * math.sin(r), "#3A3F4A", 1.5)
+    s.line(68, 66, 84, 50, g.RED, 2.5)
+    s.circle(68, 66, 3, "#3A3F4A")
+    s.text(68, 88, "RAIN", 7, "#3A3F4A", anchor="middle")
+
+
+def bush(s):
+    for x, y, r in ((46, 84, 24), (90, 84, 24), (68, 68, 28), (68, 92, 22)):
+        s.circle(x, y, r, "#2F5A4A")
+    for x, y in ((44, 72), (60, 56), (82, 60), (96, 76), (70, 84), (52, 92), (86, 94)):
+        s.circle(x, y, 4, "#E8C547")
+
+
+def dinghy(s):
+    g.sea(s, 92, h=45, waves=6)
+    s.path("M22,78 Q68,70 114,78 Q110,104 68,106 Q26,104 22,78 Z", "#C8483A", "#5A1A14", 2)
+    s.path("M26,80 Q68,74 110,80", None, "#E8774A", 4)
+    s.line(40, 70, 96, 92, g.WOOD_LIGHT, 3)
+
+
+def flagpole(s):
+    s.rect(66, 14, 5, 104, g.METAL)
+    s.circle(68, 14, 4, g.AMBER)
+    s.rect(71, 18, 40, 24, "#3A4458")
+    s.ellipse(68, 118, 18, 4, "#5E6878")
+
+
+def gull(s):
+    s.ellipse(64, 72, 30, 16, g.WHITE)
+    s.circle(92, 60, 11, g.WHITE)
+    s.poly([(102, 60), (116, 63), (102, 65)], "#E8C547")
+    s.circle(94, 57, 2, g.BLACK)
+    s.path("M40,68 Q56,40 84,62 Q60,60 40,68 Z", "#9AA8BC")
+    s.poly([(36, 72), (20, 64), (22, 80)], "#9AA8BC")
+    s.line(60, 86, 58, 104, "#E8C547", 2)
+    s.line(70, 86, 72, 104, "#E8C547", 2)
+
+
+def line(s):
+    s.line(10, 40, 127, 46, "#D7E6F7", 2)
+    for x, w, h, c in ((22, 22, 34, "#C8483A"), (52, 28, 46, "#3A6AB0"), (88, 24, 30, g.WHITE)):
+        y = 41 + (x - 10) * 6 / 117
+        s.rect(x, y, w, h, c)
+        s.rect(x + 3, y - 3, 3, 8, g.WOOD_LIGHT)
+        s.rect(x + w - 6, y - 3, 3, 8, g.WOOD_LIGHT)
+
+
+def sheep(s):
+    for x, y in ((46, 70), (62, 62), (80, 64), (92, 76), (76, 82), (56, 84)):
+        s.circle(x, y, 16, "#EEEEF2")
+    s.ellipse(104, 64, 10, 13, "#2A2F3A")
+    s.circle(101, 60, 2, g.WHITE)
+    for x in (48, 60, 80, 90):
+        s.rect(x, 92, 5, 20, "#2A2F3A")
+
+
+def shell(s):
+    s.path("M68,108 L26,60 Q44,28 68,26 Q92,28 110,60 Z", s.linear([(0, "#F6D9C8"), (1, "#D8A08A")]), "#8A5A4A", 2)
+    for x in (36, 50, 68, 86, 100):
+        s.line(68, 106, x, 34 + abs(68 - x) * 0.6, "#8A5A4A", 1.5)
+    s.rect(56, 104, 24, 8, "#D8A08A", "#8A5A4A", 1.5, rx=3)
+
+
+def squirrel(s):
+    s.path("M78,104 Q120,96 110,56 Q104,30 86,40 Q100,56 92,80 Z", "#B8682E")
+    s.ellipse(62, 88, 20, 22, "#C8783E")
+    s.circle(52, 60, 13, "#C8783E")
+    s.poly([(46, 50), (48, 38), (54, 48)], "#C8783E")
+    s.circle(48, 58, 2, g.BLACK)
+    s.circle(58, 92, 7, "#8A5A2A")
+    s.ellipse(60, 110, 16, 4, "#8A5A2A")
+
+
+def tea(s):
+    s.ellipse(68, 104, 40, 8, "#D7E6F7")
+    s.path("M40,56 L96,56 L90,100 Q68,108 46,100 Z", "#C9DDFE", "#9AA8BC", 2)
+    s.ellipse(68, 56, 28, 6, "#B8682E")
+    s.path("M96,64 Q114,66 108,82 Q104,90 92,88", None, "#C9DDFE", 5)
+    s.line(80, 56, 88, 30, g.WHITE, 1)
+    s.rect(84, 22, 10, 10, "#E8C547")
+
+
+def wall(s):
+    for row in range(6):
+        y = 30 + row * 14
+        offset = 0 if row % 2 == 0 else 12
+        for x in range(8 - offset, 130, 24):
+            s.rect(x, y, 22, 12, s.rng.choice(["#6E7A8C", "#5E6878", "#8390A3"]), "#3A3F4A", 1, rx=2)
+
+
 THINGS = {
     "torch": torch, "key": key, "coin": coin, "lantern": lantern, "anchor": anchor, "sausage": sausage,
     "coffee": coffee, "glasses": glasses, "battery": battery, "chest": chest, "pliers": pliers,
@@ -640,7 +735,9 @@ THINGS = {
     "locker": locker, "rack": rack, "reader": reader, "shelf": kitted(shelf), "sign": kitted(sign),
     "stalactite": stalactite, "console": kitted(console), "cupboard": cupboard, "counter": counter,
     "barrier": barrier, "trap": trap, "beam": beam, "oilskin": oilskin, "driftwood": driftwood,
-    "cairn": cairn, "pew": pew, "manual": manual,
+    "cairn": cairn, "pew": pew, "manual": manual, "barometer": barometer, "bush": bush, "dinghy": dinghy,
+    "flagpole": flagpole, "gull": gull, "seagull": gull, "line": line, "sheep": sheep, "shell": shell,
+    "squirrel": squirrel, "tea": tea, "wall": wall,
 }
 
 
@@ -651,7 +748,7 @@ PLACES = {
     "meadow": "MEADOW", "forest": "FOREST", "hill": "HILL", "courtyard": "COURT", "barracks": "BARR",
     "canteen": "CANT", "office": "OFFICE", "hangar": "HANGAR", "workshop": "WORK", "square": "SQ",
     "yard": "YARD", "gate": "GATE", "staircase": "LHST", "stairs": "LHST", "lift": "LIFT", "path": "CLIFF",
-    "hall": "HQ",
+    "hall": "HQ", "base": "GATE",
 }
 
 
