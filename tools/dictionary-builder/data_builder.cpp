@@ -358,17 +358,19 @@ class Builder {
            });
   }
 
-  // "replying" would find "reply" with the noun "odpověď" first, though the verb is there too.
+  // "replying" would find "reply" with the noun "odpověď" first, though the verb is there too;
+  // "welcomes" would find the interjection "vítejte" (an -s form may be a plural: only a base that
+  // is no noun first counts then).
   bool VerbFormMeetsNounFirst(const std::string& form, const std::string& base) {
-    if (!IsVerbForm(form, base)) return false;
-    auto known = verbLater_.find(base);
-    if (known == verbLater_.end()) {
+    const bool verbForm = IsVerbForm(form, base);
+    if (!verbForm && !EndsWith(form, "s")) return false;
+    auto known = firstClass_.find(base);
+    if (known == firstClass_.end()) {
       const auto records = RecordsOf(base);
-      const bool later = !records.empty() && records.front().classKey != "v" &&
-                         std::any_of(records.begin(), records.end(), [](const Record& r) { return r.classKey == "v"; });
-      known = verbLater_.emplace(base, later).first;
+      const bool hasVerb = std::any_of(records.begin(), records.end(), [](const Record& r) { return r.classKey == "v"; });
+      known = firstClass_.emplace(base, hasVerb && !records.empty() ? records.front().classKey : "v").first;
     }
-    return known->second;
+    return known->second != "v" && (verbForm || known->second != "n");
   }
 
   bool IsComparison(const std::string& form) const {
@@ -806,7 +808,7 @@ class Builder {
   std::set<std::string> headwordsLower_;
   std::map<std::string, std::string> formBase_;  // inflected form with a record of its own -> base
   std::vector<std::string> formsAhead_;          // forms whose own records follow the record of their base
-  std::map<std::string, bool> verbLater_;        // base -> whether its verb record follows another
+  std::map<std::string, std::string> firstClass_;  // base with a verb record -> the class of its first record
   std::set<std::string> emojiOtherSense_;        // headwords whose emoji shows another sense
   std::vector<Record> records_;
   std::map<std::string, std::string> pictures_;  // file -> emoji
