@@ -26,14 +26,15 @@ build_game() {
 }
 
 # build_dictionary: makes the dictionary data beside the game in build/game, once, and again
-# whenever the builder has changed.
+# whenever the builder, its word tables or the game's texts have changed.
 build_dictionary() {
   local builder=build/orlimond-dictionary-builder marker=build/game/Dictionary/.complete
   if [ ! -x "$builder" ]; then
     echo "The dictionary builder was not built; the game runs without its dictionary."
     return 0
   fi
-  if [ ! -f "$marker" ] || [ "$builder" -nt "$marker" ]; then
+  if [ ! -f "$marker" ] || [ "$builder" -nt "$marker" ] ||
+     [ -n "$(find tools/dictionary-builder game/Orlimond/data -type f -newer "$marker" -print -quit)" ]; then
     echo "Building the dictionary data into build/game (this takes a minute) ..."
     "$builder" --target build/game
     touch "$marker"

@@ -829,6 +829,8 @@ def main():
     cursors()
     import rooms  # noqa: E402  (the room pictures share the helpers above)
     rooms.draw_all(sys.modules[__name__])
+    import words  # noqa: E402  (the dictionary's pictures of the story's things)
+    words.draw_all(sys.modules[__name__])
     print(f"{len(WRITTEN)} SVG files written to {OUT_DIR}")
 
 

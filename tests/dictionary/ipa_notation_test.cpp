@@ -24,6 +24,8 @@ TEST(IpaToNotation, StoresWhatTheWindowConvertsBackIntoTheRightGlyphs) {
       {"ɡˈəʊ", "gou", "g.u"},
       {"wˈɔːɾɚ", "§wo:t.ř", "'wq:t.ř"},
       {"fˈaɪə", "fai.", "fai."},
+      {"lˈaɪthaʊs", "§lait haus", "'lait haus"},   // "t" and "h" would read back as "θ"
+      {"kˈɒnɡɹɪs", "§kon gris", "'kon gris"},      // "n" and "g" as "ŋ"
   };
   for (const auto& c : cases) {
     const Notation notation = IpaToNotation(c.ipa);
@@ -36,8 +38,6 @@ TEST(IpaToNotation, StoresWhatTheWindowConvertsBackIntoTheRightGlyphs) {
 
 TEST(IpaToNotation, ReportsWhatItCannotShow) {
   EXPECT_EQ(IpaToNotation("kˈat☃").unknownSymbols, 1);
-  // "n" before "g" reads back as "ŋ": the notation has no way to keep them apart.
-  EXPECT_FALSE(IpaToNotation("kˈɒnɡɹɪs").exact);
 }
 
 }  // namespace

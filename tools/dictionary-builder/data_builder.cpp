@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
+#include "czech_spelling.h"
 #include "dictionary/lookup.h"
 #include "images.h"
 #include "ipa_notation.h"
+#include "learner_core.h"
 #include "sources.h"
 #include "speech.h"
+#include "story_words.h"
 #include "text/code_page.h"
 #include "text/letter_case.h"
 #include "text/text_file.h"
@@ -26,6 +28,11 @@ const std::filesystem::path kFreeDictIndex = "/usr/share/dictd/freedict-eng-ces.
 const std::filesystem::path kFreeDictText = "/usr/share/dictd/freedict-eng-ces.dict.dz";
 const std::filesystem::path kCldrNames = "/usr/share/unicode/cldr/common/annotations/en.xml";
 const std::filesystem::path kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+const std::filesystem::path kCzechAffixes = "/usr/share/hunspell/cs_CZ.aff";
+const std::filesystem::path kCzechWords = "/usr/share/hunspell/cs_CZ.dic";
+// The packages whose newest changelog entry dates the data pack.
+const char* const kSourcePackages[] = {"scowl", "dict-freedict-eng-ces", "wordnet-base", "espeak-ng-data",
+                                       "fonts-noto-color-emoji", "unicode-cldr-core", "hunspell-cs"};
 
 constexpr size_t kTranslationsPerRecord = 4;
 
@@ -78,9 +85,28 @@ std::string GuessCzechClass(const std::string& czech, const std::set<std::string
   return classes.empty() ? "" : *classes.begin();
 }
 
-// Zodiac emoji are named after star signs ("cancer", "scorpion"), not the things themselves.
-bool IsZodiacSign(const std::string& emoji) {
-  return emoji.size() >= 3 && emoji[0] == '\xE2' && emoji[1] == '\x99' && emoji[2] >= '\x88' && emoji[2] <= '\x93';
+// The first code point of a UTF-8 text.
+char32_t FirstCodePoint(const std::string& utf8) {
+  if (utf8.empty()) return 0;
+  const auto b = [&](size_t i) { return i < utf8.size() ? static_cast<char32_t>(static_cast<unsigned char>(utf8[i]) & 0x3F) : 0; };
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  if (lead < 0x80) return lead;
+  if (lead < 0xE0) return (static_cast<char32_t>(lead & 0x1F) << 6) | b(1);
+  if (lead < 0xF0) return (static_cast<char32_t>(lead & 0x0F) << 12) | (b(1) << 6) | b(2);
+  return (static_cast<char32_t>(lead & 0x07) << 18) | (b(1) << 12) | (b(2) << 6) | b(3);
+}
+
+// An emoji that pictures a thing: the pictographic planes, and the older symbols that are
+// pictures of things (an anchor, an umbrella), but no mathematical, typographic or abstract sign,
+// no card suit or star sign.
+bool PicturesAThing(const std::string& emoji) {
+  static const std::set<char32_t> kOlderPictures = {
+      0x231A, 0x231B, 0x2328, 0x23F0, 0x23F3, 0x2600, 0x2601, 0x2602, 0x2603, 0x2604, 0x260E, 0x2614, 0x2615,
+      0x2618, 0x26A1, 0x26BD, 0x26BE, 0x26C4, 0x26C5, 0x26CF, 0x26D1, 0x26D3, 0x26EA, 0x26F2, 0x26F5, 0x26FA,
+      0x26FD, 0x2693, 0x2692, 0x2694, 0x2696, 0x2697, 0x2699, 0x26B0, 0x26B1, 0x2708, 0x2709, 0x270F, 0x2702,
+      0x2744, 0x2B50};
+  const char32_t first = FirstCodePoint(emoji);
+  return (first >= 0x1F300 && first <= 0x1FAFF) || kOlderPictures.count(first) > 0;
 }
 
 bool Representable(const std::string& utf8) { return text::ToUtf8(text::FromUtf8(utf8)) == utf8; }
@@ -93,7 +119,10 @@ struct Record {
   std::string definition;
   std::string pictureFile;
   std::string soundBase;
-  std::string speakCodes;  // phoneme codes when the record is spoken otherwise than the headword
+  std::string speakCodes;          // British phoneme codes when the record is spoken otherwise than the headword
+  std::string speakCodesAmerican;  // the same for the American recording
+  bool form = false;               // an inflected form pointing to its base, kept out of the Czech list
+  bool core = false;               // from the learner's core
   std::string transcription;
 };
 
@@ -107,6 +136,7 @@ class Builder {
     speech_ = &speech;
     LoadSources();
     ChooseHeadwords();
+    ChooseForms();
     MakeRecords();
     const auto root = options_.target / "Dictionary";
     std::filesystem::remove_all(root);
@@ -137,27 +167,78 @@ class Builder {
     irregularForms_ = LoadIrregularList(options_.listsFolder / "irregular-forms.txt");
     overrides_ = LoadOverrides(options_.listsFolder / "translation-overrides.txt");
     czechForms_ = LoadOverrides(options_.listsFolder / "czech-forms.txt");
+    std::istringstream otherSenses(ReadWholeFile(options_.listsFolder / "emoji-other-senses.txt"));
+    for (std::string line; std::getline(otherSenses, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty() && line[0] != '#') emojiOtherSense_.insert(line);
+    }
     for (const auto* list : {&irregularVerbs_, &irregularForms_}) {
       for (const auto& group : *list) {
         for (const auto& form : group.forms) irregularBase_.emplace(form, group.base);
       }
     }
+    core_ = LoadLearnerCore(options_.listsFolder / "learner-core.txt");
+    Progress("learner's core: " + std::to_string(core_.entries.size()) + " entries for " +
+             std::to_string(core_.byHeadword.size()) + " headwords");
     if (std::filesystem::is_directory(options_.gameData)) {
-      gameWords_ = LoadGameWords(options_.gameData);
-      Progress("game texts: " + std::to_string(gameWords_.size()) + " distinct words in " + options_.gameData.string());
+      storyWords_ = LoadStoryWords(options_.gameData);
+      Progress("game texts: " + std::to_string(storyWords_.size()) + " distinct words in " + options_.gameData.string());
     } else {
       Progress("game texts: none found in " + options_.gameData.string());
     }
+    CheckSpelling();
+  }
+
+  // Drops every translation with a word that the Czech spelling dictionary rejects, and reports
+  // what went: the core's by line (to be mended there), FreeDict's as a count and a sample.
+  void CheckSpelling() {
+    Progress("checking the Czech spelling of the translations");
+    const CzechSpelling spelling(kCzechAffixes, kCzechWords);
+    std::vector<std::string> droppedCore, droppedFreeDict;
+    for (CoreEntry& entry : core_.entries) {
+      std::erase_if(entry.translations, [&](const std::string& czech) {
+        const std::string rejected = spelling.FirstRejected(czech, entry.headword);
+        if (!rejected.empty()) droppedCore.push_back("line " + std::to_string(entry.line) + " " + czech + " (" + rejected + ")");
+        return !rejected.empty() || !Representable(czech);
+      });
+    }
+    size_t freeDictCount = 0;
+    std::map<std::string, bool> verdicts;
+    for (auto& [headword, translations] : freeDict_) {
+      std::erase_if(translations, [&](const Translation& t) {
+        auto verdict = verdicts.find(t.czech);
+        if (verdict == verdicts.end()) verdict = verdicts.emplace(t.czech, spelling.FirstRejected(t.czech).empty()).first;
+        if (verdict->second) return false;
+        ++freeDictCount;
+        return true;
+      });
+    }
+    for (const auto& [czech, good] : verdicts) {
+      if (!good && droppedFreeDict.size() < 12) droppedFreeDict.push_back(czech);
+    }
+    std::erase_if(freeDict_, [](const auto& entry) { return entry.second.empty(); });
+    Progress("spell check: dropped " + std::to_string(droppedCore.size()) + " translations of the core" +
+             (droppedCore.empty() ? "" : ":"));
+    for (const auto& dropped : droppedCore) Progress("  " + dropped);
+    Progress("spell check: dropped " + std::to_string(freeDictCount) + " FreeDict translations" + Sample(droppedFreeDict));
+  }
+
+  bool InCore(const std::string& word) const { return core_.byHeadword.count(LowerAscii(word)) > 0; }
+
+  // The spelling of a headword: the core's ("I", "Agnes") where it has the word.
+  std::string Spelling(const std::string& word) const {
+    const auto found = core_.byHeadword.find(LowerAscii(word));
+    return found == core_.byHeadword.end() ? word : core_.entries[found->second.front()].headword;
   }
 
   bool HasTranslation(const std::string& word) const {
-    if (freeDict_.count(word)) return true;
+    if (freeDict_.count(word) || InCore(word)) return true;
     return std::any_of(overrides_.begin(), overrides_.end(), [&](const auto& o) { return o.first.first == word; });
   }
 
   // A dictionary form: a WordNet lemma, or a translated word that is no inflection of another.
   bool IsDictionaryForm(const std::string& word) const {
-    if (wordNet_.Find(word) || kFunctionWords.count(word)) return true;
+    if (wordNet_.Find(word) || kFunctionWords.count(word) || InCore(word)) return true;
     return HasTranslation(word) && wordNet_.BaseForms(word).empty() && !irregularBase_.count(word);
   }
 
@@ -185,27 +266,147 @@ class Builder {
     });
     for (const auto& candidate : candidates) {
       if (static_cast<int>(headwords_.size()) >= options_.headwordCount) break;
-      headwords_.emplace(candidate.word, static_cast<int>(headwords_.size()));
+      Add(Spelling(candidate.word));
     }
-    Add("I");
+    for (const CoreEntry& entry : core_.entries) Add(entry.headword);
     size_t gameAdded = 0;
-    for (const std::string& word : gameWords_) {
-      std::vector<std::string> forms{word == "i" ? "I" : word};
+    std::vector<std::string> missing;
+    for (const std::string& word : storyWords_) {
+      std::vector<std::string> forms{word};
       for (const auto& base : wordNet_.BaseForms(word)) forms.push_back(base);
       if (auto irregular = irregularBase_.find(word); irregular != irregularBase_.end()) forms.push_back(irregular->second);
-      forms.push_back(dictionary::ReduceEnding(word));
+      // The ending rules' stem only where nothing better is known ("tom's" to "tom").
+      if (forms.size() == 1) forms.push_back(dictionary::ReduceEnding(word));
+      bool found = false;
       for (const auto& form : forms) {
-        if (!headwords_.count(form) && IsDictionaryForm(form) && (HasTranslation(form) || wordNet_.Find(form))) {
-          if (Add(form)) ++gameAdded;
-        }
+        if (!HasTranslation(form) || !IsDictionaryForm(form)) continue;
+        found = true;
+        if (!IsHeadword(form) && Add(Spelling(form))) ++gameAdded;
       }
+      if (!found) missing.push_back(word);
     }
     Progress("headwords: " + std::to_string(headwords_.size()) + " (" + std::to_string(gameAdded) +
-             " of them only for the game's words)");
+             " of them only for the game's words); words of the game without Czech: " + std::to_string(missing.size()) +
+             Sample(missing, 40));
+  }
+
+  bool IsHeadword(const std::string& word) const { return headwordsLower_.count(LowerAscii(word)) > 0; }
+
+  // The headword an inflected form belongs to: the hand-checked lists' base, else WordNet's.
+  std::string TrueBase(const std::string& word) const {
+    if (auto irregular = irregularBase_.find(word); irregular != irregularBase_.end() && IsHeadword(irregular->second)) {
+      return irregular->second;
+    }
+    for (const auto& base : wordNet_.BaseForms(word)) {
+      if (IsHeadword(base)) return base;
+    }
+    return {};
+  }
+
+  // An inflected form whose lookup would show another headword first ("hopes" finds "hop" before
+  // "hope", "notes" finds "not") gets a record of its own that leads to its base.
+  void ChooseForms() {
+    std::set<std::string> words(storyWords_.begin(), storyWords_.end());
+    for (const auto& [word, level] : scowl_) {
+      if (std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) words.insert(word);
+    }
+    std::vector<std::pair<std::string, std::string>> forms;
+    for (const std::string& word : words) {
+      if (IsHeadword(word)) continue;
+      const std::string base = TrueBase(word);
+      if (base.empty()) continue;
+      const std::string stem = dictionary::ReduceEnding(word);
+      bool found = false;
+      for (const std::string& tried : {stem, stem + "e"}) {
+        if (tried == word || !IsHeadword(tried)) continue;
+        found = true;
+        if (LowerAscii(tried) != LowerAscii(base) || VerbFormMeetsNounFirst(word, base)) forms.emplace_back(word, base);
+        break;
+      }
+      if (!found && VerbFormMeetsNounFirst(word, base)) forms.emplace_back(word, base);
+    }
+    for (const auto& [form, base] : forms) {
+      if (Add(form)) formBase_.emplace(form, Spelling(base));
+    }
+    // A form that is a headword of its own ("running", "found") leads to its base first, when the
+    // core has the base and not the form.
+    for (const auto& [headword, rank] : headwords_) {
+      if (InCore(headword) || formBase_.count(headword)) continue;
+      const std::string base = TrueBase(headword);
+      if (base.empty() || LowerAscii(base) == LowerAscii(headword) || !InCore(base)) continue;
+      // A comparative with a translation of its own ("older": "starší") keeps it first.
+      if (IsComparison(headword)) {
+        const auto own = RecordsOf(headword);
+        if (std::any_of(own.begin(), own.end(), [](const Record& r) { return r.classKey == "adj" || r.classKey == "adv"; })) {
+          continue;
+        }
+      }
+      {
+        formBase_.emplace(headword, Spelling(base));
+        formsAhead_.push_back(headword);
+      }
+    }
+    Progress("headwords that are forms of a core word, led to it first: " + std::to_string(formsAhead_.size()) +
+             Sample(formsAhead_, 30));
+    Progress("inflected forms given a record of their own, as the ending rules would show another word first: " +
+             std::to_string(formBase_.size() - formsAhead_.size()));
+  }
+
+  bool IsVerbForm(const std::string& form, const std::string& base) const {
+    return EndsWith(form, "ed") || EndsWith(form, "ing") ||
+           std::any_of(irregularVerbs_.begin(), irregularVerbs_.end(), [&](const IrregularGroup& g) {
+             return g.base == base && std::find(g.forms.begin(), g.forms.end(), form) != g.forms.end();
+           });
+  }
+
+  // "replying" would find "reply" with the noun "odpověď" first, though the verb is there too;
+  // "welcomes" would find the interjection "vítejte" (an -s form may be a plural: only a base that
+  // is no noun first counts then).
+  bool VerbFormMeetsNounFirst(const std::string& form, const std::string& base) {
+    const bool verbForm = IsVerbForm(form, base);
+    if (!verbForm && !EndsWith(form, "s")) return false;
+    auto known = firstClass_.find(base);
+    if (known == firstClass_.end()) {
+      const auto records = RecordsOf(base);
+      const bool hasVerb = std::any_of(records.begin(), records.end(), [](const Record& r) { return r.classKey == "v"; });
+      known = firstClass_.emplace(base, hasVerb && !records.empty() ? records.front().classKey : "v").first;
+    }
+    return known->second != "v" && (verbForm || known->second != "n");
+  }
+
+  bool IsComparison(const std::string& form) const {
+    if (EndsWith(form, "er") || EndsWith(form, "est")) return true;
+    return std::any_of(irregularForms_.begin(), irregularForms_.end(), [&](const IrregularGroup& g) {
+      return std::find(g.forms.begin(), g.forms.end(), form) != g.forms.end() &&
+             std::any_of(core_.entries.begin(), core_.entries.end(),
+                         [&](const CoreEntry& e) { return e.headword == g.base && e.classKey == "adj"; });
+    });
+  }
+
+  // The record of an inflected form: its base's first record of the fitting part of speech.
+  std::vector<Record> FormRecordsOf(const std::string& form) {
+    const std::string& base = formBase_.at(form);
+    const std::vector<Record> baseRecords = RecordsOf(base);
+    if (baseRecords.empty()) return {};
+    const bool verbForm = IsVerbForm(form, base);
+    const bool comparison = IsComparison(form);
+    // The core's records of the base where it has them: they hold the teacher's meanings.
+    const bool fromCore = baseRecords.front().core;
+    const auto fitting = [&](const Record& r) {
+      return verbForm ? r.classKey == "v" : comparison ? r.classKey == "adj" || r.classKey == "adv" : r.classKey == "n" || r.classKey == "v";
+    };
+    auto fits = std::find_if(baseRecords.begin(), baseRecords.end(), [&](const Record& r) { return r.core == fromCore && fitting(r); });
+    if (fits == baseRecords.end() && verbForm) fits = std::find_if(baseRecords.begin(), baseRecords.end(), fitting);
+    Record record = fits == baseRecords.end() ? baseRecords.front() : *fits;
+    record.headword = form;
+    record.grammarNote = record.classKey + ". form of " + base;
+    record.definition = "a form of " + base + (record.definition.empty() ? "" : ": " + record.definition);
+    record.form = true;
+    return {record};
   }
 
   bool Add(const std::string& word) {
-    if (!Representable(word)) return false;
+    if (!Representable(word) || !headwordsLower_.insert(LowerAscii(word)).second) return false;
     return headwords_.emplace(word, static_cast<int>(headwords_.size())).second;
   }
 
@@ -221,8 +422,39 @@ class Builder {
     return {};
   }
 
+  // The core's records of a headword, in its order, with the WordNet sense it names.
+  std::vector<Record> CoreRecordsOf(const std::string& headword) const {
+    std::vector<Record> records;
+    const WordNet::Lemma* lemma = wordNet_.Find(LowerAscii(headword));
+    for (size_t index : core_.byHeadword.at(LowerAscii(headword))) {
+      const CoreEntry& entry = core_.entries[index];
+      if (entry.translations.empty()) continue;
+      Record record;
+      record.headword = headword;
+      record.classKey = entry.classKey;
+      record.grammarNote = entry.classKey + "." + IrregularNote(headword, entry.classKey);
+      record.translations = entry.translations;
+      record.definition = entry.definition;
+      record.core = true;
+      for (WordClass c : kWordNetClasses) {
+        if (lemma && entry.sense > 0 && entry.classKey == ClassKey(c)) record.definition = wordNet_.Gloss(*lemma, c, entry.sense);
+      }
+      records.push_back(std::move(record));
+    }
+    return records;
+  }
+
+  // The core's records first, where it has the headword; FreeDict's for the parts of speech the
+  // core leaves out (only content words then: the core speaks for the function words).
   std::vector<Record> RecordsOf(const std::string& headword) {
-    const WordNet::Lemma* lemma = wordNet_.Find(headword == "I" ? "i" : headword);
+    std::vector<Record> records;
+    std::set<std::string> covered;
+    if (InCore(headword)) {
+      records = CoreRecordsOf(headword);
+      covered = {"pron", "prep", "conj", "det", "num", "interj"};
+      for (const Record& record : records) covered.insert(record.classKey);
+    }
+    const WordNet::Lemma* lemma = wordNet_.Find(headword);
     // Parts of speech: a function word's own first, then WordNet's by frequency, then FreeDict's other tags.
     std::vector<std::string> classes;
     if (auto function = kFunctionWords.find(headword); function != kFunctionWords.end()) classes.push_back(function->second);
@@ -262,8 +494,8 @@ class Builder {
       auto& entry = ranked[key].try_emplace(t.czech, 0, i).first->second;
       ++entry.first;
     }
-    std::vector<Record> records;
     for (const std::string& key : classes) {
+      if (covered.count(key)) continue;
       Record record;
       record.headword = headword;
       record.classKey = key;
@@ -278,8 +510,13 @@ class Builder {
         for (const auto& czech : o->second) add(czech);
       }
       std::vector<std::pair<std::string, std::pair<int, size_t>>> others(ranked[key].begin(), ranked[key].end());
-      std::sort(others.begin(), others.end(), [](const auto& a, const auto& b) {
+      // An adjective's masculine form ("modrý") before the feminine or neuter ("modrá", "modré").
+      const auto masculine = [&](const std::string& czech) {
+        return key != "adj" || EndsWith(czech, "ý") || EndsWith(czech, "í") || czech.find(' ') != std::string::npos;
+      };
+      std::sort(others.begin(), others.end(), [&](const auto& a, const auto& b) {
         const bool aPhrase = a.first.find(' ') != std::string::npos, bPhrase = b.first.find(' ') != std::string::npos;
+        if (masculine(a.first) != masculine(b.first)) return masculine(a.first);
         if (a.second.first != b.second.first) return a.second.first > b.second.first;
         if (aPhrase != bPhrase) return !aPhrase;
         if (a.first.size() != b.first.size()) return a.first.size() < b.first.size();
@@ -293,17 +530,6 @@ class Builder {
       }
       records.push_back(std::move(record));
     }
-    if (records.empty() && lemma) {
-      // A word of the game with a definition but no translation.
-      Record record;
-      record.headword = headword;
-      record.classKey = classes.front();
-      record.grammarNote = record.classKey + ".";
-      for (WordClass c : kWordNetClasses) {
-        if (record.definition.empty()) record.definition = wordNet_.Gloss(*lemma, c);
-      }
-      records.push_back(std::move(record));
-    }
     return records;
   }
 
@@ -313,7 +539,10 @@ class Builder {
     std::vector<std::string> ordered(headwords_.size());
     for (const auto& [word, rank] : headwords_) ordered[static_cast<size_t>(rank)] = word;
     for (const std::string& headword : ordered) {
-      std::vector<Record> records = RecordsOf(headword);
+      std::vector<Record> records = formBase_.count(headword) ? FormRecordsOf(headword) : RecordsOf(headword);
+      if (std::find(formsAhead_.begin(), formsAhead_.end(), headword) != formsAhead_.end()) {
+        for (Record& own : RecordsOf(headword)) records.push_back(std::move(own));
+      }
       const Notation plain = Transcribe(speech.Ipa(Accent::British, headword));
       const std::string base = text::ToUtf8(text::ToLower(text::FromUtf8(headword)));
       const bool noun = std::any_of(records.begin(), records.end(), [](const Record& r) { return r.classKey == "n"; });
@@ -331,11 +560,18 @@ class Builder {
           record.transcription = Transcribe(isVerb ? verbIpa : nounIpa).stored;
           if (isVerb) {
             record.soundBase = base + "-verb";
+            // The verb's own stress and vowels, spoken without the "to" that brought them out.
             record.speakCodes = LastWord(speech.PhonemeCodes(Accent::British, "to " + headword));
+            record.speakCodesAmerican = LastWord(speech.PhonemeCodes(Accent::American, "to " + headword));
           }
         }
-        if (record.classKey == "n") {
-          if (auto emoji = emojiNames_.find(base); emoji != emojiNames_.end() && !IsZodiacSign(emoji->second)) {
+        if (record.classKey == "n" && !record.form) {
+          // The game's own drawing of a thing of the story, else an emoji that shows the thing.
+          if (const auto svg = options_.pictures / (base + ".svg"); std::filesystem::exists(svg)) {
+            record.pictureFile = base + ".png";
+            svgPictures_.emplace(record.pictureFile, svg);
+          } else if (auto emoji = emojiNames_.find(base);
+              emoji != emojiNames_.end() && PicturesAThing(emoji->second) && !emojiOtherSense_.count(base)) {
             record.pictureFile = base + ".png";
             pictures_.emplace(record.pictureFile, emoji->second);
           }
@@ -411,6 +647,7 @@ class Builder {
     std::vector<Pair> pairs;
     std::set<std::pair<std::string, std::string>> seen;
     for (const auto& record : records_) {
+      if (record.form) continue;
       for (const auto& translation : record.translations) {
         const std::string czech = text::FromUtf8(translation);
         if (seen.emplace(text::ToLower(czech), record.headword).second) {
@@ -468,7 +705,9 @@ class Builder {
     // Regular forms that the window's ending rules reduce wrongly ("called" to "cal") are listed
     // too, after the hand-checked ones, so that their headwords are found.
     std::map<std::string, std::vector<std::string>> extraVerbs, extraForms;
-    for (const auto& [word, level] : scowl_) {
+    std::set<std::string> known(storyWords_.begin(), storyWords_.end());
+    for (const auto& [word, level] : scowl_) known.insert(word);
+    for (const std::string& word : known) {
       if (headwords_.count(word) || irregularBase_.count(word)) continue;
       const std::string stem = dictionary::ReduceEnding(word);
       for (const std::string& base : wordNet_.BaseForms(word)) {
@@ -505,17 +744,22 @@ class Builder {
              "not in the list: " + std::to_string(missing.size()) + Sample(missing));
   }
 
-  static std::string Sample(const std::vector<std::string>& items) {
+  static std::string Sample(const std::vector<std::string>& items, size_t most = 8) {
     std::string sample;
-    for (size_t i = 0; i < items.size() && i < 8; ++i) sample += (i ? " " : " (") + items[i];
-    return sample.empty() ? "" : sample + (items.size() > 8 ? " …)" : ")");
+    for (size_t i = 0; i < items.size() && i < most; ++i) sample += (i ? " " : " (") + items[i];
+    return sample.empty() ? "" : sample + (items.size() > most ? " …)" : ")");
   }
 
   void WritePictures(const std::filesystem::path& folder) {
     if (!LoadEmojiFont(kEmojiFont)) throw std::runtime_error("cannot load " + kEmojiFont.string());
-    int written = 0;
+    int written = 0, drawn = 0;
     for (const auto& [file, emoji] : pictures_) written += WriteEmojiPicture(emoji, folder / file) ? 1 : 0;
-    Progress("pictures: " + std::to_string(written) + " of " + std::to_string(pictures_.size()));
+    for (const auto& [file, svg] : svgPictures_) {
+      if (!WriteSvgPicture(svg, folder / file)) throw std::runtime_error("cannot render " + svg.string());
+      ++drawn;
+    }
+    Progress("pictures: " + std::to_string(drawn) + " drawn in the game's style, " + std::to_string(written) + " of " +
+             std::to_string(pictures_.size()) + " emoji");
   }
 
   void WriteSounds(const std::filesystem::path& folder) {
@@ -526,11 +770,8 @@ class Builder {
       const std::string suffix = accent == Accent::British ? ".br.wav" : ".am.wav";
       size_t done = 0;
       for (const auto& [base, record] : bases) {
-        const bool codes = !record->speakCodes.empty();
-        // American phoneme codes differ from British ones, so the American verb form is spoken from text.
-        const std::string wav = codes && accent == Accent::British
-                                    ? speech.Record(accent, record->speakCodes, true)
-                                    : speech.Record(accent, codes ? "to " + record->headword : record->headword, false);
+        const std::string& codes = accent == Accent::British ? record->speakCodes : record->speakCodesAmerican;
+        const std::string wav = codes.empty() ? speech.Record(accent, record->headword, false) : speech.Record(accent, codes, true);
         if (!text::WriteFileAtomically(folder / (base + suffix), wav)) throw std::runtime_error("cannot write " + base + suffix);
         if (++done % 2000 == 0) Progress("  " + std::to_string(done) + suffix + " recordings");
       }
@@ -542,26 +783,20 @@ class Builder {
     const auto lexora = options_.target / "Lexora";
     std::filesystem::create_directories(lexora / "Lessons");
     std::filesystem::create_directories(lexora / "Data");
-    // The date of the newest source file keeps the output the same for the same package versions.
-    std::filesystem::file_time_type newest{};
-    for (const auto& source : {kScowl / "english-words.10", kWordNet / "data.noun", kFreeDictText, kCldrNames, kEmojiFont}) {
-      newest = std::max(newest, std::filesystem::last_write_time(source));
-    }
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(newest.time_since_epoch() -
-                                                                         std::filesystem::file_time_type::clock::now().time_since_epoch() +
-                                                                         std::chrono::system_clock::now().time_since_epoch());
-    const std::time_t time = static_cast<std::time_t>(seconds.count());
-    char date[16];
-    std::strftime(date, sizeof date, "%Y-%m-%d", std::gmtime(&time));
+    // The newest release date of the source packages: the same output for the same package versions.
+    std::string date;
+    for (const char* package : kSourcePackages) date = std::max(date, DebianPackageDate(package));
+    if (date.empty()) throw std::runtime_error("cannot date the data pack: no changelog of its source packages");
     std::vector<std::string> lines = {
         "Orlimond dictionary data pack",
-        std::string("date: ") + date,
+        "date: " + date,
         "headwords: " + std::to_string(headwords_.size()),
         "records: " + std::to_string(records_.size()),
-        "pictures: " + std::to_string(pictures_.size()),
+        "pictures: " + std::to_string(pictures_.size() + svgPictures_.size()),
         std::string("recordings: ") + (options_.sounds ? "American and British" : "none"),
-        "sources: SCOWL word lists (scowl), FreeDict English-Czech (dict-freedict-eng-ces), WordNet (wordnet-base),",
-        "  espeak-ng (libespeak-ng1, espeak-ng-data), Noto Color Emoji (fonts-noto-color-emoji), CLDR (unicode-cldr-core)",
+        "sources: the learner's core (hand-checked), SCOWL word lists (scowl), FreeDict English-Czech",
+        "  (dict-freedict-eng-ces), WordNet (wordnet-base), espeak-ng (libespeak-ng1, espeak-ng-data), Noto Color",
+        "  Emoji (fonts-noto-color-emoji), CLDR (unicode-cldr-core), Czech spelling (hunspell-cs)",
     };
     if (!text::WriteFileAtomically(lexora / "Data" / "DataPack.dat", text::JoinLines(lines))) {
       throw std::runtime_error("cannot write Lexora/Data/DataPack.dat");
@@ -578,10 +813,17 @@ class Builder {
   std::map<std::string, std::string> irregularBase_;
   std::map<std::pair<std::string, std::string>, std::vector<std::string>> overrides_;
   std::map<std::pair<std::string, std::string>, std::vector<std::string>> czechForms_;
-  std::vector<std::string> gameWords_;
+  LearnerCore core_;
+  std::vector<std::string> storyWords_;
   std::map<std::string, int> headwords_;  // headword -> rank
+  std::set<std::string> headwordsLower_;
+  std::map<std::string, std::string> formBase_;  // inflected form with a record of its own -> base
+  std::vector<std::string> formsAhead_;          // forms whose own records follow the record of their base
+  std::map<std::string, std::string> firstClass_;  // base with a verb record -> the class of its first record
+  std::set<std::string> emojiOtherSense_;        // headwords whose emoji shows another sense
   std::vector<Record> records_;
   std::map<std::string, std::string> pictures_;  // file -> emoji
+  std::map<std::string, std::filesystem::path> svgPictures_;  // file -> the game's SVG drawing
   Speech* speech_ = nullptr;
   int inexact_ = 0;
   int unknownSymbols_ = 0;

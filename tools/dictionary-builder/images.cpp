@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <QSvgRenderer>
 
 #include "dictionary/transcription.h"
 
@@ -98,6 +99,18 @@ bool WriteEmojiPicture(const std::string& emoji, const std::filesystem::path& fi
   const QRect bounds = OpaqueBounds(canvas);
   if (bounds.isEmpty()) return false;
   const QImage picture = canvas.copy(bounds).scaled(137, 137, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  return Save(picture, file);
+}
+
+bool WriteSvgPicture(const std::filesystem::path& svg, const std::filesystem::path& file) {
+  QSvgRenderer renderer(QString::fromStdString(svg.string()));
+  if (!renderer.isValid()) return false;
+  QImage picture(137, 137, QImage::Format_ARGB32);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&painter);
+  painter.end();
   return Save(picture, file);
 }
 

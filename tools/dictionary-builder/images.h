@@ -13,6 +13,9 @@ bool LoadEmojiFont(const std::filesystem::path& fontFile);
 // Writes the emoji (UTF-8) as a PNG picture whose larger side is 137 pixels. False on failure.
 bool WriteEmojiPicture(const std::string& emoji, const std::filesystem::path& file);
 
+// Renders an SVG picture of the game's art into a PNG picture of 137 × 137 pixels. False on failure.
+bool WriteSvgPicture(const std::filesystem::path& svg, const std::filesystem::path& file);
+
 // Writes imgA.png … imgspc.png (13 pixels high, black on transparent) and imgSnd.png (16 × 16)
 // into `folder`. Returns the number of files written.
 int WriteGlyphImages(const std::filesystem::path& folder);

@@ -119,6 +119,10 @@ std::string StoredToken(const std::string& glyphs, const std::string& next) {
   return glyphs;
 }
 
+bool JoinAsOne(char last, char next) {
+  return (next == 'h' && std::string_view("tsdz").find(last) != std::string_view::npos) || (last == 'n' && next == 'g');
+}
+
 }  // namespace
 
 Notation IpaToNotation(std::string_view ipa) {
@@ -131,8 +135,14 @@ Notation IpaToNotation(std::string_view ipa) {
     MoveStressBeforeOnsets(tokens);
   }
   for (size_t i = 0; i < tokens.size(); ++i) {
+    const std::string stored = StoredToken(tokens[i].glyphs, i + 1 < tokens.size() ? tokens[i + 1].glyphs : "");
+    // Two sounds whose letters would read as one ("t" and "h" of "lighthouse" as θ) stand apart.
+    if (!notation.stored.empty() && !stored.empty() && JoinAsOne(notation.stored.back(), stored.front())) {
+      notation.glyphs += ' ';
+      notation.stored += ' ';
+    }
     notation.glyphs += tokens[i].glyphs;
-    notation.stored += StoredToken(tokens[i].glyphs, i + 1 < tokens.size() ? tokens[i + 1].glyphs : "");
+    notation.stored += stored;
   }
   const auto converts = [&](const std::string& stored) {
     return dictionary::ConvertTranscription(text::FromUtf8(stored)) == text::FromUtf8(notation.glyphs);

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   orlimond::builder::BuildOptions options;
   options.gameData = std::filesystem::path(ORLIMOND_SOURCE_DIR) / "game/Orlimond/data";
   options.listsFolder = std::filesystem::path(ORLIMOND_SOURCE_DIR) / "tools/dictionary-builder";
+  options.pictures = std::filesystem::path(ORLIMOND_SOURCE_DIR) / "game/art/words";
   std::filesystem::path glyphs;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

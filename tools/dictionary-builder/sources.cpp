@@ -1,6 +1,7 @@
 #include "sources.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -53,14 +54,24 @@ std::string Gunzip(const std::filesystem::path& path) {
   return out;
 }
 
-// Removes "[domain]" marks and "(notes)" and the blanks they leave.
-std::string CleanTranslation(std::string text) {
-  for (auto [open, close] : {std::pair{'[', ']'}, std::pair{'(', ')'}}) {
-    for (size_t start; (start = text.find(open)) != std::string::npos;) {
-      const size_t end = text.find(close, start);
-      text.erase(start, end == std::string::npos ? std::string::npos : end - start + 1);
+// Removes "[domain]" marks and "(notes)", nested or not; an unmatched closing bracket goes too.
+std::string RemoveBrackets(const std::string& text) {
+  std::string out;
+  int depth = 0;
+  for (char c : text) {
+    if (c == '[' || c == '(') {
+      ++depth;
+    } else if (c == ']' || c == ')') {
+      depth = depth > 0 ? depth - 1 : 0;
+    } else if (depth == 0) {
+      out += c;
     }
   }
+  return out;
+}
+
+// Squeezes the blanks that removed notes leave.
+std::string CleanTranslation(const std::string& text) {
   std::string squeezed;
   for (char c : text) {
     if (c == ' ' && (squeezed.empty() || squeezed.back() == ' ')) continue;
@@ -91,12 +102,11 @@ WordNet WordNet::Load(const std::filesystem::path& folder) {
       std::string skip;
       for (int i = 0; i < pointers; ++i) fields >> skip;
       int senses = 0, tagged = 0;
-      long offset = 0;
-      fields >> senses >> tagged >> offset;
+      fields >> senses >> tagged;
       std::replace(lemma.begin(), lemma.end(), '_', ' ');
       Lemma& entry = wordNet.lemmas_[lemma];
       entry.present[c] = true;
-      entry.offset[c] = offset;
+      for (long offset = 0; fields >> offset;) entry.offsets[c].push_back(offset);
     }
     std::istringstream exceptions(ReadWholeFile(folder / (std::string(kWordNetFileNames[c]) + ".exc")));
     for (std::string line; std::getline(exceptions, line);) {
@@ -127,11 +137,12 @@ const WordNet::Lemma* WordNet::Find(const std::string& lemma) const {
   return found == lemmas_.end() ? nullptr : &found->second;
 }
 
-std::string WordNet::Gloss(const Lemma& lemma, WordClass wordClass) const {
+std::string WordNet::Gloss(const Lemma& lemma, WordClass wordClass, int sense) const {
   const size_t c = static_cast<size_t>(wordClass);
-  if (!lemma.present[c]) return {};
+  if (!lemma.present[c] || sense < 1 || static_cast<size_t>(sense) > lemma.offsets[c].size()) return {};
   const std::string& data = data_[c];
-  const size_t start = static_cast<size_t>(lemma.offset[c]);
+  const size_t start = static_cast<size_t>(lemma.offsets[c][static_cast<size_t>(sense - 1)]);
+  if (start >= data.size()) return {};
   const size_t end = data.find('\n', start);
   const size_t bar = data.find(" | ", start);
   if (bar == std::string::npos || bar > end) return {};
@@ -190,7 +201,8 @@ std::unordered_map<std::string, std::vector<Translation>> LoadFreeDict(const std
     if (Trim(body[0].substr(0, open)) != fields[0]) continue;  // another spelling, such as "Be" for "be"
     for (size_t i = 1; i < body.size(); ++i) {
       if (Trim(body[i]).rfind("Note:", 0) == 0) continue;
-      for (const std::string& part : SplitOn(body[i], ',')) {
+      // Brackets go first: a note in brackets may hold commas of its own.
+      for (const std::string& part : SplitOn(RemoveBrackets(body[i]), ',')) {
         std::string czech = CleanTranslation(part);
         const unsigned char first = czech.empty() ? 0 : static_cast<unsigned char>(czech[0]);
         if (czech.size() > 40 || !(std::isalpha(first) || first >= 0x80)) continue;
@@ -229,29 +241,28 @@ std::map<std::string, std::string> LoadEmojiNames(const std::filesystem::path& a
   return names;
 }
 
-std::vector<std::string> LoadGameWords(const std::filesystem::path& folder) {
-  std::set<std::string> words;
-  std::error_code error;
-  std::vector<std::filesystem::path> files;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (Lower(it->path().extension().string()) == ".dat") files.push_back(it->path());
+std::string DebianPackageDate(const std::string& package) {
+  const std::filesystem::path changelog = "/usr/share/doc/" + package + "/changelog.Debian.gz";
+  if (!std::filesystem::exists(changelog)) return {};
+  // The first trailer line: " -- Name <address>  Tue, 15 Mar 2022 10:00:00 +0100".
+  std::istringstream lines(Gunzip(changelog));
+  static const std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(" -- ", 0) != 0) continue;
+    const size_t comma = line.find(", ", line.find(">"));
+    if (comma == std::string::npos) return {};
+    std::istringstream date(line.substr(comma + 2));
+    int day = 0, year = 0;
+    std::string month;
+    date >> day >> month >> year;
+    const auto found = std::find(kMonths.begin(), kMonths.end(), month);
+    if (found == kMonths.end() || day < 1 || day > 31 || year < 1990) return {};
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, static_cast<int>(found - kMonths.begin()) + 1, day);
+    return text;
   }
-  std::sort(files.begin(), files.end());
-  for (const auto& path : files) {
-    std::string word;
-    for (char c : ReadWholeFile(path) + " ") {
-      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-        word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      } else if (c == '\'' && !word.empty()) {
-        word += c;
-      } else {
-        while (!word.empty() && word.back() == '\'') word.pop_back();
-        if (word.size() > 1 || word == "a" || word == "i") words.insert(word);
-        word.clear();
-      }
-    }
-  }
-  return {words.begin(), words.end()};
+  return {};
 }
 
 std::vector<IrregularGroup> LoadIrregularList(const std::filesystem::path& file) {

@@ -24,15 +24,16 @@ class WordNet {
 
   struct Lemma {
     std::array<bool, 4> present{};
-    std::array<long, 4> offset{};   // the first (commonest) synset of each part of speech
+    std::array<std::vector<long>, 4> offsets;  // the synsets of each part of speech, commonest first
     std::array<int, 4> tagCount{};  // how often the lemma was tagged in the sense-tagged corpus
     int TotalTags() const { return tagCount[0] + tagCount[1] + tagCount[2] + tagCount[3]; }
   };
 
   const Lemma* Find(const std::string& lemma) const;
 
-  // The gloss of the lemma's commonest sense, without example sentences.
-  std::string Gloss(const Lemma& lemma, WordClass wordClass) const;
+  // The gloss of the lemma's sense (1 = the commonest), without example sentences; empty when
+  // the lemma has no such sense.
+  std::string Gloss(const Lemma& lemma, WordClass wordClass, int sense = 1) const;
 
   // Dictionary forms of an inflected word: exception lists, then WordNet's suffix rules.
   std::vector<std::string> BaseForms(const std::string& word) const;
@@ -65,8 +66,8 @@ std::map<std::string, int> LoadScowl(const std::filesystem::path& folder, int la
 // CLDR's English text-to-speech names of emoji: name -> emoji (the first in file order).
 std::map<std::string, std::string> LoadEmojiNames(const std::filesystem::path& annotations);
 
-// The words of the game's texts and lexicon (UTF-8 .dat files), lower case.
-std::vector<std::string> LoadGameWords(const std::filesystem::path& folder);
+// The date ("YYYY-MM-DD") of a Debian package's newest changelog entry; empty when unknown.
+std::string DebianPackageDate(const std::string& package);
 
 // A hand-checked irregular forms file: base forms with their "+form" values, in file order.
 struct IrregularGroup {

@@ -1,0 +1,128 @@
+// Checks of the dictionary data that the set-up builds into build/game: what a learner sees
+// first for common words and their forms, and that every word of the story finds Czech.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dictionary/lookup.h"
+#include "story_words.h"
+#include "text/code_page.h"
+#include "text/letter_case.h"
+
+namespace orlimond::dictionary {
+namespace {
+
+const std::filesystem::path kGameRoot = ORLIMOND_BUILT_GAME;
+const std::filesystem::path kStoryData = ORLIMOND_STORY_DATA;
+
+class ShippedDictionary : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(kGameRoot / "Dictionary" / "Eng")) {
+      GTEST_SKIP() << "no dictionary data in " << kGameRoot << " (scripts/setup.sh builds it)";
+    }
+  }
+
+  // The first Czech translation of the first entry a lookup shows, and that entry's headword:
+  // for the record of an inflected form ("a form of make"), the base it leads to.
+  struct FirstAnswer {
+    std::string headword;
+    std::string czech;
+  };
+  FirstAnswer LookUp(const std::string& typed) {
+    DictionaryLookup lookup(kGameRoot);
+    lookup.LookUpEnglish(NormaliseEnglishText(typed));
+    const DictionaryEntry& first = lookup.history().entries[1];
+    const std::string translation = text::ToUtf8(first.translation);
+    const size_t form = first.grammarNote.find(". form of ");
+    const std::string headword = form == std::string::npos ? first.headword : first.grammarNote.substr(form + 10);
+    return {text::ToUtf8(headword), translation.substr(0, translation.find(','))};
+  }
+};
+
+// Common words and forms with the headword and the first translation a teacher expects.
+TEST_F(ShippedDictionary, CommonWordsAndFormsShowTheTeachersFirstTranslation) {
+  struct Case {
+    const char* typed;
+    const char* headword;
+    const char* czech;
+  };
+  const Case cases[] = {
+      {"make", "make", "dělat"},           {"makes", "make", "dělat"},           {"made", "made", "udělal"},
+      {"run", "run", "běžet"},             {"running", "run", "běžet"},      {"ran", "run", "běžet"},
+      {"easy", "easy", "snadný"},          {"easier", "easy", "snadný"},         {"heavy", "heavy", "těžký"},
+      {"ever", "ever", "někdy"},           {"never", "never", "nikdy"},          {"foot", "foot", "chodidlo"},
+      {"feet", "foot", "chodidlo"},        {"pool", "pool", "bazén"},            {"torch", "torch", "baterka"},
+      {"missile", "missile", "raketa"},    {"base", "base", "základna"},         {"lift", "lift", "výtah"},
+      {"note", "note", "poznámka"},        {"notes", "note", "poznámka"},       {"coat", "coat", "kabát"},
+      {"old", "old", "starý"},             {"older", "older", "starší"},            {"blue", "blue", "modrý"},
+      {"I", "I", "já"},                    {"don't", "don't", "nedělej"},        {"can't", "can't", "nemůže"},
+      {"isn't", "isn't", "není"},          {"I'm", "I'm", "já jsem"},            {"won't", "won't", "nebude"},
+      {"it's", "it's", "to je"},           {"lines", "line", "čára"},            {"lies", "lie", "ležet"},
+      {"games", "game", "hra"},            {"sees", "see", "vidět"},            {"need", "need", "potřebovat"},
+      {"bring", "bring", "přinést"},       {"brought", "bring", "přinést"},      {"went", "go", "jít"},
+      {"gone", "gone", "pryč"},            {"children", "child", "dítě"},        {"better", "better", "lepší"},
+      {"biggest", "big", "velký"},         {"stopped", "stop", "zastavit"},   {"called", "call", "zavolat"},
+      {"hopes", "hope", "doufat"},        {"found", "find", "najít"},          {"thought", "think", "myslet"},
+      {"house", "house", "dům"},           {"houses", "house", "dům"},           {"boxes", "box", "krabice"},
+      {"key", "key", "klíč"},              {"keys", "key", "klíč"},              {"door", "door", "dveře"},
+      {"open", "open", "otevřít"},         {"opened", "open", "otevřít"},        {"closing", "close", "zavřít"},
+      {"take", "take", "vzít"},            {"took", "take", "vzít"},             {"taken", "take", "vzít"},
+      {"give", "give", "dát"},             {"gave", "give", "dát"},              {"buy", "buy", "koupit"},
+      {"bought", "buy", "koupit"},         {"water", "water", "voda"},           {"dog", "dog", "pes"},
+      {"dogs", "dog", "pes"},              {"happy", "happy", "šťastný"},        {"happier", "happy", "šťastný"},
+      {"happily", "happily", "šťastně"},     {"quickly", "quickly", "rychle"},     {"quick", "quick", "rychlý"},
+      {"lighthouse", "lighthouse", "maják"}, {"jetty", "jetty", "molo"},         {"gull", "gull", "racek"},
+      {"seagulls", "seagull", "racek"},    {"harbour", "harbour", "přístav"},    {"glasses", "glasses", "brýle"},
+      {"wet", "wet", "mokrý"},             {"wetter", "wet", "mokrý"},           {"dark", "dark", "tmavý"},
+      {"darker", "dark", "tmavý"},         {"small", "small", "malý"},           {"smaller", "smaller", "menší"},
+      {"good", "good", "dobrý"},           {"best", "best", "nejlepší"},         {"worse", "worse", "horší"},
+      {"Agnes", "Agnes", "Agnes"},         {"Molly", "Molly", "Molly"},          {"London", "London", "Londýn"},
+      {"Britain", "Britain", "Británie"},  {"Sam", "Sam", "Sam"},                {"Pete's", "Pete", "Pete"},
+      {"walked", "walk", "jít pěšky"},     {"walking", "walk", "jít pěšky"},     {"says", "say", "říci"},
+      {"said", "say", "říci"},             {"read", "read", "číst"},             {"reading", "reading", "čtení"},
+      {"sleeping", "sleeping", "spící"},   {"asleep", "asleep", "spící"},        {"the", "the", "určitý člen"},
+  };
+  for (const Case& c : cases) {
+    const FirstAnswer answer = LookUp(c.typed);
+    EXPECT_TRUE(text::EqualsIgnoringCase(text::FromUtf8(answer.headword), text::FromUtf8(c.headword)))
+        << c.typed << " shows " << answer.headword << " first";
+    EXPECT_EQ(answer.czech, c.czech) << c.typed;
+  }
+}
+
+// Every record carries Czech, so no entry without it can stand before one with it.
+TEST_F(ShippedDictionary, EveryEnglishRecordHasCzech) {
+  std::vector<std::string> without;
+  for (const auto& file : std::filesystem::directory_iterator(kGameRoot / "Dictionary" / "Eng")) {
+    std::ifstream in(file.path(), std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    for (size_t record = 0; record + 6 < lines.size(); record += 7) {
+      if (lines[record + 2].empty()) without.push_back(lines[record]);
+    }
+  }
+  EXPECT_TRUE(without.empty()) << without.size() << " records without Czech, the first: " << without.front();
+}
+
+TEST_F(ShippedDictionary, EveryWordOfTheStoryFindsCzechFirst) {
+  const std::vector<std::string> words = builder::LoadStoryWords(kStoryData);
+  ASSERT_GT(words.size(), 500u) << "the story's texts were not found in " << kStoryData;
+  std::string missing;
+  for (const std::string& word : words) {
+    DictionaryLookup lookup(kGameRoot);
+    const int matches = lookup.LookUpEnglish(NormaliseEnglishText(word));
+    if (matches == 0 || lookup.history().entries[1].translation.empty()) missing += " " + word;
+  }
+  EXPECT_TRUE(missing.empty()) << "words of the story without Czech on their first entry:" << missing;
+}
+
+}  // namespace
+}  // namespace orlimond::dictionary
