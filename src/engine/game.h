@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/command_log.h"
 #include "engine/game_state.h"
 #include "engine/host.h"
 #include "engine/load_error.h"
@@ -65,6 +66,7 @@ class Game {
   void AppendToLog(const std::string& line) const;
 
   std::filesystem::path root_;
+  CommandLog log_;
   shell::ControlFlags& flags_;
   Host& host_;
   GameState state_;
