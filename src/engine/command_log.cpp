@@ -12,19 +12,26 @@ namespace orlimond::engine {
 
 CommandLog::CommandLog(const std::filesystem::path& root) : path_(text::ResolvePath(root, "Orlimond/data/log.txt")) {}
 
-void CommandLog::Append(std::string_view line) const {
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return;
+CommandLog::~CommandLog() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void CommandLog::Append(std::string_view line) {
+  if (fd_ < 0) fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd_ < 0) return;
   std::string record;
   record.reserve(line.size() + 2);
   record.append(line).append("\r\n");
   for (std::string_view rest = record; !rest.empty();) {
-    const ssize_t written = ::write(fd, rest.data(), rest.size());
+    const ssize_t written = ::write(fd_, rest.data(), rest.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) break;
+    if (written <= 0) {
+      ::close(fd_);
+      fd_ = -1;
+      return;
+    }
     rest.remove_prefix(static_cast<size_t>(written));
   }
-  ::close(fd);
 }
 
 }  // namespace orlimond::engine

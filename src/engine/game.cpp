@@ -175,7 +175,7 @@ void Game::AfterTurn() {
   language::RunAutomaticRules(context);
 }
 
-void Game::AppendToLog(const std::string& line) const {
+void Game::AppendToLog(const std::string& line) {
   log_.Append(line);
 }
 

@@ -63,7 +63,7 @@ class Game {
 
   void AfterTurn();
   void RecordTurn(const std::string& echo, const std::string& reply, bool logReply);
-  void AppendToLog(const std::string& line) const;
+  void AppendToLog(const std::string& line);
 
   std::filesystem::path root_;
   CommandLog log_;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "text/code_page.h"
 #include "text/delimited_values.h"
@@ -49,6 +50,33 @@ TEST(LetterCase, FoldsTheWholeCodePage) {
   EXPECT_EQ(FindIgnoringCase("xx GET:1/", "get:1"), 3u);
   EXPECT_EQ(FindIgnoringCase("abc", "abcd"), std::string::npos);
   EXPECT_TRUE(StartsWithIgnoringCase("ENCRYPTED", "encrypted"));
+}
+
+// The search finds what a plain walk with the case table finds, for every start position,
+// in random texts of a few letters in both cases, Czech letters and other bytes.
+TEST(LetterCase, FindAgreesWithAPlainWalk) {
+  auto plainFind = [](std::string_view haystack, std::string_view needle, size_t from) -> size_t {
+    for (size_t pos = from; pos + needle.size() <= haystack.size(); ++pos) {
+      if (EqualsIgnoringCase(haystack.substr(pos, needle.size()), needle)) return pos;
+    }
+    return std::string_view::npos;
+  };
+  const std::string alphabet = "aAbB:/1" + FromUtf8("řŘšŠ") + std::string("\x00\xff", 2);
+  std::mt19937 random(7);
+  auto text = [&](size_t length) {
+    std::string out;
+    for (size_t i = 0; i < length; ++i) out += alphabet[random() % alphabet.size()];
+    return out;
+  };
+  for (int trial = 0; trial < 3000; ++trial) {
+    const std::string haystack = text(random() % 40);
+    const std::string needle = text(1 + random() % 3);
+    for (size_t from = 0; from <= haystack.size() + 1; ++from) {
+      ASSERT_EQ(FindIgnoringCase(haystack, needle, from), from > haystack.size() ? std::string_view::npos : plainFind(haystack, needle, from))
+          << haystack << " / " << needle << " from " << from;
+    }
+  }
+  EXPECT_EQ(FindIgnoringCase("abc", "", 2), 2u);
 }
 
 TEST(DelimitedValues, SeparatorsQuotesAndBlanks) {
