@@ -22,12 +22,16 @@ std::string_view Part(std::string_view key, size_t needs, size_t from, size_t co
 class Packer {
  public:
   bool Append(std::string_view text) {
-    for (char c : text) {
-      const unsigned code = CodeOf(c);
-      if (code == 0 || length_ == kMaxPackedLength) return ok_ = false;
+    for (char c : text) Append(c);
+    return ok_;
+  }
+  void Append(char c) {
+    const unsigned code = CodeOf(c);
+    if (code == 0 || length_ == kMaxPackedLength) {
+      ok_ = false;
+    } else {
       key_ |= static_cast<uint64_t>(code) << (5 * length_++);
     }
-    return ok_;
   }
   bool ok() const { return ok_; }
   uint64_t key() const { return key_ | static_cast<uint64_t>(length_) << 60; }
@@ -46,7 +50,7 @@ class Packer {
 
 // The top bits of the product depend on every bit of the key.
 size_t SlotNumber(uint64_t key, size_t mask) {
-  return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - std::popcount(mask)));
+  return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> (64 - std::bit_width(mask)));
 }
 
 // The forms an object's part of the key can take: its digits, and each wildcard it satisfies.
@@ -80,30 +84,24 @@ std::string_view ObjectPart(const engine::GameState& state, std::string_view lin
 }
 
 CommandRuleIndex::CommandRuleIndex(const std::vector<std::string>& rules) : ruleCount_(rules.size()) {
-  size_t keys = 0;
-  for (const std::string& rule : rules) {
-    for (char c : rule) {
-      if (c == '/') break;
-      keys += c == ':';
-    }
-    ++keys;
-  }
-  slots_.resize(std::bit_ceil(2 * keys + 16));
-  postings_.reserve(keys);
+  slots_.resize(std::bit_ceil(4 * rules.size() + 16));
   // Built from the last rule back, so each chain runs in file order.
   for (size_t rule = rules.size(); rule-- > 0;) {
     const std::string_view line = rules[rule];
-    for (size_t start = 0;;) {
-      size_t end = start;
-      while (end < line.size() && line[end] != ':' && line[end] != '/') ++end;
-      Packer packer;
-      if (packer.Append(line.substr(start, end - start))) {
+    Packer packer;
+    for (size_t at = 0;; ++at) {
+      const char c = at < line.size() ? line[at] : '/';
+      if (c != ':' && c != '/') {
+        packer.Append(c);
+        continue;
+      }
+      if (packer.ok()) {
         Add(SlotFor(packer.key()).head, static_cast<uint32_t>(rule));
       } else {
         Add(otherKeys_, static_cast<uint32_t>(rule));
       }
-      if (end == line.size() || line[end] == '/') break;
-      start = end + 1;
+      if (c == '/') break;
+      packer = Packer();
     }
   }
 }
@@ -115,12 +113,25 @@ void CommandRuleIndex::Add(uint32_t& head, uint32_t rule) {
 }
 
 CommandRuleIndex::Slot& CommandRuleIndex::SlotFor(uint64_t key) {
+  if (2 * ++keys_ > slots_.size()) Grow();
   const size_t mask = slots_.size() - 1;
   for (size_t i = SlotNumber(key, mask);; i = (i + 1) & mask) {
     if (slots_[i].head == kEnd || slots_[i].key == key) {
       slots_[i].key = key;
       return slots_[i];
     }
+  }
+}
+
+void CommandRuleIndex::Grow() {
+  std::vector<Slot> old(2 * slots_.size());
+  old.swap(slots_);
+  const size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.head == kEnd) continue;
+    size_t i = SlotNumber(slot.key, mask);
+    while (slots_[i].head != kEnd) i = (i + 1) & mask;
+    slots_[i] = slot;
   }
 }
 

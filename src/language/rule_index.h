@@ -55,11 +55,13 @@ class CommandRuleIndex {
   // the rules with a key the index cannot hold. Returns the number of chains, or no value
   // when the command key itself cannot be indexed (then every rule is a candidate).
   bool CandidateChains(const LanguageContext& context, Chains& chains, size_t& count) const;
-  Slot& SlotFor(uint64_t key);
+  Slot& SlotFor(uint64_t key);  // inserts the key when new
+  void Grow();
   uint32_t HeadOf(uint64_t key) const;
   void Add(uint32_t& head, uint32_t rule);
 
-  std::vector<Slot> slots_;  // open addressing; the size is a power of two
+  std::vector<Slot> slots_;  // open addressing, at most half full; the size is a power of two
+  size_t keys_ = 0;          // an upper bound of the slots in use
   std::vector<Posting> postings_;
   uint32_t otherKeys_ = kEnd;  // rules with a key of other characters, or longer than 12
   size_t ruleCount_ = 0;

@@ -2,6 +2,7 @@
 
 #include <unicode/ucnv.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -15,7 +16,11 @@ constexpr char32_t kReplacement = 0xFFFD;
 struct CodePageTables {
   std::array<char32_t, 256> toUnicode{};
   std::unordered_map<char32_t, unsigned char> fromUnicode;
+  std::array<std::array<char, 4>, 256> utf8{};  // each byte's UTF-8 form, `utf8Length` long
+  std::array<unsigned char, 256> utf8Length{};
 };
+
+void AppendUtf8(std::string& out, char32_t c);
 
 // Built once from ICU's converter for the code page.
 CodePageTables BuildTables() {
@@ -34,6 +39,10 @@ CodePageTables BuildTables() {
     char32_t codePoint = kReplacement;
     if (U_SUCCESS(status) && length == 1 && units[0] != 0xFFFD) codePoint = units[0];
     tables.toUnicode[value] = codePoint;
+    std::string utf8;
+    AppendUtf8(utf8, codePoint);
+    std::copy(utf8.begin(), utf8.end(), tables.utf8[value].begin());
+    tables.utf8Length[value] = static_cast<unsigned char>(utf8.size());
     if (codePoint != kReplacement) tables.fromUnicode.emplace(codePoint, static_cast<unsigned char>(value));
   }
   return tables;
@@ -110,8 +119,21 @@ int ByteOf(char32_t codePoint) {
 std::string ToUtf8(std::string_view codePageText) {
   std::string out;
   out.reserve(codePageText.size() + codePageText.size() / 4);
-  for (char byte : codePageText) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(byte)));
+  AppendAsUtf8(out, codePageText);
   return out;
+}
+
+void AppendAsUtf8(std::string& out, std::string_view codePageText) {
+  const CodePageTables& tables = Tables();
+  size_t start = 0;
+  for (size_t i = 0; i < codePageText.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(codePageText[i]);
+    if (byte < 0x80) continue;
+    out.append(codePageText.substr(start, i - start));
+    out.append(tables.utf8[byte].data(), tables.utf8Length[byte]);
+    start = i + 1;
+  }
+  out.append(codePageText.substr(start));
 }
 
 std::string FromUtf8(std::string_view utf8Text) {
