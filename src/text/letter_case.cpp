@@ -1,39 +1,49 @@
 #include "text/letter_case.h"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
-#include "text/code_page.h"
 
 namespace orlimond::text {
 namespace {
 
 using CaseTable = std::array<char, 256>;
 
-// Maps every byte through ICU's simple case mapping; a letter whose other case the
-// code page lacks maps to itself.
-CaseTable BuildTable(UChar32 (*map)(UChar32)) {
+// The letters of the code page as pairs of upper and lower case, beside A-Z and a-z.
+constexpr std::array<std::pair<unsigned char, unsigned char>, 10> kLetterPairs{{
+    {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F},  // Š Ś Ť Ž Ź
+    {0xA3, 0xB3}, {0xA5, 0xB9}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xBC, 0xBE},  // Ł Ą Ş Ż Ľ
+}};
+
+// Every byte in the other case where the code page has it, else the byte itself.
+CaseTable BuildTable(bool toLower) {
   CaseTable table{};
-  for (unsigned value = 0; value < 256; ++value) {
-    table[value] = static_cast<char>(value);
-    const char32_t codePoint = CodePointOf(static_cast<unsigned char>(value));
-    if (codePoint == 0xFFFD) continue;
-    const int mapped = ByteOf(static_cast<char32_t>(map(static_cast<UChar32>(codePoint))));
-    if (mapped >= 0) table[value] = static_cast<char>(mapped);
+  for (unsigned value = 0; value < 256; ++value) table[value] = static_cast<char>(value);
+  auto pair = [&table, toLower](unsigned upper, unsigned lower) {
+    if (toLower) {
+      table[upper] = static_cast<char>(lower);
+    } else {
+      table[lower] = static_cast<char>(upper);
+    }
+  };
+  for (unsigned upper = 'A'; upper <= 'Z'; ++upper) pair(upper, upper + 0x20);
+  for (const auto& [upper, lower] : kLetterPairs) pair(upper, lower);
+  // À to Þ and à to þ, but for × and ÷.
+  for (unsigned upper = 0xC0; upper <= 0xDE; ++upper) {
+    if (upper != 0xD7) pair(upper, upper + 0x20);
   }
   return table;
 }
 
 const CaseTable& LowerTable() {
-  static const CaseTable table = BuildTable(&u_tolower);
+  static const CaseTable table = BuildTable(true);
   return table;
 }
 
 const CaseTable& UpperTable() {
-  static const CaseTable table = BuildTable(&u_toupper);
+  static const CaseTable table = BuildTable(false);
   return table;
 }
 

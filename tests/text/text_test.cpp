@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/ucnv.h>
 
 #include <filesystem>
 #include <fstream>
@@ -41,6 +43,29 @@ TEST(CodePage, CzechLettersRoundTripThroughUtf8) {
 TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(FromUtf8("a\xE2\x82\xAC" "b\xF0\x9F\x98\x80"), "a\x80" "b?");  // euro exists, emoji does not
   EXPECT_EQ(FromUtf8("\xC3"), "?");  // a truncated sequence
+}
+
+// The built-in tables are those of ICU's windows-1250 converter and its simple case mapping.
+TEST(CodePage, TablesAgreeWithIcu) {
+  UErrorCode status = U_ZERO_ERROR;
+  UConverter* converter = ucnv_open("windows-1250", &status);
+  ASSERT_TRUE(U_SUCCESS(status));
+  for (unsigned value = 0; value < 256; ++value) {
+    const char byte = static_cast<char>(value);
+    UChar units[4];
+    status = U_ZERO_ERROR;
+    ucnv_reset(converter);
+    const int32_t length = ucnv_toUChars(converter, units, 4, &byte, 1, &status);
+    ASSERT_TRUE(U_SUCCESS(status) && length == 1) << value;
+    EXPECT_EQ(CodePointOf(static_cast<unsigned char>(value)), static_cast<char32_t>(units[0])) << value;
+    EXPECT_EQ(ByteOf(units[0]), static_cast<int>(value));
+    for (const auto& [map, convert] : {std::pair{&u_tolower, static_cast<char (*)(char)>(&ToLower)},
+                                       std::pair{&u_toupper, static_cast<char (*)(char)>(&ToUpper)}}) {
+      const int mapped = ByteOf(static_cast<char32_t>(map(units[0])));
+      EXPECT_EQ(static_cast<unsigned char>(convert(byte)), mapped < 0 ? value : static_cast<unsigned>(mapped)) << value;
+    }
+  }
+  ucnv_close(converter);
 }
 
 TEST(LetterCase, FoldsTheWholeCodePage) {
