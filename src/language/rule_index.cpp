@@ -84,24 +84,34 @@ std::string_view ObjectPart(const engine::GameState& state, std::string_view lin
 }
 
 CommandRuleIndex::CommandRuleIndex(const std::vector<std::string>& rules) : ruleCount_(rules.size()) {
-  slots_.resize(std::bit_ceil(4 * rules.size() + 16));
-  // Built from the last rule back, so each chain runs in file order.
+  slots_.resize(std::bit_ceil(16 * rules.size() + 16));
+  // Built from the last rule back, so each chain runs in file order. Keys are mostly digits,
+  // packed here in local variables; a key with another character goes to Packer.
   for (size_t rule = rules.size(); rule-- > 0;) {
     const std::string_view line = rules[rule];
-    Packer packer;
-    for (size_t at = 0;; ++at) {
-      const char c = at < line.size() ? line[at] : '/';
-      if (c != ':' && c != '/') {
-        packer.Append(c);
-        continue;
+    size_t start = 0;
+    for (;;) {
+      uint64_t key = 0;
+      unsigned shift = 0;
+      size_t end = start;
+      bool digits = true;
+      for (; end < line.size() && line[end] != ':' && line[end] != '/'; ++end, shift += 5) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(line[end])) - '0';
+        digits = digits && digit <= 9;
+        if (shift < 60) key |= static_cast<uint64_t>(digit + 1) << shift;
       }
-      if (packer.ok()) {
+      digits = digits && end - start <= kMaxPackedLength;
+      Packer packer;
+      if (!digits) packer.Append(line.substr(start, end - start));
+      if (digits) {
+        Add(SlotFor(key | static_cast<uint64_t>(end - start) << 60).head, static_cast<uint32_t>(rule));
+      } else if (packer.ok()) {
         Add(SlotFor(packer.key()).head, static_cast<uint32_t>(rule));
       } else {
         Add(otherKeys_, static_cast<uint32_t>(rule));
       }
-      if (c == '/') break;
-      packer = Packer();
+      if (end == line.size() || line[end] == '/') break;
+      start = end + 1;
     }
   }
 }
