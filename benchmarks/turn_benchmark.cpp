@@ -1,6 +1,6 @@
 // One complete turn, and the load, on a synthetic world at the game's full capacity:
 // 400 items, 99 rooms, 4001 command rules, 801 automatic rules, 4001 lexicon lines and
-// 2001 verb lines.
+// 2001 verb lines; and the same on a copy of the shipped story.
 
 #include <benchmark/benchmark.h>
 
@@ -124,6 +124,31 @@ class FullWorld {
   engine::NullHost host_;
 };
 
+// A copy of the shipped story's game folder, so the log and the quick save land in the copy.
+class ShippedStory {
+ public:
+  ShippedStory() : root_(std::filesystem::temp_directory_path() / "orlimond-turn-benchmark-story") {
+    std::filesystem::remove_all(root_);
+    std::error_code missing;
+    std::filesystem::copy(ORLIMOND_GAME_FOLDER, root_, std::filesystem::copy_options::recursive, missing);
+  }
+  ~ShippedStory() { std::filesystem::remove_all(root_); }
+
+  // Loaded and brought from the boat to the village square; none when there is no story.
+  std::unique_ptr<engine::Game> Load() {
+    if (!std::filesystem::exists(root_)) return nullptr;
+    auto loaded = engine::Game::Load(root_, flags_, host_);
+    if (!loaded.game) throw std::runtime_error(loaded.error.Message());
+    for (const char* line : {"read letter", "n", "n", "n"}) loaded.game->RunTurn(line);
+    return std::move(loaded.game);
+  }
+
+ private:
+  std::filesystem::path root_;
+  shell::ControlFlags flags_;
+  engine::NullHost host_;
+};
+
 void BM_LoadFullWorld(benchmark::State& state) {
   FullWorld world;
   for (auto _ : state) benchmark::DoNotOptimize(world.Load());
@@ -148,6 +173,36 @@ BENCHMARK_CAPTURE(RunTurns, late_rule, std::vector<std::string>{"push the button
 BENCHMARK_CAPTURE(RunTurns, not_understood, std::vector<std::string>{"blorf the wibble"})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RunTurns, three_sentences,
                   std::vector<std::string>{"take thing10 and thing109 and drop thing10", "drop thing109"})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_LoadShippedStory(benchmark::State& state) {
+  ShippedStory story;
+  if (!story.Load()) state.SkipWithError("the game folder has not been assembled");
+  for (auto _ : state) benchmark::DoNotOptimize(story.Load());
+}
+BENCHMARK(BM_LoadShippedStory)->Unit(benchmark::kMillisecond);
+
+void RunStoryTurns(benchmark::State& state, std::vector<std::string> lines) {
+  ShippedStory story;
+  auto game = story.Load();
+  if (!game) state.SkipWithError("the game folder has not been assembled");
+  size_t next = 0;
+  for (auto _ : state) {
+    game->RunTurn(lines[next]);
+    next = (next + 1) % lines.size();
+  }
+}
+
+BENCHMARK_CAPTURE(RunStoryTurns, story_move, std::vector<std::string>{"s", "n"})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RunStoryTurns, story_look, std::vector<std::string>{"look"})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RunStoryTurns, story_take_and_drop, std::vector<std::string>{"drop letter", "take letter"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RunStoryTurns, story_take_all_and_drop_all, std::vector<std::string>{"drop all", "take all"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RunStoryTurns, story_three_sentences,
+                  std::vector<std::string>{"drop letter and take letter and look", "inventory"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RunStoryTurns, story_not_understood, std::vector<std::string>{"blorf the wibble"})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "json_state.h"
 
+#include <charconv>
+
 #include "text/json.h"
 
 namespace orlimond::apps {
 namespace {
 
-using text::JsonString;
+using text::AppendJsonString;
 
 const char* BankName(engine::PictureBank bank) {
   switch (bank) {
@@ -16,49 +18,94 @@ const char* BankName(engine::PictureBank bank) {
   return "room";
 }
 
-std::string Field(const char* name, const std::string& value) { return std::string("\"") + name + "\": " + value; }
-std::string Number(int value) { return std::to_string(value); }
-std::string Bool(bool value) { return value ? "true" : "false"; }
+void AppendNumber(std::string& out, int value) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+// ", " before every field but the first, then the field's name.
+void AppendName(std::string& out, const char* name) {
+  if (out.size() > 1) out += ", ";
+  out += '"';
+  out += name;
+  out += "\": ";
+}
+
+void AppendNumberField(std::string& out, const char* name, int value) {
+  AppendName(out, name);
+  AppendNumber(out, value);
+}
 
 }  // namespace
 
 std::string StateJson(const engine::GameState& state, const std::vector<engine::Window>& windows, bool victory) {
-  std::string history = "[";
+  std::string out;
+  size_t textSize = state.view.text.size();
+  for (const auto& entry : state.history) textSize += entry.command.size() + entry.reply.size();
+  out.reserve(512 + textSize + textSize / 4 + 12 * state.items.size() + 3 * state.rooms.size());
+  out += '{';
+  AppendNumberField(out, "room", state.currentRoom);
+  AppendNumberField(out, "previous", state.previousRoom);
+  AppendNumberField(out, "score", state.score);
+  AppendNumberField(out, "turns", state.turns);
+  AppendName(out, "returnCode");
+  AppendJsonString(out, state.returnCode);
+  AppendName(out, "description");
+  AppendJsonString(out, state.view.text);
+  AppendName(out, "history");
+  out += '[';
   for (size_t i = 0; i < state.history.size(); ++i) {
-    if (i > 0) history += ", ";
-    history += "[" + JsonString(state.history[i].command) + ", " + JsonString(state.history[i].reply) + "]";
+    if (i > 0) out += ", ";
+    out += '[';
+    AppendJsonString(out, state.history[i].command);
+    out += ", ";
+    AppendJsonString(out, state.history[i].reply);
+    out += ']';
   }
-  history += "]";
-  std::string items = "[";
+  out += ']';
+  AppendName(out, "items");
+  out += '[';
   for (int item = 1; item <= state.ItemCount(); ++item) {
-    if (item > 1) items += ", ";
+    if (item > 1) out += ", ";
     const auto& record = state.items[static_cast<size_t>(item)];
-    items += "[" + Number(record.location) + ", " + Number(record.seen) + "]";
+    out += '[';
+    AppendNumber(out, record.location);
+    out += ", ";
+    AppendNumber(out, record.seen);
+    out += ']';
   }
-  items += "]";
-  std::string visits = "[";
+  out += ']';
+  AppendName(out, "visits");
+  out += '[';
   for (size_t room = 0; room < state.rooms.size(); ++room) {
-    if (room > 0) visits += ", ";
-    visits += Number(state.rooms[room].visit);
+    if (room > 0) out += ", ";
+    AppendNumber(out, state.rooms[room].visit);
   }
-  visits += "]";
-  std::string opened = "[";
+  out += ']';
+  AppendName(out, "dark");
+  out += state.dark ? "true" : "false";
+  AppendNumberField(out, "altDescription", state.altDescription);
+  AppendNumberField(out, "altExits", state.altExits);
+  AppendNumberField(out, "altPicture", state.altPicture);
+  AppendNumberField(out, "region", state.region);
+  AppendName(out, "picture");
+  out += "{\"bank\": \"";
+  out += BankName(state.picture.bank);
+  out += "\", \"index\": ";
+  AppendNumber(out, state.picture.index);
+  out += '}';
+  AppendName(out, "windows");
+  out += '[';
   for (size_t i = 0; i < windows.size(); ++i) {
-    if (i > 0) opened += ", ";
-    opened += std::string("\"") + engine::WindowName(windows[i]) + "\"";
+    if (i > 0) out += ", ";
+    out += '"';
+    out += engine::WindowName(windows[i]);
+    out += '"';
   }
-  if (victory) opened += std::string(windows.empty() ? "" : ", ") + "\"victory\"";
-  opened += "]";
-  const std::string picture = "{\"bank\": \"" + std::string(BankName(state.picture.bank)) +
-                              "\", \"index\": " + Number(state.picture.index) + "}";
-
-  return "{" + Field("room", Number(state.currentRoom)) + ", " + Field("previous", Number(state.previousRoom)) + ", " +
-         Field("score", Number(state.score)) + ", " + Field("turns", Number(state.turns)) + ", " +
-         Field("returnCode", JsonString(state.returnCode)) + ", " + Field("description", JsonString(state.view.text)) +
-         ", " + Field("history", history) + ", " + Field("items", items) + ", " + Field("visits", visits) + ", " +
-         Field("dark", Bool(state.dark)) + ", " + Field("altDescription", Number(state.altDescription)) + ", " +
-         Field("altExits", Number(state.altExits)) + ", " + Field("altPicture", Number(state.altPicture)) + ", " +
-         Field("region", Number(state.region)) + ", " + Field("picture", picture) + ", " + Field("windows", opened) + "}";
+  if (victory) out += windows.empty() ? "\"victory\"" : ", \"victory\"";
+  out += "]}";
+  return out;
 }
 
 }  // namespace orlimond::apps

@@ -1,6 +1,5 @@
 #include "engine/game.h"
 
-#include <fstream>
 
 #include "engine/built_in_commands.h"
 #include "engine/czech_reply.h"
@@ -12,16 +11,15 @@
 #include "language/language_context.h"
 #include "language/lexicon.h"
 #include "language/parser_state.h"
+#include "language/rule_index.h"
 #include "language/rules.h"
 #include "language/sentence.h"
 #include "shell/save_file.h"
 #include "text/letter_case.h"
-#include "text/paths.h"
 
 namespace orlimond::engine {
 namespace {
 
-constexpr const char* kLogFile = "Orlimond/data/log.txt";
 constexpr const char* kSilentKey = "831";
 constexpr int kCounterItem = 8;
 constexpr int kNoOwnVerb = 103;
@@ -62,9 +60,11 @@ class EngineBuiltIns : public language::BuiltInCommands {
 }  // namespace
 
 struct Game::Language {
-  Language(language::Lexicon loaded, const std::filesystem::path& root) : lexicon(std::move(loaded)), builtIns(root) {}
+  Language(language::Lexicon loaded, const std::vector<std::string>& commandRules, const std::filesystem::path& root)
+      : lexicon(std::move(loaded)), ruleIndex(commandRules), builtIns(root) {}
 
   language::Lexicon lexicon;
+  language::CommandRuleIndex ruleIndex;
   language::ParserState parser;
   EngineBuiltIns builtIns;
   std::string previousVerbPhrase;
@@ -72,7 +72,7 @@ struct Game::Language {
 };
 
 Game::Game(std::filesystem::path root, shell::ControlFlags& flags, Host& host)
-    : root_(std::move(root)), flags_(flags), host_(host) {}
+    : root_(std::move(root)), log_(root_), flags_(flags), host_(host) {}
 
 Game::~Game() = default;
 
@@ -91,7 +91,7 @@ Game::LoadResult Game::Load(const std::filesystem::path& root, shell::ControlFla
   std::unique_ptr<Game> game(new Game(root, flags, host));
   game->state_ = std::move(*world.state);
   game->showTipsAtStart_ = world.showTipsAtStart;
-  game->language_ = std::make_unique<Language>(std::move(*lexicon.lexicon), game->root_);
+  game->language_ = std::make_unique<Language>(std::move(*lexicon.lexicon), game->state_.commandRules, game->root_);
   if (text::EqualsIgnoringCase(flags.lblHidden, shell::kHiddenLoading)) {
     flags.lblHidden.clear();
     result.saveError = shell::ReadQuickSave(root, game->state_);
@@ -106,7 +106,7 @@ Game::LoadResult Game::Load(const std::filesystem::path& root, shell::ControlFla
 void Game::RunTurn(std::string_view typedText) {
   Language& lang = *language_;
   language::ParserState& parser = lang.parser;
-  language::LanguageContext context{state_, lang.lexicon, parser, host_};
+  language::LanguageContext context{state_, lang.lexicon, parser, host_, &lang.ruleIndex};
   const std::string typed(typedText);
   // A turn that records nothing (an empty line, the silent refresh) is no step of its own.
   TurnSnapshot before = TakeSnapshot(state_);
@@ -186,14 +186,12 @@ void Game::AfterTurn() {
   state_.addedText.clear();
   language_->parser.repeatAfterTurn = false;
   CarryCheck(state_);
-  language::LanguageContext context{state_, language_->lexicon, language_->parser, host_};
+  language::LanguageContext context{state_, language_->lexicon, language_->parser, host_, &language_->ruleIndex};
   language::RunAutomaticRules(context);
 }
 
-void Game::AppendToLog(const std::string& line) const {
-  // The log is only ever written; a log that cannot be written is left alone.
-  std::ofstream log(text::ResolvePath(root_, kLogFile), std::ios::binary | std::ios::app);
-  log << line << "\r\n";
+void Game::AppendToLog(const std::string& line) {
+  log_.Append(line);
 }
 
 bool Game::UndoTurn() {

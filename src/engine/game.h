@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/command_log.h"
 #include "engine/game_state.h"
 #include "engine/host.h"
 #include "engine/load_error.h"
@@ -69,9 +70,10 @@ class Game {
 
   void AfterTurn();
   void RecordTurn(const std::string& echo, const std::string& reply, bool logReply);
-  void AppendToLog(const std::string& line) const;
+  void AppendToLog(const std::string& line);
 
   std::filesystem::path root_;
+  CommandLog log_;
   shell::ControlFlags& flags_;
   Host& host_;
   GameState state_;

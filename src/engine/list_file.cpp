@@ -42,7 +42,7 @@ ListFileResult ParseListFile(const std::vector<std::string>& lines, const ListFi
   file.scrambled = text::EqualsIgnoringCase(lines[0], "encrypted");
   for (size_t i = 1; i < lines.size(); ++i) {
     const int lineNumber = static_cast<int>(i) + 1;
-    const std::string record = file.scrambled ? UnscrambleLine(lines[i]) : lines[i];
+    std::string record = file.scrambled ? UnscrambleLine(lines[i]) : lines[i];
     if (text::EqualsIgnoringCase(record, format.terminator)) {
       file.terminatorLine = lineNumber;
       return {std::move(file), {}};
@@ -52,7 +52,7 @@ ListFileResult ParseListFile(const std::vector<std::string>& lines, const ListFi
       return {std::nullopt,
               {name, lineNumber, "more than " + std::to_string(format.capacity) + " records (the most the game holds)"}};
     }
-    file.records.push_back(record);
+    file.records.push_back(std::move(record));
     file.recordLines.push_back(lineNumber);
   }
   return {std::nullopt,

@@ -10,11 +10,14 @@
 
 namespace orlimond::language {
 
+class CommandRuleIndex;
+
 struct LanguageContext {
   engine::GameState& state;
   const Lexicon& lexicon;
   ParserState& parser;
   engine::Host& host;
+  const CommandRuleIndex* ruleIndex = nullptr;  // the index of state.commandRules, when built
 };
 
 // The built-in commands, which the engine plugs in. ExecuteSentence calls Dispatch for a

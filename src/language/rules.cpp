@@ -5,6 +5,7 @@
 #include "engine/tagged_line.h"
 #include "language/actions.h"
 #include "language/conditions.h"
+#include "language/rule_index.h"
 #include "text/delimited_values.h"
 #include "text/letter_case.h"
 
@@ -21,18 +22,6 @@ constexpr int kCommandCounter = 8;
 std::string_view Part(std::string_view text, size_t length, size_t needs, size_t from, size_t count) {
   if (length <= needs || from >= text.size()) return {};
   return text.substr(from, count);
-}
-
-// The wildcard an object satisfies in place of its digits, or its digits.
-std::string_view ObjectPart(const GameState& state, std::string_view linePart, std::string_view keyPart, int item) {
-  if (item <= 0 || !state.IsItem(item)) return keyPart;
-  const int location = state.items[static_cast<size_t>(item)].location;
-  const bool here = location == state.currentRoom;
-  const bool carried = location == engine::kCarried;
-  if (EqualsIgnoringCase(linePart, "hre") && here) return "hre";
-  if (EqualsIgnoringCase(linePart, "inv") && carried) return "inv";
-  if (EqualsIgnoringCase(linePart, "any") && (here || carried)) return "any";
-  return keyPart;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -52,16 +41,16 @@ bool WildcardMatches(const LanguageContext& context, std::string_view rule, std:
       !text::ContainsIgnoringCase(key, "inv")) {
     return false;
   }
-  const std::string_view sentenceKey = p.commandKey;
-  const size_t keyLength = key.size();
-  const size_t sentenceLength = sentenceKey.size();
-  const std::string_view object1 = Part(rule, keyLength, 5, 3, 3);
-  const std::string_view object2 = Part(rule, keyLength, 10, 8, 3);
-  std::string parts(Part(sentenceKey, sentenceLength, 0, 0, 3));
-  parts += ObjectPart(context.state, object1, Part(sentenceKey, sentenceLength, 5, 3, 3), p.ObjectItem(1));
-  parts += Part(sentenceKey, sentenceLength, 7, 6, 2);
-  parts += ObjectPart(context.state, object2, Part(sentenceKey, sentenceLength, 10, 8, 3), p.ObjectItem(2));
-  return EqualsIgnoringCase(key, parts);
+  const KeyParts sentence = SplitKey(p.commandKey);
+  const std::string_view object1 = ObjectPart(context.state, Part(rule, key.size(), 5, 3, 3), sentence.object1, p.ObjectItem(1));
+  const std::string_view object2 = ObjectPart(context.state, Part(rule, key.size(), 10, 8, 3), sentence.object2, p.ObjectItem(2));
+  // The key equals verb, object 1, preposition and object 2 put together.
+  std::string_view rest = key;
+  for (std::string_view part : {sentence.verb, object1, sentence.preposition, object2}) {
+    if (!StartsWithIgnoringCase(rest, part)) return false;
+    rest.remove_prefix(part.size());
+  }
+  return rest.empty();
 }
 
 // A command key is made of digits, and a digit has no other letter case: a key that differs
@@ -157,17 +146,34 @@ bool VisitTestsHold(const GameState& state, std::string_view rule, bool outcome)
   return true;
 }
 
-std::optional<size_t> FindCommandRule(LanguageContext& context) {
+namespace {
+
+// Steps 2 to 4 of the search, for a rule whose key matches.
+bool RuleFires(LanguageContext& context, const std::string& rule) {
+  return ConditionsHold(context.state, rule, context.parser.carriedMark) && TypedCodeHolds(context.parser, rule) &&
+         VisitTestsHold(context.state, rule, true);
+}
+
+}  // namespace
+
+std::optional<size_t> FindCommandRuleInFileOrder(LanguageContext& context) {
   const auto& rules = context.state.commandRules;
   for (size_t i = 0; i < rules.size(); ++i) {
-    const std::string& rule = rules[i];
-    if (!KeyMatches(context, rule)) continue;
-    if (!ConditionsHold(context.state, rule, context.parser.carriedMark)) continue;
-    if (!TypedCodeHolds(context.parser, rule)) continue;
-    if (!VisitTestsHold(context.state, rule, true)) continue;
-    return i;
+    if (KeyMatches(context, rules[i]) && RuleFires(context, rules[i])) return i;
   }
   return std::nullopt;
+}
+
+std::optional<size_t> FindCommandRule(LanguageContext& context) {
+  const CommandRuleIndex* index = context.ruleIndex;
+  const auto& rules = context.state.commandRules;
+  if (index == nullptr || index->ruleCount() != rules.size()) return FindCommandRuleInFileOrder(context);
+  std::optional<size_t> found;
+  index->ForEachCandidate(context, [&](size_t i) {
+    if (KeyMatches(context, rules[i]) && RuleFires(context, rules[i])) found = i;
+    return found.has_value();
+  });
+  return found;
 }
 
 bool ExecuteSentence(LanguageContext& context, BuiltInCommands& builtIns) {

@@ -16,8 +16,12 @@ namespace orlimond::language {
 bool ExecuteSentence(LanguageContext& context, BuiltInCommands& builtIns);
 
 // The index of the first command rule whose key, conditions, typed code and visit tests
-// hold; parser.carriedMark is left as that rule's conditions set it.
+// hold; parser.carriedMark is left as that rule's conditions set it. Uses context.ruleIndex
+// when it was built for these rules, else walks every rule.
 std::optional<size_t> FindCommandRule(LanguageContext& context);
+
+// The same search walking every rule in file order, without the index.
+std::optional<size_t> FindCommandRuleInFileOrder(LanguageContext& context);
 
 // Whether one key of the rule's key list (the text before the first "/", keys separated by
 // ":") is the command key, or matches it through "hre", "inv" or "any" in place of an

@@ -1,10 +1,7 @@
 #include "text/code_page.h"
 
-#include <unicode/ucnv.h>
-
+#include <algorithm>
 #include <array>
-#include <memory>
-#include <stdexcept>
 #include <unordered_map>
 
 namespace orlimond::text {
@@ -15,26 +12,43 @@ constexpr char32_t kReplacement = 0xFFFD;
 struct CodePageTables {
   std::array<char32_t, 256> toUnicode{};
   std::unordered_map<char32_t, unsigned char> fromUnicode;
+  std::array<std::array<char, 4>, 256> utf8{};  // each byte's UTF-8 form, `utf8Length` long
+  std::array<unsigned char, 256> utf8Length{};
 };
 
-// Built once from ICU's converter for the code page.
+void AppendUtf8(std::string& out, char32_t c);
+
+// The code points of bytes 0x80 to 0xFF; bytes below 0x80 are ASCII. The five bytes the code
+// page leaves unused map to the C1 controls of the same number, as the usual converters do.
+constexpr std::array<char16_t, 128> kHighHalf{
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
 CodePageTables BuildTables() {
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UConverter, decltype(&ucnv_close)> converter(ucnv_open("windows-1250", &status),
-                                                               &ucnv_close);
-  if (U_FAILURE(status)) throw std::runtime_error("ICU has no windows-1250 converter");
   CodePageTables tables;
   for (unsigned value = 0; value < 256; ++value) {
-    const char byte = static_cast<char>(value);
-    UChar units[4];
-    status = U_ZERO_ERROR;
-    ucnv_reset(converter.get());
-    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
-    const int32_t length = ucnv_toUChars(converter.get(), units, 4, &byte, 1, &status);
-    char32_t codePoint = kReplacement;
-    if (U_SUCCESS(status) && length == 1 && units[0] != 0xFFFD) codePoint = units[0];
+    const char32_t codePoint = value < 0x80 ? value : kHighHalf[value - 0x80];
     tables.toUnicode[value] = codePoint;
-    if (codePoint != kReplacement) tables.fromUnicode.emplace(codePoint, static_cast<unsigned char>(value));
+    std::string utf8;
+    AppendUtf8(utf8, codePoint);
+    std::copy(utf8.begin(), utf8.end(), tables.utf8[value].begin());
+    tables.utf8Length[value] = static_cast<unsigned char>(utf8.size());
+    tables.fromUnicode.emplace(codePoint, static_cast<unsigned char>(value));
   }
   return tables;
 }
@@ -110,8 +124,21 @@ int ByteOf(char32_t codePoint) {
 std::string ToUtf8(std::string_view codePageText) {
   std::string out;
   out.reserve(codePageText.size() + codePageText.size() / 4);
-  for (char byte : codePageText) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(byte)));
+  AppendAsUtf8(out, codePageText);
   return out;
+}
+
+void AppendAsUtf8(std::string& out, std::string_view codePageText) {
+  const CodePageTables& tables = Tables();
+  size_t start = 0;
+  for (size_t i = 0; i < codePageText.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(codePageText[i]);
+    if (byte < 0x80) continue;
+    out.append(codePageText.substr(start, i - start));
+    out.append(tables.utf8[byte].data(), tables.utf8Length[byte]);
+    start = i + 1;
+  }
+  out.append(codePageText.substr(start));
 }
 
 std::string FromUtf8(std::string_view utf8Text) {

@@ -9,6 +9,7 @@ namespace orlimond::text {
 
 // Windows-1250 bytes to UTF-8. Bytes the code page leaves undefined become U+FFFD.
 std::string ToUtf8(std::string_view codePageText);
+void AppendAsUtf8(std::string& out, std::string_view codePageText);
 
 // UTF-8 to Windows-1250 bytes. Characters outside the code page become '?'.
 std::string FromUtf8(std::string_view utf8Text);

@@ -9,6 +9,7 @@ namespace orlimond::text {
 
 // A JSON string literal (quotes included) of code-page text.
 std::string JsonString(std::string_view codePageText);
+void AppendJsonString(std::string& out, std::string_view codePageText);
 
 // A JSON string literal of text that is already UTF-8.
 std::string JsonUtf8String(std::string_view utf8Text);

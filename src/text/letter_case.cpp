@@ -1,38 +1,79 @@
 #include "text/letter_case.h"
 
-#include <unicode/uchar.h>
-
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <utility>
 
-#include "text/code_page.h"
 
 namespace orlimond::text {
 namespace {
 
 using CaseTable = std::array<char, 256>;
 
-// Maps every byte through ICU's simple case mapping; a letter whose other case the
-// code page lacks maps to itself.
-CaseTable BuildTable(UChar32 (*map)(UChar32)) {
+// The letters of the code page as pairs of upper and lower case, beside A-Z and a-z.
+constexpr std::array<std::pair<unsigned char, unsigned char>, 10> kLetterPairs{{
+    {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F},  // Š Ś Ť Ž Ź
+    {0xA3, 0xB3}, {0xA5, 0xB9}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xBC, 0xBE},  // Ł Ą Ş Ż Ľ
+}};
+
+// Every byte in the other case where the code page has it, else the byte itself.
+CaseTable BuildTable(bool toLower) {
   CaseTable table{};
-  for (unsigned value = 0; value < 256; ++value) {
-    table[value] = static_cast<char>(value);
-    const char32_t codePoint = CodePointOf(static_cast<unsigned char>(value));
-    if (codePoint == 0xFFFD) continue;
-    const int mapped = ByteOf(static_cast<char32_t>(map(static_cast<UChar32>(codePoint))));
-    if (mapped >= 0) table[value] = static_cast<char>(mapped);
+  for (unsigned value = 0; value < 256; ++value) table[value] = static_cast<char>(value);
+  auto pair = [&table, toLower](unsigned upper, unsigned lower) {
+    if (toLower) {
+      table[upper] = static_cast<char>(lower);
+    } else {
+      table[lower] = static_cast<char>(upper);
+    }
+  };
+  for (unsigned upper = 'A'; upper <= 'Z'; ++upper) pair(upper, upper + 0x20);
+  for (const auto& [upper, lower] : kLetterPairs) pair(upper, lower);
+  // À to Þ and à to þ, but for × and ÷.
+  for (unsigned upper = 0xC0; upper <= 0xDE; ++upper) {
+    if (upper != 0xD7) pair(upper, upper + 0x20);
   }
   return table;
 }
 
 const CaseTable& LowerTable() {
-  static const CaseTable table = BuildTable(&u_tolower);
+  static const CaseTable table = BuildTable(true);
   return table;
 }
 
 const CaseTable& UpperTable() {
-  static const CaseTable table = BuildTable(&u_toupper);
+  static const CaseTable table = BuildTable(false);
   return table;
+}
+
+// For every byte, the one other byte of the same letter in the other case, the byte itself
+// when it has none, or -1 when more than two bytes fold together.
+using Partners = std::array<int, 256>;
+
+const Partners& PartnerTable() {
+  static const Partners partners = [] {
+    const CaseTable& lower = LowerTable();
+    std::array<std::array<int, 3>, 256> members{};  // bytes folding to each lower-case byte
+    std::array<int, 256> counts{};
+    for (unsigned value = 0; value < 256; ++value) {
+      const auto folded = static_cast<unsigned char>(lower[value]);
+      if (counts[folded] < 3) members[folded][static_cast<size_t>(counts[folded])] = static_cast<int>(value);
+      ++counts[folded];
+    }
+    Partners table{};
+    for (unsigned value = 0; value < 256; ++value) {
+      const auto folded = static_cast<unsigned char>(lower[value]);
+      table[value] = static_cast<int>(value);
+      if (counts[folded] == 2) {
+        table[value] = members[folded][0] == static_cast<int>(value) ? members[folded][1] : members[folded][0];
+      } else if (counts[folded] > 2) {
+        table[value] = -1;
+      }
+    }
+    return table;
+  }();
+  return partners;
 }
 
 }  // namespace
@@ -70,11 +111,40 @@ bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
 size_t FindIgnoringCase(std::string_view haystack, std::string_view needle, size_t from) {
   if (from > haystack.size()) return std::string_view::npos;
   if (needle.empty()) return from;
-  const CaseTable& table = LowerTable();
-  const char first = table[static_cast<unsigned char>(needle[0])];
-  for (size_t pos = from; pos + needle.size() <= haystack.size(); ++pos) {
-    if (table[static_cast<unsigned char>(haystack[pos])] != first) continue;
-    if (EqualsIgnoringCase(haystack.substr(pos, needle.size()), needle)) return pos;
+  if (needle.size() > haystack.size() - from) return std::string_view::npos;
+  const CaseTable& lower = LowerTable();
+  const Partners& partners = PartnerTable();
+  const unsigned char first = static_cast<unsigned char>(needle[0]);
+  const char* const base = haystack.data();
+  const size_t end = haystack.size() - needle.size() + 1;  // the last start position, plus one
+  auto restMatches = [&](size_t pos) {
+    for (size_t i = 1; i < needle.size(); ++i) {
+      if (lower[static_cast<unsigned char>(base[pos + i])] != lower[static_cast<unsigned char>(needle[i])]) return false;
+    }
+    return true;
+  };
+  // The next position at or after `pos` holding c, or `end`.
+  auto next = [&](size_t pos, char c) {
+    if (pos >= end) return end;
+    const void* found = std::memchr(base + pos, c, end - pos);
+    return found == nullptr ? end : static_cast<size_t>(static_cast<const char*>(found) - base);
+  };
+  if (partners[first] < 0) {
+    for (size_t pos = from; pos < end; ++pos) {
+      if (lower[static_cast<unsigned char>(base[pos])] == lower[first] && restMatches(pos)) return pos;
+    }
+    return std::string_view::npos;
+  }
+  // The first character is one of at most two bytes; each is found with memchr.
+  const char one = static_cast<char>(first);
+  const char other = static_cast<char>(partners[first]);
+  size_t atOne = next(from, one);
+  size_t atOther = other == one ? end : next(from, other);
+  while (atOne < end || atOther < end) {
+    const size_t pos = std::min(atOne, atOther);
+    if (restMatches(pos)) return pos;
+    if (pos == atOne) atOne = next(pos + 1, one);
+    if (pos == atOther) atOther = next(pos + 1, other);
   }
   return std::string_view::npos;
 }

@@ -24,7 +24,12 @@ std::vector<std::string> SplitLines(std::string_view content) {
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string content;
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (!error) content.reserve(static_cast<size_t>(size));
+  char buffer[16384];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) content.append(buffer, static_cast<size_t>(in.gcount()));
   if (in.bad()) return std::nullopt;
   return content;
 }

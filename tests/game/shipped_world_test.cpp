@@ -14,6 +14,7 @@
 #include "engine/world_loader.h"
 #include "language/lexicon.h"
 #include "support/game_folder.h"
+#include "support/rule_index_check.h"
 #include "text/code_page.h"
 #include "text/delimited_values.h"
 #include "text/text_file.h"
@@ -48,6 +49,13 @@ TEST_F(ShippedWorld, TheWorldToolFindsNoProblem) {
   EXPECT_GE(state().RoomCount(), 30);
   EXPECT_LE(state().RoomCount(), 60);
   EXPECT_GE(state().ItemCount(), 89);
+}
+
+// The command rule index picks the rule the walk over every rule in file order picks.
+TEST_F(ShippedWorld, TheRuleIndexAgreesWithTheWalkOverEveryRule) {
+  testing::RuleIndexCheck check(state(), *lexicon_, 18);
+  check.Run(4, 3000);
+  EXPECT_GT(check.rulesFired(), 1000);
 }
 
 // The parts of a list such as "12=rm:0=5" or "402012:402013", split at ":".

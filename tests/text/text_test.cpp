@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/ucnv.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "text/code_page.h"
 #include "text/delimited_values.h"
@@ -42,6 +45,29 @@ TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(FromUtf8("\xC3"), "?");  // a truncated sequence
 }
 
+// The built-in tables are those of ICU's windows-1250 converter and its simple case mapping.
+TEST(CodePage, TablesAgreeWithIcu) {
+  UErrorCode status = U_ZERO_ERROR;
+  UConverter* converter = ucnv_open("windows-1250", &status);
+  ASSERT_TRUE(U_SUCCESS(status));
+  for (unsigned value = 0; value < 256; ++value) {
+    const char byte = static_cast<char>(value);
+    UChar units[4];
+    status = U_ZERO_ERROR;
+    ucnv_reset(converter);
+    const int32_t length = ucnv_toUChars(converter, units, 4, &byte, 1, &status);
+    ASSERT_TRUE(U_SUCCESS(status) && length == 1) << value;
+    EXPECT_EQ(CodePointOf(static_cast<unsigned char>(value)), static_cast<char32_t>(units[0])) << value;
+    EXPECT_EQ(ByteOf(units[0]), static_cast<int>(value));
+    for (const auto& [map, convert] : {std::pair{&u_tolower, static_cast<char (*)(char)>(&ToLower)},
+                                       std::pair{&u_toupper, static_cast<char (*)(char)>(&ToUpper)}}) {
+      const int mapped = ByteOf(static_cast<char32_t>(map(units[0])));
+      EXPECT_EQ(static_cast<unsigned char>(convert(byte)), mapped < 0 ? value : static_cast<unsigned>(mapped)) << value;
+    }
+  }
+  ucnv_close(converter);
+}
+
 TEST(LetterCase, FoldsTheWholeCodePage) {
   EXPECT_TRUE(EqualsIgnoringCase(FromUtf8("ŽLUŤOUČKÝ KŮŇ"), FromUtf8("žluťoučký kůň")));
   EXPECT_FALSE(EqualsIgnoringCase("lamp", "lamb"));
@@ -49,6 +75,33 @@ TEST(LetterCase, FoldsTheWholeCodePage) {
   EXPECT_EQ(FindIgnoringCase("xx GET:1/", "get:1"), 3u);
   EXPECT_EQ(FindIgnoringCase("abc", "abcd"), std::string::npos);
   EXPECT_TRUE(StartsWithIgnoringCase("ENCRYPTED", "encrypted"));
+}
+
+// The search finds what a plain walk with the case table finds, for every start position,
+// in random texts of a few letters in both cases, Czech letters and other bytes.
+TEST(LetterCase, FindAgreesWithAPlainWalk) {
+  auto plainFind = [](std::string_view haystack, std::string_view needle, size_t from) -> size_t {
+    for (size_t pos = from; pos + needle.size() <= haystack.size(); ++pos) {
+      if (EqualsIgnoringCase(haystack.substr(pos, needle.size()), needle)) return pos;
+    }
+    return std::string_view::npos;
+  };
+  const std::string alphabet = "aAbB:/1" + FromUtf8("řŘšŠ") + std::string("\x00\xff", 2);
+  std::mt19937 random(7);
+  auto text = [&](size_t length) {
+    std::string out;
+    for (size_t i = 0; i < length; ++i) out += alphabet[random() % alphabet.size()];
+    return out;
+  };
+  for (int trial = 0; trial < 3000; ++trial) {
+    const std::string haystack = text(random() % 40);
+    const std::string needle = text(1 + random() % 3);
+    for (size_t from = 0; from <= haystack.size() + 1; ++from) {
+      ASSERT_EQ(FindIgnoringCase(haystack, needle, from), from > haystack.size() ? std::string_view::npos : plainFind(haystack, needle, from))
+          << haystack << " / " << needle << " from " << from;
+    }
+  }
+  EXPECT_EQ(FindIgnoringCase("abc", "", 2), 2u);
 }
 
 TEST(DelimitedValues, SeparatorsQuotesAndBlanks) {
