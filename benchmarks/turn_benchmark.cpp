@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game.h"
+#include "play/game.h"
 
 namespace {
 
@@ -112,16 +112,16 @@ class FullWorld {
   }
   ~FullWorld() { std::filesystem::remove_all(root_); }
 
-  std::unique_ptr<engine::Game> Load() {
-    auto loaded = engine::Game::Load(root_, flags_, host_);
+  std::unique_ptr<play::Game> Load() {
+    auto loaded = play::Game::Load(root_, flags_, host_);
     if (!loaded.game) throw std::runtime_error(loaded.error.Message());
     return std::move(loaded.game);
   }
 
  private:
   std::filesystem::path root_;
-  shell::ControlFlags flags_;
-  engine::NullHost host_;
+  world::ControlFlags flags_;
+  world::NullHost host_;
 };
 
 // A copy of the shipped story's game folder, so the log and the quick save land in the copy.
@@ -135,9 +135,9 @@ class ShippedStory {
   ~ShippedStory() { std::filesystem::remove_all(root_); }
 
   // Loaded and brought from the boat to the village square; none when there is no story.
-  std::unique_ptr<engine::Game> Load() {
+  std::unique_ptr<play::Game> Load() {
     if (!std::filesystem::exists(root_)) return nullptr;
-    auto loaded = engine::Game::Load(root_, flags_, host_);
+    auto loaded = play::Game::Load(root_, flags_, host_);
     if (!loaded.game) throw std::runtime_error(loaded.error.Message());
     for (const char* line : {"read letter", "n", "n", "n"}) loaded.game->RunTurn(line);
     return std::move(loaded.game);
@@ -145,8 +145,8 @@ class ShippedStory {
 
  private:
   std::filesystem::path root_;
-  shell::ControlFlags flags_;
-  engine::NullHost host_;
+  world::ControlFlags flags_;
+  world::NullHost host_;
 };
 
 void BM_LoadFullWorld(benchmark::State& state) {

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/game_state.h"
-#include "engine/host.h"
-#include "engine/load_error.h"
-#include "engine/world_loader.h"
+#include "world/game_state.h"
+#include "world/host.h"
+#include "world/load_error.h"
+#include "world/world_loader.h"
 #include "language/language_context.h"
 #include "language/lexicon.h"
 #include "language/rules.h"
@@ -22,14 +22,14 @@ namespace {
 using namespace orlimond;
 
 struct World {
-  engine::GameState state;
+  world::GameState state;
   language::Lexicon lexicon;
 };
 
 const World& LoadFixtureWorld() {
   static const World world = [] {
     auto lexicon = language::LoadLexicon(ORLIMOND_FUZZ_WORLD);
-    auto loaded = engine::LoadWorld(ORLIMOND_FUZZ_WORLD);
+    auto loaded = world::LoadWorld(ORLIMOND_FUZZ_WORLD);
     if (!lexicon.lexicon || !loaded.state) {
       std::fprintf(stderr, "cannot load the fuzz world under %s\n", ORLIMOND_FUZZ_WORLD);
       std::abort();
@@ -48,9 +48,9 @@ class EchoBuiltIns : public language::BuiltInCommands {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const World& world = LoadFixtureWorld();
-  engine::GameState state = world.state;
+  world::GameState state = world.state;
   language::ParserState parser;
-  engine::NullHost host;
+  world::NullHost host;
   language::LanguageContext context{state, world.lexicon, parser, host};
   EchoBuiltIns builtIns;
 
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       language::ExecuteSentence(context, builtIns);
       parser.repeatAfterTurn = false;
       language::RunAutomaticRules(context);
-    } catch (const engine::CriticalError&) {
+    } catch (const world::CriticalError&) {
       // A rule that moves the player to a room without a line ends the game; the test
       // world has none, so reaching here is a fault.
       std::abort();

@@ -81,11 +81,11 @@ const QPixmap& ControlStore::AlternativePicture(int number) const {
   return number >= 1 && number <= kAlternativePictures ? alternatives_[static_cast<size_t>(number)] : black_;
 }
 
-const QPixmap& ControlStore::Picture(const engine::PictureChoice& choice) const {
+const QPixmap& ControlStore::Picture(const world::PictureChoice& choice) const {
   switch (choice.bank) {
-    case engine::PictureBank::Room: return RoomPicture(choice.index);
-    case engine::PictureBank::Alternative: return AlternativePicture(choice.index);
-    case engine::PictureBank::Dark: return dark_;
+    case world::PictureBank::Room: return RoomPicture(choice.index);
+    case world::PictureBank::Alternative: return AlternativePicture(choice.index);
+    case world::PictureBank::Dark: return dark_;
   }
   return black_;
 }

@@ -11,8 +11,8 @@
 #include <QObject>
 #include <QPixmap>
 
-#include "engine/game_state.h"
-#include "shell/control_flags.h"
+#include "world/game_state.h"
+#include "world/control_flags.h"
 
 namespace orlimond::desktop {
 
@@ -33,13 +33,13 @@ class ControlStore : public QObject {
 
   const std::filesystem::path& root() const { return root_; }
 
-  shell::ControlFlags flags;
+  world::ControlFlags flags;
 
   // A missing picture file shows black.
   const QPixmap& RoomPicture(int room) const;
   const QPixmap& AlternativePicture(int number) const;
   const QPixmap& DarkPicture() const { return dark_; }
-  const QPixmap& Picture(const engine::PictureChoice& choice) const;
+  const QPixmap& Picture(const world::PictureChoice& choice) const;
   const QPixmap& Screen(ScreenPicture which) const;
 
   // The hand over clickable texts; the pointer over the toolbar and close corners; the

@@ -8,8 +8,8 @@
 #include <QWheelEvent>
 
 #include "control_store.h"
-#include "engine/load_error.h"
-#include "shell/save_file.h"
+#include "world/load_error.h"
+#include "saves/save_file.h"
 #include "look.h"
 #include "text_lookup.h"
 #include "text/letter_case.h"
@@ -105,11 +105,11 @@ void GameScreen::BuildLayout() {
                                    {"imgDictionary", {704, 256, 41, 25}}}};
   std::array<ClickableLabel*, 6> toolbar{};
   for (size_t i = 0; i < tools.size(); ++i) toolbar[i] = NewClickSpot(this, tools[i].name, tools[i].place, store_.PointCursor());
-  connect(toolbar[0], &ClickableLabel::clicked, this, [this] { HandOver(engine::Window::Menu); });
+  connect(toolbar[0], &ClickableLabel::clicked, this, [this] { HandOver(world::Window::Menu); });
   connect(toolbar[1], &ClickableLabel::clicked, this, &GameScreen::ClickInventory);
-  connect(toolbar[2], &ClickableLabel::clicked, this, [this] { HandOver(engine::Window::Map); });
-  connect(toolbar[3], &ClickableLabel::clicked, this, [this] { HandOver(engine::Window::Save); });
-  connect(toolbar[4], &ClickableLabel::clicked, this, [this] { HandOver(engine::Window::Load); });
+  connect(toolbar[2], &ClickableLabel::clicked, this, [this] { HandOver(world::Window::Map); });
+  connect(toolbar[3], &ClickableLabel::clicked, this, [this] { HandOver(world::Window::Save); });
+  connect(toolbar[4], &ClickableLabel::clicked, this, [this] { HandOver(world::Window::Load); });
   connect(toolbar[5], &ClickableLabel::clicked, this, &GameScreen::dictionaryChosen);
 
   auto* prompt = new ClickableLabel(this, QStringLiteral("lblEnterCommandHere"), {32, 288, 17, 25}, QStringLiteral(">"));
@@ -140,7 +140,7 @@ void GameScreen::BuildLayout() {
 
   result_ = NewTextArea(this, QStringLiteral("txtResult"), {33, 321, 736, 250}, colour::kPanel);
   new FrameShape(this, QStringLiteral("Shape3"), {32, 320, 737, 252});
-  for (int k = 0; k < engine::kTranscriptBoxes; ++k) {
+  for (int k = 0; k < world::kTranscriptBoxes; ++k) {
     QTextEdit* box = NewTextArea(this, QStringLiteral("rtbTx(%1)").arg(k), {37, BoxTop(k), 727, 23}, colour::kPanel);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setLineWrapMode(QTextEdit::NoWrap);
@@ -151,12 +151,12 @@ void GameScreen::BuildLayout() {
   scroll_ = new QScrollBar(Qt::Vertical, this);
   scroll_->setObjectName(QStringLiteral("vslResult"));
   scroll_->setGeometry(752, 320, 17, 251);
-  scroll_->setPageStep(engine::kTranscriptBoxes - 1);
+  scroll_->setPageStep(world::kTranscriptBoxes - 1);
   scroll_->hide();
   connect(scroll_, &QScrollBar::valueChanged, this, &GameScreen::ShowTranscript);
 
   auto* corner = NewClickSpot(this, QStringLiteral("Label2"), {776, 0, 25, 20}, store_.PointCursor());
-  connect(corner, &ClickableLabel::clicked, this, [this] { emit windowRequested(engine::Window::Quit); });
+  connect(corner, &ClickableLabel::clicked, this, [this] { emit windowRequested(world::Window::Quit); });
 
   // Keys and mouse of the text areas come here first; their selections go to the dictionary.
   textLookup_ = new TextLookup(this);
@@ -175,11 +175,11 @@ void GameScreen::BuildLayout() {
 }
 
 std::optional<std::string> GameScreen::Load() {
-  engine::Game::LoadResult loaded;
+  play::Game::LoadResult loaded;
   try {
-    loaded = engine::Game::Load(store_.root(), store_.flags, *this);
-  } catch (const engine::CriticalError&) {
-    return engine::CriticalError::kMessage;
+    loaded = play::Game::Load(store_.root(), store_.flags, *this);
+  } catch (const world::CriticalError&) {
+    return world::CriticalError::kMessage;
   }
   if (!loaded.game) return loaded.error.Message();
   if (loaded.saveError) saveProblem_ = loaded.saveError->Message();
@@ -197,7 +197,7 @@ bool GameScreen::Guarded(Call&& call) {
   try {
     call();
     return true;
-  } catch (const engine::CriticalError&) {
+  } catch (const world::CriticalError&) {
     focusKeeper_->stop();
     emit criticalError();
     return false;
@@ -244,9 +244,9 @@ bool GameScreen::RecallTypedLine(int key) {
   return key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
-bool GameScreen::VictoryScreenShown() const { return text::EqualsIgnoringCase(store_.flags.lblOpWin, shell::kEndScreen); }
+bool GameScreen::VictoryScreenShown() const { return text::EqualsIgnoringCase(store_.flags.lblOpWin, world::kEndScreen); }
 
-void GameScreen::OpenWindow(engine::Window window) { pendingWindows_.push_back(window); }
+void GameScreen::OpenWindow(world::Window window) { pendingWindows_.push_back(window); }
 
 void GameScreen::StartVictoryTimer() {
   focusKeeper_->stop();
@@ -254,14 +254,14 @@ void GameScreen::StartVictoryTimer() {
 }
 
 void GameScreen::OpenPendingWindows() {
-  const std::vector<engine::Window> windows = std::exchange(pendingWindows_, {});
-  for (engine::Window window : windows) HandOver(window, false);
+  const std::vector<world::Window> windows = std::exchange(pendingWindows_, {});
+  for (world::Window window : windows) HandOver(window, false);
 }
 
 // What the screen does before each window takes over: the menu, save, load and quit windows
 // disable it; the windows that read the game from the quick save get a fresh one.
-void GameScreen::HandOver(engine::Window window, bool writeQuickSave) {
-  using engine::Window;
+void GameScreen::HandOver(world::Window window, bool writeQuickSave) {
+  using world::Window;
   const bool disables = window == Window::Menu || window == Window::Save || window == Window::Load || window == Window::Quit;
   const bool needsQuickSave = window == Window::Menu || window == Window::Map || window == Window::Save || window == Window::Load;
   if (needsQuickSave && writeQuickSave && game_) {
@@ -269,7 +269,7 @@ void GameScreen::HandOver(engine::Window window, bool writeQuickSave) {
     if (!Guarded([&] { written = game_->WriteQuickSave(); })) return;
     // The window would read an older quick save: it does not open, and the game goes on.
     if (!written) {
-      emit problem(QString::fromLatin1(shell::kQuickSaveFailed));
+      emit problem(QString::fromLatin1(saves::kQuickSaveFailed));
       return;
     }
   }
@@ -283,12 +283,12 @@ void GameScreen::HandOver(engine::Window window, bool writeQuickSave) {
 
 bool GameScreen::HandleKey(int key) {
   switch (key) {
-    case Qt::Key_Escape: HandOver(engine::Window::Quit); return true;
-    case Qt::Key_F1: HandOver(engine::Window::Menu); return true;
+    case Qt::Key_Escape: HandOver(world::Window::Quit); return true;
+    case Qt::Key_F1: HandOver(world::Window::Menu); return true;
     case Qt::Key_F4: emit tipsOnRequest(); return true;
-    case Qt::Key_F5: HandOver(engine::Window::Map); return true;
-    case Qt::Key_F9: HandOver(engine::Window::Save); return true;
-    case Qt::Key_F10: HandOver(engine::Window::Load); return true;
+    case Qt::Key_F5: HandOver(world::Window::Map); return true;
+    case Qt::Key_F9: HandOver(world::Window::Save); return true;
+    case Qt::Key_F10: HandOver(world::Window::Load); return true;
     case Qt::Key_F12: return true;
     default: return false;
   }
@@ -299,11 +299,11 @@ void GameScreen::StopFocusKeeper() { focusKeeper_->stop(); }
 void GameScreen::StartAfterLoadTimer() { afterLoad_->start(); }
 
 void GameScreen::Activated() {
-  store_.flags.lblOpWin = shell::kGameEnvironment;
+  store_.flags.lblOpWin = world::kGameEnvironment;
   focusKeeper_->start(kFocusIntervalAfterTurn);
   roomDesc_->setEnabled(true);
   result_->setEnabled(true);
-  if ((game_ && game_->showTipsAtStart()) || text::EqualsIgnoringCase(store_.flags.lblHidden, shell::kHiddenLoad)) {
+  if ((game_ && game_->showTipsAtStart()) || text::EqualsIgnoringCase(store_.flags.lblHidden, world::kHiddenLoad)) {
     tips_->start();
   }
   if (game_) game_->ReloadNotesIfChanged();
@@ -317,12 +317,12 @@ void GameScreen::TipsTick() {
   tips_->stop();
   // The load window asked for on the title screen comes first; the tip waits until the
   // screen is shown again.
-  if (text::EqualsIgnoringCase(store_.flags.lblHidden, shell::kHiddenLoad)) {
+  if (text::EqualsIgnoringCase(store_.flags.lblHidden, world::kHiddenLoad)) {
     setEnabled(false);
-    emit windowRequested(engine::Window::Load);
+    emit windowRequested(world::Window::Load);
     return;
   }
-  if (game_ && game_->showTipsAtStart() && !store_.flags.chkTipShown) emit windowRequested(engine::Window::Tips);
+  if (game_ && game_->showTipsAtStart() && !store_.flags.chkTipShown) emit windowRequested(world::Window::Tips);
 }
 
 void GameScreen::AfterLoadTick() {
@@ -336,9 +336,9 @@ void GameScreen::AfterLoadTick() {
 }
 
 void GameScreen::Redraw(bool turnRecorded) {
-  const engine::GameState& state = game_->state();
+  const world::GameState& state = game_->state();
   roomDesc_->clear();
-  AppendRuns(*roomDesc_, engine::RenderMarkup(state.view.text, true));
+  AppendRuns(*roomDesc_, world::RenderMarkup(state.view.text, true));
   roomDesc_->verticalScrollBar()->setValue(0);
   roomPicture_->setPixmap(store_.Picture(state.picture));
 
@@ -346,11 +346,11 @@ void GameScreen::Redraw(bool turnRecorded) {
   if (lines == lines_ && !lines_.empty() && !turnRecorded) return;
   lines_ = std::move(lines);
   const QSignalBlocker blocker(scroll_);
-  if (static_cast<int>(lines_.size()) < engine::kTranscriptBoxes) {
+  if (static_cast<int>(lines_.size()) < world::kTranscriptBoxes) {
     scroll_->hide();
     scroll_->setRange(0, 0);
   } else {
-    scroll_->setRange(0, engine::LastScrollPosition(lines_));
+    scroll_->setRange(0, world::LastScrollPosition(lines_));
     scroll_->show();
   }
   scroll_->setValue(0);
@@ -358,11 +358,11 @@ void GameScreen::Redraw(bool turnRecorded) {
 }
 
 void GameScreen::ShowTranscript(int first) {
-  for (int k = 0; k < engine::kTranscriptBoxes; ++k) {
+  for (int k = 0; k < world::kTranscriptBoxes; ++k) {
     QTextEdit& box = *boxes_[static_cast<size_t>(k)];
     box.clear();
     box.setFont(ArialFont(13, true));
-    AppendRuns(box, engine::TranscriptLineRuns(lines_, first + k));
+    AppendRuns(box, world::TranscriptLineRuns(lines_, first + k));
   }
 }
 

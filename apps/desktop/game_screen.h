@@ -1,7 +1,7 @@
 #pragma once
 // The game screen frmGameEnvironment: the room description and picture, the toolbar, the
 // command line and the thirteen transcript lines. It drives the game only through
-// engine::Game and draws the state after every call; it is the engine's Host, so windows
+// play::Game and draws the state after every call; it is the engine's Host, so windows
 // the player asks for during a turn open once the turn is over.
 
 #include <array>
@@ -13,8 +13,8 @@
 
 #include <QTimer>
 
-#include "engine/game.h"
-#include "engine/transcript.h"
+#include "play/game.h"
+#include "world/transcript.h"
 #include "widgets.h"
 
 class QLineEdit;
@@ -26,7 +26,7 @@ namespace orlimond::desktop {
 class ControlStore;
 class TextLookup;
 
-class GameScreen : public Screen, public engine::Host {
+class GameScreen : public Screen, public world::Host {
   Q_OBJECT
 
  public:
@@ -40,7 +40,7 @@ class GameScreen : public Screen, public engine::Host {
   // Why the quick save could not be read when the load sequence began a new game instead.
   const std::optional<std::string>& saveProblem() const { return saveProblem_; }
 
-  engine::Game& game() { return *game_; }
+  play::Game& game() { return *game_; }
   bool hasGame() const { return game_ != nullptr; }
   TextLookup* textLookup() const { return textLookup_; }
 
@@ -52,7 +52,7 @@ class GameScreen : public Screen, public engine::Host {
   // tmrAfterload: types "refresh" once the load window reports a loaded game.
   void StartAfterLoadTimer();
 
-  void OpenWindow(engine::Window window) override;
+  void OpenWindow(world::Window window) override;
   void StartVictoryTimer() override;
   // The victory screen has opened once the shared flag names it.
   bool VictoryScreenShown() const override;
@@ -62,7 +62,7 @@ class GameScreen : public Screen, public engine::Host {
 
  signals:
   // The screen has done its part (quick save, disabling itself); the shell opens the window.
-  void windowRequested(engine::Window window);
+  void windowRequested(world::Window window);
   // F4: the tips window again, this time with "Back to Game".
   void tipsOnRequest();
   void victoryDue();
@@ -81,7 +81,7 @@ class GameScreen : public Screen, public engine::Host {
   void EnterCommand();
   void ClickInventory();
   // The core has written the quick save itself for windows asked for by typed commands.
-  void HandOver(engine::Window window, bool writeQuickSave = true);
+  void HandOver(world::Window window, bool writeQuickSave = true);
   void OpenPendingWindows();
   // The transcript goes back to its top when its lines changed or a turn was recorded.
   void Redraw(bool turnRecorded = false);
@@ -97,8 +97,8 @@ class GameScreen : public Screen, public engine::Host {
   bool Guarded(Call&& call);
 
   ControlStore& store_;
-  std::unique_ptr<engine::Game> game_;
-  std::vector<engine::Window> pendingWindows_;
+  std::unique_ptr<play::Game> game_;
+  std::vector<world::Window> pendingWindows_;
   std::vector<std::string> lines_;
   std::optional<std::string> saveProblem_;
   QPoint rememberedMouse_;
@@ -112,7 +112,7 @@ class GameScreen : public Screen, public engine::Host {
   QLineEdit* command_ = nullptr;
   QPushButton* enter_ = nullptr;
   QTextEdit* result_ = nullptr;
-  std::array<QTextEdit*, engine::kTranscriptBoxes> boxes_{};
+  std::array<QTextEdit*, world::kTranscriptBoxes> boxes_{};
   QScrollBar* scroll_ = nullptr;
   QTimer* focusKeeper_;
   QTimer* tips_;

@@ -14,8 +14,8 @@
 
 namespace orlimond::desktop {
 
-void Shell::GameOpenWindow(engine::Window window) {
-  using engine::Window;
+void Shell::GameOpenWindow(world::Window window) {
+  using world::Window;
   switch (window) {
     case Window::Menu: OpenMenu(); break;
     case Window::Map: OpenMap(); break;
@@ -98,7 +98,7 @@ void Shell::SaveLoadCancel() {
 
 void Shell::RebuildGameScreenFromQuickSave() {
   CloseDialog();
-  store_->flags.lblHidden = shell::kHiddenLoading;
+  store_->flags.lblHidden = world::kHiddenLoading;
   CloseScreen(game_);
   GameScreen* game = ShowNewGameScreen();
   if (!game) return;
@@ -130,7 +130,7 @@ void Shell::OpenAbout() {
 void Shell::AboutClose() {
   CloseDialog();
   if (store_->flags.lblFromWhere == "Intro") ShowTitle();
-  if (store_->flags.lblOpWin == shell::kGameEnvironment && game_) {
+  if (store_->flags.lblOpWin == world::kGameEnvironment && game_) {
     game_->setEnabled(true);
     game_->ShowInFront();
   }
@@ -146,10 +146,10 @@ void Shell::OpenTips(bool onRequest) {
 
 QWidget* Shell::ScreenOfOpWin() const {
   const std::string& opWin = store_->flags.lblOpWin;
-  if (text::EqualsIgnoringCase(opWin, shell::kGameEnvironment)) return game_;
-  if (text::EqualsIgnoringCase(opWin, shell::kIntroScreen)) return title_;
-  if (text::EqualsIgnoringCase(opWin, shell::kBegiScreen)) return story_;
-  if (text::EqualsIgnoringCase(opWin, shell::kEndScreen)) return victory_;
+  if (text::EqualsIgnoringCase(opWin, world::kGameEnvironment)) return game_;
+  if (text::EqualsIgnoringCase(opWin, world::kIntroScreen)) return title_;
+  if (text::EqualsIgnoringCase(opWin, world::kBegiScreen)) return story_;
+  if (text::EqualsIgnoringCase(opWin, world::kEndScreen)) return victory_;
   return nullptr;
 }
 

@@ -45,7 +45,7 @@ LoadSaveWindow::LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode 
   SetTextColour(*little, colour::kDimmedText);
 
   AddOutline({32, kSlotTop, 288 - 32 + 1, 168 - kSlotTop + 1});
-  for (int k = 1; k <= shell::kSlotCount; ++k) {
+  for (int k = 1; k <= saves::kSlotCount; ++k) {
     const int top = kSlotTop + kSlotStep * (k - 1);
     const size_t i = static_cast<size_t>(k - 1);
     auto* number = new ClickableLabel(this, QStringLiteral("lbl%1").arg(k), {32, top, 33, 25}, QStringLiteral(" %1:").arg(k));
@@ -79,7 +79,7 @@ LoadSaveWindow::LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode 
 QString LoadSaveWindow::modeText() const { return caption_->text(); }
 
 void LoadSaveWindow::ShowSlots() {
-  for (int k = 1; k <= shell::kSlotCount; ++k) {
+  for (int k = 1; k <= saves::kSlotCount; ++k) {
     const size_t i = static_cast<size_t>(k - 1);
     labels_[i]->setText(FromGameText(slots_.label(k)));
     const bool noDrop = slots_.mode() == Mode::Load && slots_.IsEmpty(k);
@@ -92,7 +92,7 @@ void LoadSaveWindow::ShowSlots() {
 
 void LoadSaveWindow::ShowButtons() {
   SetTextColour(*action_, actionColour_.value_or(slots_.actionEnabled() ? colour::kNormalText : colour::kDimmedText));
-  const bool actionFocused = slots_.focus() == shell::SaveLoadSlots::Focus::Action;
+  const bool actionFocused = slots_.focus() == saves::SaveLoadSlots::Focus::Action;
   outline(actionFrame_).width = actionFocused ? 2 : 1;
   outline(cancelFrame_).width = actionFocused ? 1 : 2;
   update();
@@ -111,12 +111,12 @@ void LoadSaveWindow::Act() {
   const int slot = slots_.chosen();
   const bool save = slots_.mode() == Mode::Save;
   switch (slots_.Act()) {
-    case shell::SaveLoadSlots::Outcome::Refused: return;
-    case shell::SaveLoadSlots::Outcome::Failed:
+    case saves::SaveLoadSlots::Outcome::Refused: return;
+    case saves::SaveLoadSlots::Outcome::Failed:
       emit failed(save ? QStringLiteral("The game could not be saved into slot %1.").arg(slot)
                        : QStringLiteral("The saved game in slot %1 could not be read.").arg(slot));
       return;
-    case shell::SaveLoadSlots::Outcome::Done: break;
+    case saves::SaveLoadSlots::Outcome::Done: break;
   }
   if (!save) actionColour_ = colour::kBrown;
   action_->setCursor(noDrop_);
@@ -146,7 +146,7 @@ bool LoadSaveWindow::WindowKey(int key) {
     case Qt::Key_F10: emit cancelled(); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (slots_.focus() == shell::SaveLoadSlots::Focus::Action) {
+      if (slots_.focus() == saves::SaveLoadSlots::Focus::Action) {
         Act();
       } else {
         emit cancelled();

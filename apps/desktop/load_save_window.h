@@ -1,12 +1,12 @@
 #pragma once
 // The save/load window frmLoadSave: four slots, an action button ("Save" or "Load") and
-// Cancel. The copies themselves are shell::SaveLoadSlots'.
+// Cancel. The copies themselves are saves::SaveLoadSlots'.
 
 #include <array>
 #include <optional>
 
 #include "dialog_window.h"
-#include "shell/save_load.h"
+#include "saves/save_load.h"
 
 namespace orlimond::desktop {
 
@@ -14,11 +14,11 @@ class LoadSaveWindow : public DialogWindow {
   Q_OBJECT
 
  public:
-  using Mode = shell::SaveLoadSlots::Mode;
+  using Mode = saves::SaveLoadSlots::Mode;
 
   LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode mode);
 
-  const shell::SaveLoadSlots& saveSlots() const { return slots_; }
+  const saves::SaveLoadSlots& saveSlots() const { return slots_; }
   // "Save the Game", "Load a Saved Game", then "Game Saved Successfully!" or "Game Loaded Successfully!".
   QString modeText() const;
 
@@ -41,13 +41,13 @@ class LoadSaveWindow : public DialogWindow {
   void ShowSlots();
   void ShowButtons();
 
-  shell::SaveLoadSlots slots_;
+  saves::SaveLoadSlots slots_;
   QCursor point_;
   QCursor noDrop_;
   QCursor hand_;
   QLabel* caption_;
-  std::array<QLabel*, shell::kSlotCount> numbers_{};
-  std::array<QLabel*, shell::kSlotCount> labels_{};
+  std::array<QLabel*, saves::kSlotCount> numbers_{};
+  std::array<QLabel*, saves::kSlotCount> labels_{};
   ClickableLabel* action_;
   ClickableLabel* cancel_;
   size_t actionFrame_;

@@ -13,9 +13,9 @@
 namespace orlimond::desktop {
 namespace {
 
-using shell::MapColour;
-using shell::MapShape;
-using shell::MapShapeKind;
+using saves::MapColour;
+using saves::MapShape;
+using saves::MapShapeKind;
 
 QColor ColourOf(MapColour colour) {
   switch (colour) {
@@ -28,8 +28,8 @@ QColor ColourOf(MapColour colour) {
   return Qt::black;
 }
 
-QPointF Pixels(shell::MapPoint point) {
-  return {static_cast<double>(point.x) / shell::kMapUnitsPerPixel, static_cast<double>(point.y) / shell::kMapUnitsPerPixel};
+QPointF Pixels(saves::MapPoint point) {
+  return {static_cast<double>(point.x) / saves::kMapUnitsPerPixel, static_cast<double>(point.y) / saves::kMapUnitsPerPixel};
 }
 
 QRectF PixelRect(const MapShape& shape) { return QRectF(Pixels(shape.a), Pixels(shape.b)).normalized(); }
@@ -86,7 +86,7 @@ QPixmap DrawMapPicture(const QPixmap& background, const std::vector<MapShape>& s
         painter.drawRect(PixelRect(shape));
         break;
       case MapShapeKind::Circle: {
-        const double radius = static_cast<double>(shape.radius) / shell::kMapUnitsPerPixel;
+        const double radius = static_cast<double>(shape.radius) / saves::kMapUnitsPerPixel;
         painter.setPen(OnePixel(shape.colour));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(Pixels(shape.a), radius, radius);
@@ -131,7 +131,7 @@ void NotesBox::Guarded(Edit&& edit) {
   const int position = cursorBefore.position();
   edit();
   if (toPlainText() == before) return;
-  if (Storable(toPlainText()) && shell::NoteFits(StoredNote(toPlainText()))) return;
+  if (Storable(toPlainText()) && saves::NoteFits(StoredNote(toPlainText()))) return;
   // Refused: the text and the caret go back to where they were.
   setPlainText(before);
   QTextCursor cursor = textCursor();
@@ -223,7 +223,7 @@ void MapWindow::Activated() {
 }
 
 void MapWindow::DrawMap() {
-  auto opened = shell::MapSession::Open(store_.root());
+  auto opened = saves::MapSession::Open(store_.root());
   if (opened.session) {
     session_.emplace(std::move(*opened.session));
     plan_.emplace(session_->Plan());
@@ -233,7 +233,7 @@ void MapWindow::DrawMap() {
     session_.reset();
     plan_.reset();
   }
-  map_->setPixmap(DrawMapPicture(background_, plan_ ? plan_->Shapes() : std::vector<shell::MapShape>{}));
+  map_->setPixmap(DrawMapPicture(background_, plan_ ? plan_->Shapes() : std::vector<saves::MapShape>{}));
   notes_->setReadOnly(!session_);
 }
 
@@ -256,7 +256,7 @@ void MapWindow::ReturnToGame() {
 
 void MapWindow::MouseOverMap(QPoint position) {
   back_->SetBold(false);
-  const shell::MapPoint at{position.x() * shell::kMapUnitsPerPixel, position.y() * shell::kMapUnitsPerPixel};
+  const saves::MapPoint at{position.x() * saves::kMapUnitsPerPixel, position.y() * saves::kMapUnitsPerPixel};
   if (plan_ && plan_->RoomAt(at) != 0) {
     map_->setCursor(store_.PointCursor());
   } else {
@@ -266,7 +266,7 @@ void MapWindow::MouseOverMap(QPoint position) {
 
 void MapWindow::MouseReleasedOverMap(QPoint position, Qt::MouseButton button) {
   if (!plan_ || button != Qt::LeftButton) return;
-  const int room = plan_->RoomAt({position.x() * shell::kMapUnitsPerPixel, position.y() * shell::kMapUnitsPerPixel});
+  const int room = plan_->RoomAt({position.x() * saves::kMapUnitsPerPixel, position.y() * saves::kMapUnitsPerPixel});
   if (room != 0) ShowRoom(room);
 }
 

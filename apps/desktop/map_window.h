@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 
-#include "shell/map_notes.h"
+#include "saves/map_notes.h"
 #include "widgets.h"
 
 namespace orlimond::desktop {
@@ -74,8 +74,8 @@ class MapWindow : public Screen {
   void MouseReleasedOverMap(QPoint position, Qt::MouseButton button);
 
   ControlStore& store_;
-  std::optional<shell::MapSession> session_;
-  std::optional<shell::MapPlan> plan_;
+  std::optional<saves::MapSession> session_;
+  std::optional<saves::MapPlan> plan_;
   QPixmap background_;
 
   QLabel* map_ = nullptr;
@@ -86,6 +86,6 @@ class MapWindow : public Screen {
 };
 
 // The plan drawn over the map picture (801 × 601 pixels; #404040 where the picture is missing).
-QPixmap DrawMapPicture(const QPixmap& background, const std::vector<shell::MapShape>& shapes);
+QPixmap DrawMapPicture(const QPixmap& background, const std::vector<saves::MapShape>& shapes);
 
 }  // namespace orlimond::desktop

@@ -44,7 +44,7 @@ bool Save(QWidget* screen, const std::filesystem::path& file) {
 
 // The dictionary window over the game screen, showing the entry of a common word of the game.
 bool SaveDictionary(Shell& shell, const std::filesystem::path& file) {
-  shell.GameOpenWindow(engine::Window::Dictionary);
+  shell.GameOpenWindow(world::Window::Dictionary);
   QWidget* dictionary = shell.dialog();
   auto* entry = dictionary ? dictionary->findChild<QLineEdit*>(QStringLiteral("text1")) : nullptr;
   auto* search = dictionary ? dictionary->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr;

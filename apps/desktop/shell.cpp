@@ -154,7 +154,7 @@ GameScreen* Shell::ShowNewGameScreen() {
   connect(game, &GameScreen::problem, this, [this](const QString& message) {
     if (reportProblem) reportProblem(message);
   });
-  connect(game, &GameScreen::criticalError, this, [this] { Fatal(QString::fromLatin1(engine::CriticalError::kMessage)); });
+  connect(game, &GameScreen::criticalError, this, [this] { Fatal(QString::fromLatin1(world::CriticalError::kMessage)); });
   if (const auto problem = game->Load()) {
     game->deleteLater();
     Fatal(QString::fromStdString(*problem));
@@ -191,7 +191,7 @@ void Shell::TitleNewGame() {
 }
 
 void Shell::TitleLoadGame() {
-  store_->flags.lblHidden = shell::kHiddenLoad;
+  store_->flags.lblHidden = world::kHiddenLoad;
   GameScreen* game = ShowNewGameScreen();
   if (!game) return;
   game->StopFocusKeeper();
@@ -218,7 +218,7 @@ void Shell::GameTipsOnRequest() { OpenTips(true); }
 
 void Shell::GameVictory() {
   const auto seed = static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay());
-  auto* victory = new VictoryScreen(main_.get(), *store_, shell::DrawVictoryNumbers(seed));
+  auto* victory = new VictoryScreen(main_.get(), *store_, play::DrawVictoryNumbers(seed));
   victory_ = victory;
   connect(victory, &VictoryScreen::linkChosen, this, &Shell::VictoryExit);
   connect(victory, &VictoryScreen::closeChosen, this, &Shell::VictoryExit);
@@ -226,7 +226,7 @@ void Shell::GameVictory() {
   AttachLookups(victory->textLookup());
   victory->ShowInFront();
   if (game_) game_->setEnabled(false);
-  store_->flags.lblOpWin = shell::kEndScreen;
+  store_->flags.lblOpWin = world::kEndScreen;
   CloseDialog();
   CloseScreen(game_);
 }

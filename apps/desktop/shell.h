@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "control_store.h"
-#include "engine/host.h"
+#include "world/host.h"
 #include "external_dictionary.h"
 #include "speech/read_aloud_choice.h"
 #include "speech/speech.h"
@@ -80,7 +80,7 @@ class Shell : public QObject {
 
   // The window flow (game_windows.cpp): the windows over the screens and their ways out.
   // Every window the game screen hands over to opens through GameOpenWindow.
-  void GameOpenWindow(engine::Window window);
+  void GameOpenWindow(world::Window window);
   void QuitYes();
   void QuitNo();
   void AboutClose();

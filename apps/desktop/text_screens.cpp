@@ -5,7 +5,7 @@
 
 #include "control_store.h"
 #include "look.h"
-#include "shell/screen_texts.h"
+#include "play/screen_texts.h"
 #include "text_lookup.h"
 
 namespace orlimond::desktop {
@@ -18,7 +18,7 @@ const QRect kVictoryFrame{32, 376, 729, 193};
 void RenderScreenText(QTextEdit& area, std::string_view markup) {
   MarkupLook look;
   look.paragraphEndPoints = 8;
-  AppendRuns(area, engine::RenderMarkup(markup, false), look);
+  AppendRuns(area, world::RenderMarkup(markup, false), look);
 }
 
 TextScreen::TextScreen(QWidget* parent, ControlStore& store, const Look& look)
@@ -65,8 +65,8 @@ void TextScreen::mouseMoveEvent(QMouseEvent*) { link_->SetBold(false); }
 StoryScreen::StoryScreen(QWidget* parent, ControlStore& store)
     : TextScreen(parent, store,
                  {"frmBegiScreen", ScreenPicture::Story, {40, 361, 713, 177}, colour::kStoryBack, "START THE GAME",
-                  {288, 544, 217, 25}, shell::kBegiScreen, 1000}) {
-  RenderScreenText(*textArea(), shell::kStoryText);
+                  {288, 544, 217, 25}, world::kBegiScreen, 1000}) {
+  RenderScreenText(*textArea(), play::kStoryText);
 }
 
 void StoryScreen::keyPressEvent(QKeyEvent* event) {
@@ -77,12 +77,12 @@ void StoryScreen::keyPressEvent(QKeyEvent* event) {
   event->ignore();
 }
 
-VictoryScreen::VictoryScreen(QWidget* parent, ControlStore& store, shell::VictoryNumbers numbers)
+VictoryScreen::VictoryScreen(QWidget* parent, ControlStore& store, play::VictoryNumbers numbers)
     : TextScreen(parent, store,
                  {"frmEndScreen", ScreenPicture::Victory, {40, 377, 713, 161}, colour::kVictoryBack, "EXIT",
-                  {336, 544, 121, 25}, shell::kEndScreen, 2000}),
-      code_(shell::VictoryCode(numbers)) {
-  RenderScreenText(*textArea(), std::string(shell::kVictoryText) + code_);
+                  {336, 544, 121, 25}, world::kEndScreen, 2000}),
+      code_(play::VictoryCode(numbers)) {
+  RenderScreenText(*textArea(), std::string(play::kVictoryText) + code_);
 }
 
 void VictoryScreen::paintEvent(QPaintEvent* event) {

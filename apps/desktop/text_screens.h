@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "control_store.h"
-#include "shell/screen_texts.h"
+#include "play/screen_texts.h"
 #include "widgets.h"
 
 namespace orlimond::desktop {
@@ -70,7 +70,7 @@ class VictoryScreen : public TextScreen {
   Q_OBJECT
 
  public:
-  VictoryScreen(QWidget* parent, ControlStore& store, shell::VictoryNumbers numbers);
+  VictoryScreen(QWidget* parent, ControlStore& store, play::VictoryNumbers numbers);
 
   const std::string& code() const { return code_; }
 

@@ -126,20 +126,20 @@ QTextEdit* NewTextArea(QWidget* parent, const QString& name, const QRect& place,
   return area;
 }
 
-void AppendRuns(QTextEdit& area, const std::vector<engine::StyledRun>& runs, const MarkupLook& look) {
+void AppendRuns(QTextEdit& area, const std::vector<world::StyledRun>& runs, const MarkupLook& look) {
   QTextCursor cursor(area.document());
   cursor.movePosition(QTextCursor::End);
-  for (const engine::StyledRun& run : runs) {
+  for (const world::StyledRun& run : runs) {
     double points = look.normalPoints;
     QColor colour = colour::kNormalText;
     switch (run.style) {
-      case engine::TextStyle::Normal: break;
-      case engine::TextStyle::Highlight: colour = colour::kHighlightText; break;
-      case engine::TextStyle::Echo:
+      case world::TextStyle::Normal: break;
+      case world::TextStyle::Highlight: colour = colour::kHighlightText; break;
+      case world::TextStyle::Echo:
         points = look.echoPoints;
         colour = colour::kEchoText;
         break;
-      case engine::TextStyle::ParagraphEnd:
+      case world::TextStyle::ParagraphEnd:
         points = look.paragraphEndPoints;
         if (look.paragraphEndColour.isValid()) colour = look.paragraphEndColour;
         break;
@@ -147,7 +147,7 @@ void AppendRuns(QTextEdit& area, const std::vector<engine::StyledRun>& runs, con
     QTextCharFormat format;
     format.setFont(ArialFont(points, true));
     format.setForeground(colour);
-    if (run.style == engine::TextStyle::ParagraphEnd) {
+    if (run.style == world::TextStyle::ParagraphEnd) {
       // A text that opens with a paragraph end opens with a low empty line, not a full one.
       if (cursor.atStart() && cursor.block().length() == 1) cursor.setBlockCharFormat(format);
       // The new paragraph starts in the same small size, so an empty last line stays low.

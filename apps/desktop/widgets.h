@@ -10,7 +10,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "engine/markup.h"
+#include "world/markup.h"
 
 namespace orlimond::desktop {
 
@@ -84,7 +84,7 @@ struct MarkupLook {
 };
 
 // Appends styled runs (text in the game's code page) at the end of the area, all bold.
-void AppendRuns(QTextEdit& area, const std::vector<engine::StyledRun>& runs, const MarkupLook& look = {});
+void AppendRuns(QTextEdit& area, const std::vector<world::StyledRun>& runs, const MarkupLook& look = {});
 
 // Code-page text for the screen, and the screen's text in the code page.
 QString FromGameText(std::string_view codePageText);

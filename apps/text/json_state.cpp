@@ -9,11 +9,11 @@ namespace {
 
 using text::AppendJsonString;
 
-const char* BankName(engine::PictureBank bank) {
+const char* BankName(world::PictureBank bank) {
   switch (bank) {
-    case engine::PictureBank::Room: return "room";
-    case engine::PictureBank::Alternative: return "alt";
-    case engine::PictureBank::Dark: return "dark";
+    case world::PictureBank::Room: return "room";
+    case world::PictureBank::Alternative: return "alt";
+    case world::PictureBank::Dark: return "dark";
   }
   return "room";
 }
@@ -39,7 +39,7 @@ void AppendNumberField(std::string& out, const char* name, int value) {
 
 }  // namespace
 
-std::string StateJson(const engine::GameState& state, const std::vector<engine::Window>& windows, bool victory) {
+std::string StateJson(const world::GameState& state, const std::vector<world::Window>& windows, bool victory) {
   std::string out;
   size_t textSize = state.view.text.size();
   for (const auto& entry : state.history) textSize += entry.command.size() + entry.reply.size();
@@ -100,7 +100,7 @@ std::string StateJson(const engine::GameState& state, const std::vector<engine::
   for (size_t i = 0; i < windows.size(); ++i) {
     if (i > 0) out += ", ";
     out += '"';
-    out += engine::WindowName(windows[i]);
+    out += world::WindowName(windows[i]);
     out += '"';
   }
   if (victory) out += windows.empty() ? "\"victory\"" : ", \"victory\"";

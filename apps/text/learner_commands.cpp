@@ -39,7 +39,7 @@ const char* const LearnerCommands::kIntroduction =
 
 LearnerCommands::LearnerCommands(std::filesystem::path root, std::ostream& out) : root_(std::move(root)), out_(out) {}
 
-bool LearnerCommands::Handle(const std::string& line, const engine::GameState& state) {
+bool LearnerCommands::Handle(const std::string& line, const world::GameState& state) {
   const std::string typed = Trim(line);
   if (typed.empty()) return false;
   if (typed[0] == '?') {
@@ -80,7 +80,7 @@ void LearnerCommands::LookUp(const std::string& word) {
   }
 }
 
-void LearnerCommands::Say(const std::string& rest, const engine::GameState& state) {
+void LearnerCommands::Say(const std::string& rest, const world::GameState& state) {
   const std::string lower = text::ToLower(rest);
   std::string toRead = rest;
   if (lower == "slow" || lower == "normal") {

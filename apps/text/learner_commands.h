@@ -11,7 +11,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/game_state.h"
+#include "world/game_state.h"
 #include "speech/read_aloud_choice.h"
 #include "speech/speech.h"
 
@@ -22,14 +22,14 @@ class LearnerCommands {
   LearnerCommands(std::filesystem::path root, std::ostream& out);
 
   // True when the code-page line was one of these lines and has been answered.
-  bool Handle(const std::string& line, const engine::GameState& state);
+  bool Handle(const std::string& line, const world::GameState& state);
 
   // The line that tells the player about them.
   static const char* const kIntroduction;
 
  private:
   void LookUp(const std::string& word);
-  void Say(const std::string& rest, const engine::GameState& state);
+  void Say(const std::string& rest, const world::GameState& state);
 
   std::filesystem::path root_;
   std::ostream& out_;

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/room_description.h"
-#include "engine/tagged_line.h"
+#include "world/room_description.h"
+#include "world/tagged_line.h"
 #include "text/delimited_values.h"
 
 namespace orlimond::apps {
@@ -17,13 +17,13 @@ using Exits = std::array<int, kDirections + 1>;
 
 // The rooms the ways lead to: the current room's as the game worked them out, the others' as
 // their room lines give them.
-Exits ExitsOf(const engine::GameState& state, int room) {
+Exits ExitsOf(const world::GameState& state, int room) {
   Exits exits{};
   if (room == state.currentRoom) {
     for (int k = 1; k <= kDirections; ++k) exits[static_cast<size_t>(k)] = state.view.exits[static_cast<size_t>(k)];
     return exits;
   }
-  const std::string codes = engine::TagValue(state.RoomLine(room), "exs:");
+  const std::string codes = world::TagValue(state.RoomLine(room), "exs:");
   for (int k = 1; k <= kDirections; ++k) {
     const size_t at = static_cast<size_t>(2 * k - 2);
     if (at < codes.size()) exits[static_cast<size_t>(k)] = static_cast<int>(text::LeadingNumber(codes.substr(at, 2)));
@@ -31,14 +31,14 @@ Exits ExitsOf(const engine::GameState& state, int room) {
   return exits;
 }
 
-bool Known(const engine::GameState& state, int room) {
-  return state.IsRoom(room) && state.rooms[static_cast<size_t>(room)].visit != engine::kNeverEntered;
+bool Known(const world::GameState& state, int room) {
+  return state.IsRoom(room) && state.rooms[static_cast<size_t>(room)].visit != world::kNeverEntered;
 }
 
-std::string PlaceName(const engine::GameState& state, int room) { return engine::TagValue(state.RoomLine(room), "nme:"); }
+std::string PlaceName(const world::GameState& state, int room) { return world::TagValue(state.RoomLine(room), "nme:"); }
 
 // "north, up or out: Wooden jetty; east: a place I don't know yet."
-std::string WaysText(const engine::GameState& state, const Exits& exits) {
+std::string WaysText(const world::GameState& state, const Exits& exits) {
   std::vector<int> targets;  // in the order of their first way, unknown places last
   for (bool unknownPass : {false, true}) {
     for (int k = 1; k <= kDirections; ++k) {
@@ -56,7 +56,7 @@ std::string WaysText(const engine::GameState& state, const Exits& exits) {
     std::vector<const char*> words;
     for (int k = 1; k <= kDirections; ++k) {
       const int to = exits[static_cast<size_t>(k)];
-      if (to >= 1 && (known ? to == target : !Known(state, to))) words.push_back(engine::DirectionWord(k));
+      if (to >= 1 && (known ? to == target : !Known(state, to))) words.push_back(world::DirectionWord(k));
     }
     if (!ways.empty()) ways += "; ";
     for (size_t i = 0; i < words.size(); ++i) {
@@ -71,7 +71,7 @@ std::string WaysText(const engine::GameState& state, const Exits& exits) {
 
 }  // namespace
 
-std::string PlaceList(const engine::GameState& state) {
+std::string PlaceList(const world::GameState& state) {
   std::string list = "Places I know, and the ways out of them:";
   for (int room = 1; room <= state.RoomCount(); ++room) {
     if (!Known(state, room)) continue;

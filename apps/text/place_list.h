@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "engine/game_state.h"
+#include "world/game_state.h"
 
 namespace orlimond::apps {
 
 // Markup (code page), one paragraph per known place.
-std::string PlaceList(const engine::GameState& state);
+std::string PlaceList(const world::GameState& state);
 
 }  // namespace orlimond::apps

@@ -21,7 +21,7 @@ bool SomethingCameOrWent(const std::vector<int>& from, const std::vector<int>& t
 
 }  // namespace
 
-void TakeSnapshot(const engine::GameState& state, RoomSnapshot& snapshot) {
+void TakeSnapshot(const world::GameState& state, RoomSnapshot& snapshot) {
   snapshot.room = state.currentRoom;
   snapshot.dark = state.dark;
   snapshot.altDescription = state.altDescription;
@@ -32,9 +32,9 @@ void TakeSnapshot(const engine::GameState& state, RoomSnapshot& snapshot) {
   snapshot.roomItems.clear();
   snapshot.heldItems.clear();
   for (int item = 1; item <= state.ItemCount(); ++item) {
-    const engine::ItemRecord& record = state.items[static_cast<size_t>(item)];
+    const world::ItemRecord& record = state.items[static_cast<size_t>(item)];
     if (record.location == state.currentRoom && !record.hidden) snapshot.roomItems.push_back(item);
-    if (record.location == engine::kCarried || record.location == engine::kWorn) snapshot.heldItems.push_back(item);
+    if (record.location == world::kCarried || record.location == world::kWorn) snapshot.heldItems.push_back(item);
   }
 }
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/game_state.h"
+#include "world/game_state.h"
 
 namespace orlimond::apps {
 
@@ -17,7 +17,7 @@ struct RoomSnapshot {
   bool dark = false;
   int altDescription = 0;
   int altExits = 0;
-  std::array<int, engine::kExitCount + 1> exits{};
+  std::array<int, world::kExitCount + 1> exits{};
   size_t extraTextHash = 0;
   size_t addedTextHash = 0;
   std::vector<int> roomItems;  // shown in the room
@@ -25,7 +25,7 @@ struct RoomSnapshot {
 };
 
 // Fills `snapshot` from the state, reusing its lists.
-void TakeSnapshot(const engine::GameState& state, RoomSnapshot& snapshot);
+void TakeSnapshot(const world::GameState& state, RoomSnapshot& snapshot);
 
 bool RoomChangedVisibly(const RoomSnapshot& before, const RoomSnapshot& after);
 

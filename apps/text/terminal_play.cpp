@@ -7,15 +7,15 @@
 #include <optional>
 #include <string>
 
-#include "engine/game.h"
-#include "engine/tagged_line.h"
+#include "play/game.h"
+#include "world/tagged_line.h"
 #include "help_pages.h"
 #include "json_state.h"
 #include "learner_commands.h"
 #include "place_list.h"
 #include "room_watch.h"
-#include "shell/save_file.h"
-#include "shell/screen_texts.h"
+#include "saves/save_file.h"
+#include "play/screen_texts.h"
 #include "terminal_prompts.h"
 #include "terminal_screen.h"
 #include "text/code_page.h"
@@ -26,8 +26,8 @@
 namespace orlimond::apps {
 namespace {
 
-using engine::Game;
-using engine::Window;
+using play::Game;
+using world::Window;
 
 constexpr const char* kUndo = "/undo";
 constexpr const char* kLogFile = "Orlimond/data/log.txt";
@@ -54,7 +54,7 @@ class TerminalGame {
 
  private:
   bool LoadGame() {
-    flags_.lblOpWin = shell::kGameEnvironment;
+    flags_.lblOpWin = world::kGameEnvironment;
     auto loaded = Game::Load(options_.root, flags_, host_);
     if (!loaded.game) {
       std::cerr << "orlimond-text: " << text::ToUtf8(loaded.error.Message()) << "\n";
@@ -81,7 +81,7 @@ class TerminalGame {
   }
 
   int RunInteractive(bool playedBefore) {
-    screen_->Print(shell::kStoryText);
+    screen_->Print(play::kStoryText);
     std::cout << "\n";
     if (playedBefore) {
       screen_->Print(text::FromUtf8(ShortReminder()));
@@ -143,7 +143,7 @@ class TerminalGame {
   bool AsksForTheRoom(const std::string& line, int turnsBefore) const {
     if (Trimmed(line).empty()) return true;
     const auto& state = game_->state();
-    const int fresh = std::min(state.turns - turnsBefore, engine::kHistorySize);
+    const int fresh = std::min(state.turns - turnsBefore, world::kHistorySize);
     for (int i = 0; i < fresh; ++i) {
       const std::string command = text::ToLower(state.history[static_cast<size_t>(i)].command);
       if (command == "l" || command == "look" || command == "look around") return true;
@@ -165,7 +165,7 @@ class TerminalGame {
   void ShowDescription() {
     const auto& state = game_->state();
     std::cout << "\n";
-    screen_->PrintTitle(text::ToUtf8(engine::TagValue(state.RoomLine(state.currentRoom), "nme:")));
+    screen_->PrintTitle(text::ToUtf8(world::TagValue(state.RoomLine(state.currentRoom), "nme:")));
     screen_->Print(state.view.text, true);
     std::cout << "\n";
     roomShown_ = true;
@@ -173,7 +173,7 @@ class TerminalGame {
 
   void ShowReplies(int turnsBefore, const std::string& lastReply) {
     const auto& history = game_->state().history;
-    const int fresh = std::min(game_->state().turns - turnsBefore, engine::kHistorySize);
+    const int fresh = std::min(game_->state().turns - turnsBefore, world::kHistorySize);
     for (int i = fresh - 1; i >= 0; --i) screen_->Print(history[static_cast<size_t>(i)].reply);
     if (fresh <= 0 && history[0].reply != lastReply && !history[0].command.empty()) {
       const std::string& now = history[0].reply;
@@ -204,22 +204,22 @@ class TerminalGame {
   void Save() {
     const int slot = AskSlot(*screen_, options_.root, "Save into");
     if (slot == 0) return;
-    const bool saved = shell::CopySaveFile(options_.root, shell::kQuickSaveFile, shell::SlotFileName(slot));
+    const bool saved = saves::CopySaveFile(options_.root, saves::kQuickSaveFile, saves::SlotFileName(slot));
     std::cout << (saved ? "The game is saved.\n" : "The game could not be saved.\n");
   }
 
   void Load() {
     const int slot = AskSlot(*screen_, options_.root, "Load");
     if (slot == 0) return;
-    if (shell::ReadSlotLabel(options_.root, shell::SlotFileName(slot)) == shell::kEmptySlot) {
+    if (saves::ReadSlotLabel(options_.root, saves::SlotFileName(slot)) == saves::kEmptySlot) {
       std::cout << "That slot is empty.\n";
       return;
     }
-    if (!shell::CopySaveFile(options_.root, shell::SlotFileName(slot), shell::kQuickSaveFile)) {
+    if (!saves::CopySaveFile(options_.root, saves::SlotFileName(slot), saves::kQuickSaveFile)) {
       std::cout << "That saved game could not be read.\n";
       return;
     }
-    flags_.lblHidden = shell::kHiddenLoading;
+    flags_.lblHidden = world::kHiddenLoading;
     game_.reset();
     if (!LoadGame()) std::exit(1);
     std::cout << "The game is loaded.\n";
@@ -230,20 +230,20 @@ class TerminalGame {
 
   // The victory text with the final score and turns before the victory code.
   void ShowVictory() {
-    flags_.lblOpWin = shell::kEndScreen;
+    flags_.lblOpWin = world::kEndScreen;
     const auto& state = game_->state();
-    const std::string victory = shell::kVictoryText;
+    const std::string victory = play::kVictoryText;
     const size_t code = victory.find("VICTORY CODE");
     const auto seed = static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
     std::cout << "\n";
     screen_->Print(victory.substr(0, code) + "Your final score is !i" + std::to_string(state.score) +
                    "i! out of 100, in " + std::to_string(state.turns) + (state.turns == 1 ? " turn." : " turns.") +
-                   "!p !p" + victory.substr(code) + shell::VictoryCode(shell::DrawVictoryNumbers(seed)));
+                   "!p !p" + victory.substr(code) + play::VictoryCode(play::DrawVictoryNumbers(seed)));
   }
 
   PlayOptions options_;
   std::optional<TerminalScreen> screen_;  // not in --json mode
-  shell::ControlFlags flags_;
+  world::ControlFlags flags_;
   TextHost host_{flags_};
   std::unique_ptr<Game> game_;
   LearnerCommands learner_{options_.root, std::cout};
@@ -257,8 +257,8 @@ class TerminalGame {
 int Play(const PlayOptions& options) {
   try {
     return TerminalGame(options).Run();
-  } catch (const engine::CriticalError&) {
-    std::cerr << engine::CriticalError::kMessage << "\n";
+  } catch (const world::CriticalError&) {
+    std::cerr << world::CriticalError::kMessage << "\n";
     return 1;
   }
 }

@@ -8,7 +8,7 @@
 #include "dictionary/transcription.h"
 #include "dictionary/word_media.h"
 #include "help_pages.h"
-#include "shell/save_file.h"
+#include "saves/save_file.h"
 #include "text/code_page.h"
 #include "text/letter_case.h"
 
@@ -40,8 +40,8 @@ void ShowEntry(const TerminalScreen& screen, const dictionary::DictionaryEntry& 
 }  // namespace
 
 int AskSlot(TerminalScreen& screen, const std::filesystem::path& root, const char* action) {
-  for (int slot = 1; slot <= shell::kSlotCount; ++slot) {
-    std::cout << "  " << slot << ": " << text::ToUtf8(shell::ReadSlotLabel(root, shell::SlotFileName(slot))) << "\n";
+  for (int slot = 1; slot <= saves::kSlotCount; ++slot) {
+    std::cout << "  " << slot << ": " << text::ToUtf8(saves::ReadSlotLabel(root, saves::SlotFileName(slot))) << "\n";
   }
   const std::string prompt = std::string(action) + " which slot? (1-4, Enter to go back) ";
   while (true) {
@@ -49,7 +49,7 @@ int AskSlot(TerminalScreen& screen, const std::filesystem::path& root, const cha
     if (!answer) return 0;
     const std::string typed = Trimmed(*answer);
     if (typed.empty()) return 0;
-    if (const int slot = ChosenNumber(typed, shell::kSlotCount); slot > 0) return slot;
+    if (const int slot = ChosenNumber(typed, saves::kSlotCount); slot > 0) return slot;
     screen.Print("There is no slot \"" + typed + "\". Type a number from 1 to 4, or press Enter to go back to the game.");
   }
 }

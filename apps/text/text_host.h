@@ -4,31 +4,31 @@
 
 #include <vector>
 
-#include "engine/host.h"
-#include "shell/control_flags.h"
+#include "world/host.h"
+#include "world/control_flags.h"
 #include "text/letter_case.h"
 
 namespace orlimond::apps {
 
-class TextHost : public engine::Host {
+class TextHost : public world::Host {
  public:
-  explicit TextHost(const shell::ControlFlags& flags) : flags_(flags) {}
+  explicit TextHost(const world::ControlFlags& flags) : flags_(flags) {}
 
-  void OpenWindow(engine::Window window) override { windows.push_back(window); }
+  void OpenWindow(world::Window window) override { windows.push_back(window); }
   void StartVictoryTimer() override { victory = true; }
   // The victory has been shown once the shared flag names its screen.
-  bool VictoryScreenShown() const override { return text::EqualsIgnoringCase(flags_.lblOpWin, shell::kEndScreen); }
+  bool VictoryScreenShown() const override { return text::EqualsIgnoringCase(flags_.lblOpWin, world::kEndScreen); }
 
   void Clear() {
     windows.clear();
     victory = false;
   }
 
-  std::vector<engine::Window> windows;
+  std::vector<world::Window> windows;
   bool victory = false;
 
  private:
-  const shell::ControlFlags& flags_;
+  const world::ControlFlags& flags_;
 };
 
 }  // namespace orlimond::apps

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/markup.h"
+#include "world/markup.h"
 #include "text/code_page.h"
 
 namespace orlimond::apps {
@@ -137,8 +137,8 @@ std::string WrapUtf8Markup(std::string_view markup, const Layout& layout, bool r
   LineFiller filler(layout, 0, indent);
   bool paragraphStart = true;
   bool onlySpaces = false;  // the paragraph so far holds only spaces
-  for (const auto& run : engine::RenderMarkup(markup, removeCues)) {
-    if (run.style == engine::TextStyle::ParagraphEnd) {
+  for (const auto& run : world::RenderMarkup(markup, removeCues)) {
+    if (run.style == world::TextStyle::ParagraphEnd) {
       // A paragraph of spaces alone is an empty line.
       if (onlySpaces) filler.EndLine();
       if (!paragraphStart) filler.EndParagraph();
@@ -148,7 +148,7 @@ std::string WrapUtf8Markup(std::string_view markup, const Layout& layout, bool r
     }
     const bool blank = run.text.find_first_not_of(' ') == std::string::npos;
     onlySpaces = blank && (paragraphStart || onlySpaces);
-    filler.AddText(run.text, run.style == engine::TextStyle::Highlight);
+    filler.AddText(run.text, run.style == world::TextStyle::Highlight);
     paragraphStart = false;
   }
   return filler.Finish();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/settings_file.h"
+#include "world/settings_file.h"
 #include "text/delimited_values.h"
 #include "text/paths.h"
 #include "text/printed_number.h"
@@ -41,7 +41,7 @@ std::vector<Tip> ReadTips(const std::filesystem::path& root) {
 }
 
 bool SaveTipSettings(const std::filesystem::path& root, const std::string& showFlag, long number) {
-  std::vector<std::string> values = engine::ReadSettingsValues(root);
+  std::vector<std::string> values = world::ReadSettingsValues(root);
   values.resize(kSettingsValues);
   std::vector<std::string> lines;
   for (size_t i = 0; i < kSettingsValues; ++i) {
@@ -53,12 +53,12 @@ bool SaveTipSettings(const std::filesystem::path& root, const std::string& showF
       lines.push_back(values[i].empty() ? text::PrintedNumber(0) : WrittenValue(values[i]));
     }
   }
-  return text::WriteFileAtomically(text::ResolvePath(root, engine::kSettingsFile), text::JoinLines(lines));
+  return text::WriteFileAtomically(text::ResolvePath(root, world::kSettingsFile), text::JoinLines(lines));
 }
 
 TipsOfTheDay TipsOfTheDay::Open(const std::filesystem::path& root) {
   TipsOfTheDay tips(root);
-  const std::vector<std::string> values = engine::ReadSettingsValues(root);
+  const std::vector<std::string> values = world::ReadSettingsValues(root);
   // A missing start-up choice reads as "No", so that the box and the file agree.
   tips.showFlag_ = values.size() >= 2 ? values[1] : "No";
   const long stored = values.size() >= 3 ? text::LeadingNumber(values[2]) : 0;

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "engine/room_description.h"
-#include "engine/tagged_line.h"
-#include "engine/transcript.h"
+#include "world/room_description.h"
+#include "world/tagged_line.h"
+#include "world/transcript.h"
 #include "language/conditions.h"
 #include "text/delimited_values.h"
 #include "text/letter_case.h"
@@ -13,15 +13,15 @@
 namespace orlimond::language {
 namespace {
 
-using engine::GameState;
-using engine::HasTag;
-using engine::HasTagText;
-using engine::TagNumber;
-using engine::TagValue;
+using world::GameState;
+using world::HasTag;
+using world::HasTagText;
+using world::TagNumber;
+using world::TagValue;
 
 enum class RuleKind { Command, Automatic };
 
-int Number(std::string_view value) { return engine::Clamp16(text::LeadingNumber(value)); }
+int Number(std::string_view value) { return world::Clamp16(text::LeadingNumber(value)); }
 
 void SetVisit(GameState& state, int room, int mark) {
   // Room 0 has a visit mark too; other numbers that are no room have none.
@@ -29,21 +29,21 @@ void SetVisit(GameState& state, int room, int mark) {
 }
 
 void MoveItems(GameState& state, std::string_view rule) {
-  auto moveWhere = [&state](bool (*selected)(const engine::ItemRecord&, int from), int from, int to) {
+  auto moveWhere = [&state](bool (*selected)(const world::ItemRecord&, int from), int from, int to) {
     for (int item = 1; item <= state.ItemCount(); ++item) {
-      engine::ItemRecord& record = state.items[static_cast<size_t>(item)];
+      world::ItemRecord& record = state.items[static_cast<size_t>(item)];
       if (selected(record, from)) record.location = to;
     }
   };
-  auto takeable = [](const engine::ItemRecord& r, int from) { return r.location == from && HasTag(r.line, "get:1"); };
-  auto anyItem = [](const engine::ItemRecord& r, int from) { return r.location == from; };
+  auto takeable = [](const world::ItemRecord& r, int from) { return r.location == from && HasTag(r.line, "get:1"); };
+  auto anyItem = [](const world::ItemRecord& r, int from) { return r.location == from; };
   const int here = state.currentRoom;
   if (HasTagText(rule, "mit:")) moveWhere(takeable, here, TagNumber(rule, "mit:"));
   if (HasTagText(rule, "bit:")) {
     const int room = TagNumber(rule, "bit:");
     moveWhere(takeable, room, here);
   }
-  if (HasTagText(rule, "mmi:")) moveWhere(anyItem, engine::kCarried, TagNumber(rule, "mmi:"));
+  if (HasTagText(rule, "mmi:")) moveWhere(anyItem, world::kCarried, TagNumber(rule, "mmi:"));
   if (HasTagText(rule, "mal:")) moveWhere(anyItem, here, TagNumber(rule, "mal:"));
   if (HasTagText(rule, "bal:")) moveWhere(anyItem, TagNumber(rule, "bal:"), here);
 }
@@ -63,9 +63,9 @@ void Changes(LanguageContext& context, std::string_view rule, RuleKind kind) {
       state.previousRoom = state.currentRoom;
       state.currentRoom = Number(piece.value);
       if (kind == RuleKind::Command) {
-        engine::DescribeRoom(state);
-        engine::ShowRoomPicture(state);
-        SetVisit(state, state.previousRoom, engine::kLeft);
+        world::DescribeRoom(state);
+        world::ShowRoomPicture(state);
+        SetVisit(state, state.previousRoom, world::kLeft);
       } else {
         context.parser.repeatAfterTurn = true;
       }
@@ -73,7 +73,7 @@ void Changes(LanguageContext& context, std::string_view rule, RuleKind kind) {
       if (!state.IsItem(piece.number)) continue;
       int& location = state.items[static_cast<size_t>(piece.number)].location;
       if (text::EqualsIgnoringCase(piece.value, "ri")) {
-        location = context.parser.carriedMark ? engine::kCarried : state.currentRoom;
+        location = context.parser.carriedMark ? world::kCarried : state.currentRoom;
       } else if (text::EqualsIgnoringCase(piece.value, "rm")) {
         location = state.currentRoom;
       } else {
@@ -86,22 +86,22 @@ void Changes(LanguageContext& context, std::string_view rule, RuleKind kind) {
 }
 
 void Score(GameState& state, std::string_view rule) {
-  if (HasTagText(rule, "sco:")) state.score = engine::Clamp16(static_cast<long>(state.score) + TagNumber(rule, "sco:"));
+  if (HasTagText(rule, "sco:")) state.score = world::Clamp16(static_cast<long>(state.score) + TagNumber(rule, "sco:"));
 }
 
 void ReturnCode(LanguageContext& context, std::string_view rule, RuleKind kind) {
   GameState& state = context.state;
   state.returnCode = HasTagText(rule, "ret:") ? TagValue(rule, "ret:") : "1";
   const std::string& code = state.returnCode;
-  if (code == "2" && kind == RuleKind::Automatic) engine::ShowRoomPicture(state);
+  if (code == "2" && kind == RuleKind::Automatic) world::ShowRoomPicture(state);
   if (code == "3") context.host.StartVictoryTimer();
   if (code == "5") {
     state.dark = true;
-    state.picture = {engine::PictureBank::Dark, 1};
+    state.picture = {world::PictureBank::Dark, 1};
   }
   if (code == "6" && kind == RuleKind::Command) {
     state.dark = false;
-    engine::ShowRoomPicture(state);
+    world::ShowRoomPicture(state);
   }
 }
 
@@ -140,8 +140,8 @@ void AlternativePicture(GameState& state, std::string_view rule) {
       break;
     }
   }
-  state.picture = state.altPicture == 0 ? engine::PictureChoice{engine::PictureBank::Room, state.currentRoom}
-                                        : engine::PictureChoice{engine::PictureBank::Alternative, state.altPicture};
+  state.picture = state.altPicture == 0 ? world::PictureChoice{world::PictureBank::Room, state.currentRoom}
+                                        : world::PictureChoice{world::PictureBank::Alternative, state.altPicture};
 }
 
 }  // namespace
@@ -160,7 +160,7 @@ void AutomaticRuleActions(LanguageContext& context, std::string_view rule) {
   GameState& state = context.state;
   if (HasTagText(rule, "txt:")) {
     const std::string text = TagValue(rule, "txt:");
-    if (!text.empty()) engine::AppendToLatestReply(state, text);
+    if (!text.empty()) world::AppendToLatestReply(state, text);
   }
   if (const int k = FirstNumberedFlag(rule, "at:"); k > 0) state.altDescription = k;
   if (const int k = FirstNumberedFlag(rule, "ae:"); k > 0) state.altExits = k;
@@ -173,7 +173,7 @@ void AutomaticRuleActions(LanguageContext& context, std::string_view rule) {
   Score(state, rule);
   ReturnCode(context, rule, RuleKind::Automatic);
   if (!context.host.VictoryScreenShown()) Pronouns(context, rule);
-  if (state.altDescription > 0) engine::DescribeRoom(state);
+  if (state.altDescription > 0) world::DescribeRoom(state);
 }
 
 }  // namespace orlimond::language

@@ -1,13 +1,13 @@
 #include "language/conditions.h"
 
-#include "engine/tagged_line.h"
+#include "world/tagged_line.h"
 #include "text/delimited_values.h"
 #include "text/letter_case.h"
 
 namespace orlimond::language {
 namespace {
 
-using engine::GameState;
+using world::GameState;
 using text::EqualsIgnoringCase;
 
 enum class Outcome { Holds, Fails, Untested };
@@ -16,7 +16,7 @@ Outcome Test(const GameState& state, const ListPiece& c, bool& carriedMark) {
   if (c.op == 0) return Outcome::Fails;
   const bool equal = c.op == '=';
   auto compare = [equal](bool same) { return same == equal ? Outcome::Holds : Outcome::Fails; };
-  const int value = engine::Clamp16(text::LeadingNumber(c.value));
+  const int value = world::Clamp16(text::LeadingNumber(c.value));
   if (c.number == 0) return compare(state.currentRoom == value);
   if (c.number == -1) return compare(state.previousRoom == value);
   if (c.number == -2) return compare(state.region == value);
@@ -24,12 +24,12 @@ Outcome Test(const GameState& state, const ListPiece& c, bool& carriedMark) {
   if (!state.IsItem(c.number)) return Outcome::Fails;
   const int location = state.items[static_cast<size_t>(c.number)].location;
   if (EqualsIgnoringCase(c.value, "ri")) {
-    const bool carried = location == engine::kCarried;
+    const bool carried = location == world::kCarried;
     if (equal && carried) carriedMark = true;
     return compare(carried || location == state.currentRoom);
   }
   if (EqualsIgnoringCase(c.value, "rm")) return compare(location == state.currentRoom);
-  if (EqualsIgnoringCase(c.value, "in")) return compare(location == engine::kCarried);
+  if (EqualsIgnoringCase(c.value, "in")) return compare(location == world::kCarried);
   return compare(location == value);
 }
 
@@ -41,7 +41,7 @@ ListPiece ReadListPiece(std::string_view piece) {
   if (at == std::string_view::npos) at = text::FindIgnoringCase(piece, "x");
   if (at == std::string_view::npos) return result;
   result.op = piece[at] == '=' ? '=' : 'x';
-  result.number = engine::Clamp16(text::LeadingNumber(piece.substr(0, at)));
+  result.number = world::Clamp16(text::LeadingNumber(piece.substr(0, at)));
   result.value = piece.substr(at + 1);
   if (!result.value.empty() && result.value.back() == ':') result.value.remove_suffix(1);
   return result;

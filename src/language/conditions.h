@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/game_state.h"
+#include "world/game_state.h"
 
 namespace orlimond::language {
 
@@ -12,10 +12,10 @@ namespace orlimond::language {
 // without "con:", or with the value "0", holds. carriedMark is cleared first and set by an
 // "=ri" test that finds its item carried. A condition without "=" or "x", an empty one, or
 // one about an item number that is no item fails.
-bool ConditionsHold(const engine::GameState& state, std::string_view rule, bool& carriedMark);
+bool ConditionsHold(const world::GameState& state, std::string_view rule, bool& carriedMark);
 
 // The same language for automatic rules.
-inline bool AutomaticConditionsHold(const engine::GameState& state, std::string_view rule, bool& carriedMark) {
+inline bool AutomaticConditionsHold(const world::GameState& state, std::string_view rule, bool& carriedMark) {
   return ConditionsHold(state, rule, carriedMark);
 }
 

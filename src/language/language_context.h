@@ -3,8 +3,8 @@
 // parser's sentence values and the front end. The game screen owns all four and builds one
 // context for its lifetime.
 
-#include "engine/game_state.h"
-#include "engine/host.h"
+#include "world/game_state.h"
+#include "world/host.h"
 #include "language/lexicon.h"
 #include "language/parser_state.h"
 
@@ -13,10 +13,10 @@ namespace orlimond::language {
 class CommandRuleIndex;
 
 struct LanguageContext {
-  engine::GameState& state;
+  world::GameState& state;
   const Lexicon& lexicon;
   ParserState& parser;
-  engine::Host& host;
+  world::Host& host;
   const CommandRuleIndex* ruleIndex = nullptr;  // the index of state.commandRules, when built
 };
 

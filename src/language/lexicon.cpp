@@ -37,7 +37,7 @@ void AddSection(std::string& wordClass, std::string_view section) {
 }
 
 std::optional<std::vector<std::string>> ReadFile(const std::filesystem::path& root, const char* name, int capacity,
-                                                 engine::LoadError& error) {
+                                                 world::LoadError& error) {
   const auto lines = text::ReadLines(text::ResolvePath(root, name));
   if (!lines) {
     error = {name, 0, "the file is missing or cannot be read"};
@@ -49,7 +49,7 @@ std::optional<std::vector<std::string>> ReadFile(const std::filesystem::path& ro
 }  // namespace
 
 std::optional<std::vector<std::string>> ReadLexiconLines(const std::vector<std::string>& lines, std::string_view file,
-                                                         int capacity, engine::LoadError& error) {
+                                                         int capacity, world::LoadError& error) {
   std::vector<std::string> kept;
   for (const std::string& line : lines) {
     if (static_cast<int>(kept.size()) == capacity) {

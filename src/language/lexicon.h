@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/load_error.h"
+#include "world/load_error.h"
 
 namespace orlimond::language {
 
@@ -30,7 +30,7 @@ struct Lexicon {
 
 struct LexiconLoadResult {
   std::optional<Lexicon> lexicon;
-  engine::LoadError error;
+  world::LoadError error;
 };
 
 // Reads WordID.dat and verbs.dat under the working folder `root`. A file that is missing,
@@ -39,7 +39,7 @@ LexiconLoadResult LoadLexicon(const std::filesystem::path& root);
 
 // The lines of one lexicon file up to and including "*end", or the reason they are refused.
 std::optional<std::vector<std::string>> ReadLexiconLines(const std::vector<std::string>& lines, std::string_view file,
-                                                         int capacity, engine::LoadError& error);
+                                                         int capacity, world::LoadError& error);
 
 // The word class of a word: the section name, "?" + names for a word in several sections,
 // or "???".

@@ -4,14 +4,14 @@
 #include <optional>
 #include <vector>
 
-#include "engine/game_state.h"
-#include "engine/item_names.h"
+#include "world/game_state.h"
+#include "world/item_names.h"
 #include "text/letter_case.h"
 
 namespace orlimond::language {
 namespace {
 
-using engine::GameState;
+using world::GameState;
 using text::ContainsIgnoringCase;
 using text::EqualsIgnoringCase;
 
@@ -64,13 +64,13 @@ using Pass = std::vector<ScopeTest>;
 const std::vector<Pass>& FirstSlotPasses() {
   static const std::vector<Pass> passes{
       {{[](int c, int l, int, int r) { return InRange(c, 101, 199) && l == r; }, "here"},
-       {[](int c, int l, int, int) { return InRange(c, 201, 699) && l == engine::kCarried; }, "inv"},
-       {[](int c, int l, int, int) { return InRange(c, 701, 799) && l == engine::kWorn; }, "worn"}},
-      {{[](int c, int l, int, int) { return InRange(c, 101, 199) && l == engine::kCarried; }, "inv"},
+       {[](int c, int l, int, int) { return InRange(c, 201, 699) && l == world::kCarried; }, "inv"},
+       {[](int c, int l, int, int) { return InRange(c, 701, 799) && l == world::kWorn; }, "worn"}},
+      {{[](int c, int l, int, int) { return InRange(c, 101, 199) && l == world::kCarried; }, "inv"},
        {[](int c, int l, int, int r) { return c >= 201 && l == r; }, "here"},
-       {[](int c, int l, int, int) { return InRange(c, 701, 799) && l == engine::kCarried; }, "inv"}},
-      {{[](int c, int l, int, int) { return InRange(c, 101, 199) && l == engine::kWorn; }, "worn"},
-       {[](int c, int l, int, int) { return c >= 201 && l == engine::kWorn; }, "worn"},
+       {[](int c, int l, int, int) { return InRange(c, 701, 799) && l == world::kCarried; }, "inv"}},
+      {{[](int c, int l, int, int) { return InRange(c, 101, 199) && l == world::kWorn; }, "worn"},
+       {[](int c, int l, int, int) { return c >= 201 && l == world::kWorn; }, "worn"},
        {[](int c, int l, int, int r) { return InRange(c, 701, 799) && l == r; }, "here"}},
   };
   return passes;
@@ -79,9 +79,9 @@ const std::vector<Pass>& FirstSlotPasses() {
 // Slots 2 and 3 look in the inventory, the room and the worn clothes, whatever the verb.
 const std::vector<Pass>& LaterSlotPasses() {
   static const std::vector<Pass> passes{
-      {{[](int, int l, int, int) { return l == engine::kCarried; }, "inv"}},
+      {{[](int, int l, int, int) { return l == world::kCarried; }, "inv"}},
       {{[](int, int l, int, int r) { return l == r; }, "here"}},
-      {{[](int, int l, int, int) { return l == engine::kWorn; }, "worn"}},
+      {{[](int, int l, int, int) { return l == world::kWorn; }, "worn"}},
   };
   return passes;
 }
@@ -89,9 +89,9 @@ const std::vector<Pass>& LaterSlotPasses() {
 // Met but not here, carried or worn; and never met.
 const std::vector<Pass>& ClosingPasses() {
   static const std::vector<Pass> passes{
-      {{[](int, int l, int s, int r) { return l != r && l != engine::kCarried && l != engine::kWorn && s != engine::kNeverNoticed; },
+      {{[](int, int l, int s, int r) { return l != r && l != world::kCarried && l != world::kWorn && s != world::kNeverNoticed; },
         "elsewhere"}},
-      {{[](int, int, int s, int) { return s == engine::kNeverNoticed; }, "notfound"}},
+      {{[](int, int, int s, int) { return s == world::kNeverNoticed; }, "notfound"}},
   };
   return passes;
 }
@@ -175,7 +175,7 @@ class SlotResolver {
     for (int c = 0; c < p_.candidateCount; ++c) {
       Candidate& candidate = p_.candidates[static_cast<size_t>(c)];
       const std::string& line = context_.state.ItemLine(candidate.item);
-      const std::string name = engine::IndefiniteName(context_.state, candidate.item);
+      const std::string name = world::IndefiniteName(context_.state, candidate.item);
       std::string remembered;
       for (const Adjective& adjective : adjectives) {
         if (adjective.form) remembered = *adjective.form;
@@ -206,7 +206,7 @@ class SlotResolver {
     for (int c = 0; c < p_.candidateCount; ++c) {
       const Candidate& candidate = p_.candidates[static_cast<size_t>(c)];
       if (!candidate.valid || !state.IsItem(candidate.item)) continue;
-      const engine::ItemRecord& record = state.items[static_cast<size_t>(candidate.item)];
+      const world::ItemRecord& record = state.items[static_cast<size_t>(candidate.item)];
       for (const ScopeTest& test : pass) {
         if (test.holds(p_.verbCode, record.location, record.seen, state.currentRoom)) {
           accepted.push_back(candidate.item);
@@ -272,7 +272,7 @@ void ResolveObjects(LanguageContext& context) {
   for (int n = 1; n <= p.objectCount; ++n) {
     const ObjectSlot& slot = p.slots[static_cast<size_t>(n)];
     if (slot.item > 0 && state.IsItem(slot.item) && (slot.scope == "here" || slot.scope == "inv" || slot.scope == "worn")) {
-      state.items[static_cast<size_t>(slot.item)].seen = engine::kFamiliar;
+      state.items[static_cast<size_t>(slot.item)].seen = world::kFamiliar;
     }
   }
 }

@@ -54,7 +54,7 @@ size_t SlotNumber(uint64_t key, size_t mask) {
 }
 
 // The forms an object's part of the key can take: its digits, and each wildcard it satisfies.
-size_t ObjectForms(const engine::GameState& state, std::string_view digits, int item,
+size_t ObjectForms(const world::GameState& state, std::string_view digits, int item,
                    std::array<std::string_view, 4>& forms) {
   size_t count = 0;
   forms[count++] = digits;
@@ -71,12 +71,12 @@ KeyParts SplitKey(std::string_view key) {
   return {Part(key, 0, 0, 3), Part(key, 5, 3, 3), Part(key, 7, 6, 2), Part(key, 10, 8, 3)};
 }
 
-std::string_view ObjectPart(const engine::GameState& state, std::string_view linePart, std::string_view keyPart,
+std::string_view ObjectPart(const world::GameState& state, std::string_view linePart, std::string_view keyPart,
                             int item) {
   if (item <= 0 || !state.IsItem(item)) return keyPart;
   const int location = state.items[static_cast<size_t>(item)].location;
   const bool here = location == state.currentRoom;
-  const bool carried = location == engine::kCarried;
+  const bool carried = location == world::kCarried;
   if (text::EqualsIgnoringCase(linePart, "hre") && here) return kWildcards[0];
   if (text::EqualsIgnoringCase(linePart, "inv") && carried) return kWildcards[1];
   if (text::EqualsIgnoringCase(linePart, "any") && (here || carried)) return kWildcards[2];

@@ -22,7 +22,7 @@ KeyParts SplitKey(std::string_view key);
 
 // What an object puts in place of its digits for a wildcard of the line: "hre", "inv" or
 // "any" when the item satisfies it, else its digits.
-std::string_view ObjectPart(const engine::GameState& state, std::string_view linePart, std::string_view keyPart, int item);
+std::string_view ObjectPart(const world::GameState& state, std::string_view linePart, std::string_view keyPart, int item);
 
 class CommandRuleIndex {
  public:

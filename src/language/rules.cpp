@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/tagged_line.h"
+#include "world/tagged_line.h"
 #include "language/actions.h"
 #include "language/conditions.h"
 #include "language/rule_index.h"
@@ -12,7 +12,7 @@
 namespace orlimond::language {
 namespace {
 
-using engine::GameState;
+using world::GameState;
 using text::EqualsIgnoringCase;
 using text::StartsWithIgnoringCase;
 
@@ -114,8 +114,8 @@ std::string TypedCode(const ParserState& p) {
 }
 
 bool TypedCodeHolds(const ParserState& parser, std::string_view rule) {
-  if (!engine::HasTagText(rule, "cde:")) return true;
-  const std::string test = engine::TagValue(rule, "cde:");
+  if (!world::HasTagText(rule, "cde:")) return true;
+  const std::string test = world::TagValue(rule, "cde:");
   const std::string code = TypedCode(parser);
   bool numeric = true;
   for (char c : code) numeric = numeric && IsCodeCharacter(c);
@@ -139,10 +139,10 @@ bool VisitTestsHold(const GameState& state, std::string_view rule, bool outcome)
   auto visited = [&state](int room) {
     if (room < 0 || room > state.RoomCount()) return false;
     const int mark = state.rooms[static_cast<size_t>(room)].visit;
-    return mark == engine::kEntered || mark == engine::kLeft;
+    return mark == world::kEntered || mark == world::kLeft;
   };
-  if (engine::HasTagText(rule, "rbt:") && !visited(engine::TagNumber(rule, "rbt:"))) return false;
-  if (engine::HasTagText(rule, "rbtx") && visited(engine::TagNumber(rule, "rbtx"))) return false;
+  if (world::HasTagText(rule, "rbt:") && !visited(world::TagNumber(rule, "rbt:"))) return false;
+  if (world::HasTagText(rule, "rbtx") && visited(world::TagNumber(rule, "rbtx"))) return false;
   return true;
 }
 
@@ -182,7 +182,7 @@ bool ExecuteSentence(LanguageContext& context, BuiltInCommands& builtIns) {
   const std::optional<size_t> rule = FindCommandRule(context);
   if (state.IsItem(kCommandCounter)) {
     int& counter = state.items[kCommandCounter].location;
-    counter = engine::Clamp16(static_cast<long>(counter) + 1);
+    counter = world::Clamp16(static_cast<long>(counter) + 1);
   }
   if (rule) {
     CommandRuleActions(context, state.commandRules[*rule]);

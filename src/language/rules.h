@@ -36,7 +36,7 @@ std::string TypedCode(const ParserState& parser);
 bool TypedCodeHolds(const ParserState& parser, std::string_view rule);
 
 // "rbt:" (that room has been visited) and "rbtx" (that room has not), applied to a "yes".
-bool VisitTestsHold(const engine::GameState& state, std::string_view rule, bool outcome);
+bool VisitTestsHold(const world::GameState& state, std::string_view rule, bool outcome);
 
 // The after-turn pass: clears the alternative picture, description, exits and darkness,
 // then carries out every automatic rule that holds, in file order, and one empty rule,

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/tagged_line.h"
+#include "world/tagged_line.h"
 #include "language/noun_phrases.h"
 #include "language/tokenizer.h"
 #include "text/letter_case.h"
@@ -117,7 +117,7 @@ void FindVerbAndParticle(ParserState& p) {
 }
 
 // Whether an item whose name is a phrase of two nouns ("2nn:1") carries both words.
-bool TwoNounItem(const engine::GameState& state, const std::vector<int>& twoNounItems, std::string_view a, std::string_view b) {
+bool TwoNounItem(const world::GameState& state, const std::vector<int>& twoNounItems, std::string_view a, std::string_view b) {
   for (int item : twoNounItems) {
     const std::string& line = state.ItemLine(item);
     if (text::ContainsIgnoringCase(line, a) && text::ContainsIgnoringCase(line, b)) return true;
@@ -172,7 +172,7 @@ void BuildObjects(LanguageContext& context) {
   std::vector<int> twoNounItems;
   if (p.nouns.size() >= 2) {
     for (int item = 1; item <= context.state.ItemCount(); ++item) {
-      if (engine::HasTag(context.state.ItemLine(item), "2nn:1")) twoNounItems.push_back(item);
+      if (world::HasTag(context.state.ItemLine(item), "2nn:1")) twoNounItems.push_back(item);
     }
   }
   size_t k = 0;

@@ -1,6 +1,6 @@
 #include "speech/read_aloud_choice.h"
 
-#include "engine/markup.h"
+#include "world/markup.h"
 
 namespace orlimond::speech {
 namespace {
@@ -9,8 +9,8 @@ bool Blank(const std::string& text) { return text.find_first_not_of(" \n") == st
 
 }  // namespace
 
-std::string ReadAloudChoice::Next(const engine::GameState& state) {
-  const std::string reply = engine::PlainText(state.history[0].reply, false, "\n");
+std::string ReadAloudChoice::Next(const world::GameState& state) {
+  const std::string reply = world::PlainText(state.history[0].reply, false, "\n");
   if (state.currentRoom != room_) {
     room_ = state.currentRoom;
     turns_ = state.turns;
@@ -19,7 +19,7 @@ std::string ReadAloudChoice::Next(const engine::GameState& state) {
     turns_ = state.turns;
     reply_ = !Blank(reply);
   }
-  return reply_ ? reply : engine::PlainText(state.view.text, true, "\n");
+  return reply_ ? reply : world::PlainText(state.view.text, true, "\n");
 }
 
 }  // namespace orlimond::speech

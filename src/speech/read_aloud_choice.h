@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "engine/game_state.h"
+#include "world/game_state.h"
 
 namespace orlimond::speech {
 
 class ReadAloudChoice {
  public:
   // The plain code-page text to read for the game as it is now.
-  std::string Next(const engine::GameState& state);
+  std::string Next(const world::GameState& state);
 
  private:
   int room_ = -1;

@@ -64,15 +64,15 @@ TEST(ColumnsTest, CountsCharactersNotBytes) {
 class RoomStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.rooms.push_back({"rm:01-----A hall./nme:Hall/exs:020000000000000000000000/", engine::kEntered, ""});
-    state.rooms.push_back({"rm:02-----A garden./nme:Garden/exs:000100000003000000000000/", engine::kNeverEntered, ""});
-    state.rooms.push_back({"rm:03-----A cellar./nme:Cellar/exs:000000000200000000000000/", engine::kNeverEntered, ""});
-    for (int location : {1, 1, 0, 50}) state.items.push_back({"", location, engine::kNoticed, false});
+    state.rooms.push_back({"rm:01-----A hall./nme:Hall/exs:020000000000000000000000/", world::kEntered, ""});
+    state.rooms.push_back({"rm:02-----A garden./nme:Garden/exs:000100000003000000000000/", world::kNeverEntered, ""});
+    state.rooms.push_back({"rm:03-----A cellar./nme:Cellar/exs:000000000200000000000000/", world::kNeverEntered, ""});
+    for (int location : {1, 1, 0, 50}) state.items.push_back({"", location, world::kNoticed, false});
     state.view.exits[1] = 2;
   }
 
-  bool Changed(const std::function<void(engine::GameState&)>& turn) {
-    engine::GameState after = state;
+  bool Changed(const std::function<void(world::GameState&)>& turn) {
+    world::GameState after = state;
     RoomSnapshot first;
     RoomSnapshot second;
     TakeSnapshot(state, first);
@@ -81,39 +81,39 @@ class RoomStateTest : public ::testing::Test {
     return RoomChangedVisibly(first, second);
   }
 
-  engine::GameState state;  // items: 1 lamp, 2 statue (in the hall), 3 key (carried), 4 note (elsewhere)
+  world::GameState state;  // items: 1 lamp, 2 statue (in the hall), 3 key (carried), 4 note (elsewhere)
 };
 
 TEST_F(RoomStateTest, OnlyChangesThePlayerDidNotMakeThemselvesCount) {
   struct Case {
     const char* what;
-    std::function<void(engine::GameState&)> turn;
+    std::function<void(world::GameState&)> turn;
     bool shown;
   };
   const Case cases[] = {
-      {"nothing", [](engine::GameState&) {}, false},
-      {"take the lamp", [](engine::GameState& s) { s.items[1].location = engine::kCarried; }, false},
-      {"wear the lamp", [](engine::GameState& s) { s.items[1].location = engine::kWorn; }, false},
-      {"drop the key", [](engine::GameState& s) { s.items[3].location = 1; }, false},
-      {"a reply and a score", [](engine::GameState& s) {
+      {"nothing", [](world::GameState&) {}, false},
+      {"take the lamp", [](world::GameState& s) { s.items[1].location = world::kCarried; }, false},
+      {"wear the lamp", [](world::GameState& s) { s.items[1].location = world::kWorn; }, false},
+      {"drop the key", [](world::GameState& s) { s.items[3].location = 1; }, false},
+      {"a reply and a score", [](world::GameState& s) {
          s.score = 5;
          s.history[0].reply = "Hello.";
        }, false},
-      {"the note appears", [](engine::GameState& s) { s.items[4].location = 1; }, true},
-      {"the statue is carried away", [](engine::GameState& s) { s.items[2].location = 50; }, true},
-      {"the statue is hidden", [](engine::GameState& s) { s.items[2].hidden = true; }, true},
-      {"arrival", [](engine::GameState& s) { s.currentRoom = 2; }, true},
-      {"the light goes out", [](engine::GameState& s) { s.dark = true; }, true},
-      {"another description", [](engine::GameState& s) { s.altDescription = 2; }, true},
-      {"a new way", [](engine::GameState& s) { s.view.exits[3] = 3; }, true},
-      {"added text", [](engine::GameState& s) { s.addedText = "A bell rings."; }, true},
+      {"the note appears", [](world::GameState& s) { s.items[4].location = 1; }, true},
+      {"the statue is carried away", [](world::GameState& s) { s.items[2].location = 50; }, true},
+      {"the statue is hidden", [](world::GameState& s) { s.items[2].hidden = true; }, true},
+      {"arrival", [](world::GameState& s) { s.currentRoom = 2; }, true},
+      {"the light goes out", [](world::GameState& s) { s.dark = true; }, true},
+      {"another description", [](world::GameState& s) { s.altDescription = 2; }, true},
+      {"a new way", [](world::GameState& s) { s.view.exits[3] = 3; }, true},
+      {"added text", [](world::GameState& s) { s.addedText = "A bell rings."; }, true},
   };
   for (const Case& c : cases) EXPECT_EQ(Changed(c.turn), c.shown) << c.what;
 }
 
 TEST_F(RoomStateTest, ThePlaceListNamesTheWaysBetweenKnownPlaces) {
   EXPECT_EQ(PlaceList(state), "Places I know, and the ways out of them:!p!iHalli! (I am here) - north: a place I don't know yet.");
-  state.rooms[2].visit = engine::kLeft;
+  state.rooms[2].visit = world::kLeft;
   EXPECT_EQ(PlaceList(state),
             "Places I know, and the ways out of them:!p!iHalli! (I am here) - north: Garden.!p!iGardeni! - south: Hall; "
             "down: a place I don't know yet.");

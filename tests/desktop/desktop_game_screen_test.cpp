@@ -264,7 +264,7 @@ class GameScreenTest : public QObject {
   void theGameScreenAnswersWhetherTheVictoryIsShown() {
     DesktopFixture fixture;
     GameScreen& game = fixture.StartNewGame();
-    const orlimond::engine::Host& host = game;
+    const orlimond::world::Host& host = game;
     QVERIFY(!host.VictoryScreenShown());
     fixture.store().flags.lblOpWin = "EndScreen";
     QVERIFY(host.VictoryScreenShown());

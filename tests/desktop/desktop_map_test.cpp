@@ -9,7 +9,7 @@
 
 #include "desktop_fixture.h"
 #include "map_window.h"
-#include "shell/save_file.h"
+#include "saves/save_file.h"
 #include "text/code_page.h"
 #include "text/text_file.h"
 
@@ -55,7 +55,7 @@ struct MapGame {
   QWidget* Picture(MapWindow* map) { return Find(map, QStringLiteral("picMap")); }
 
   std::string GameNote(int room) {
-    return orlimond::text::ToUtf8(orlimond::shell::DecodeNote(game->game().state().rooms[static_cast<size_t>(room)].note));
+    return orlimond::text::ToUtf8(orlimond::saves::DecodeNote(game->game().state().rooms[static_cast<size_t>(room)].note));
   }
 };
 
@@ -103,7 +103,7 @@ class MapWindowTest : public QObject {
     QTest::keyClicks(notes, QStringLiteral("Look behind"));
     QTest::mouseClick(play.Picture(map), Qt::LeftButton, {}, kGarden);
     QCOMPARE(map->shownRoom(), 2);
-    const auto saved = orlimond::text::ReadFileBytes(play.fixture.folder().Path(orlimond::shell::kQuickSaveFile)).value();
+    const auto saved = orlimond::text::ReadFileBytes(play.fixture.folder().Path(orlimond::saves::kQuickSaveFile)).value();
     QVERIFY(saved.find("Statue\xB0 cold\xA7\nLook behind\r\n") != std::string::npos);
 
     QTest::mouseClick(Find(map, QStringLiteral("lblBack")), Qt::LeftButton);

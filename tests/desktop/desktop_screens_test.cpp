@@ -14,14 +14,14 @@
 #include "support/game_folder.h"
 #include "text_screens.h"
 #include "title_screen.h"
-#include "shell/screen_texts.h"
+#include "play/screen_texts.h"
 
 using orlimond::desktop::ClickableLabel;
 using orlimond::desktop::ControlStore;
 using orlimond::desktop::StoryScreen;
 using orlimond::desktop::TextScreen;
 using orlimond::desktop::TitleScreen;
-using orlimond::shell::VictoryNumbers;
+using orlimond::play::VictoryNumbers;
 using orlimond::desktop::VictoryScreen;
 
 namespace {
@@ -74,7 +74,7 @@ class ScreensTest : public QObject {
     QFETCH(int, b);
     QFETCH(int, c);
     QFETCH(QString, code);
-    QCOMPARE(QString::fromStdString(orlimond::shell::VictoryCode({a, b, c})), code);
+    QCOMPARE(QString::fromStdString(orlimond::play::VictoryCode({a, b, c})), code);
   }
 
   void everyVictoryCodeHasTheForm() {
@@ -82,7 +82,7 @@ class ScreensTest : public QObject {
     for (int a = 0; a <= 8; ++a) {
       for (int b = 0; b <= 8; ++b) {
         for (int c = 0; c <= 8; ++c) {
-          const QString code = QString::fromStdString(orlimond::shell::VictoryCode({a, b, c}));
+          const QString code = QString::fromStdString(orlimond::play::VictoryCode({a, b, c}));
           const auto match = form.match(code);
           QVERIFY2(match.hasMatch(), qPrintable(code));
           QCOMPARE(match.captured(6).toInt(), a + b + c);
@@ -96,7 +96,7 @@ class ScreensTest : public QObject {
   void drawnNumbersCoverZeroToEight() {
     std::array<int, 9> seen{};
     for (unsigned seed = 0; seed < 500; ++seed) {
-      const VictoryNumbers n = orlimond::shell::DrawVictoryNumbers(seed);
+      const VictoryNumbers n = orlimond::play::DrawVictoryNumbers(seed);
       for (int value : {n.a, n.b, n.c}) {
         QVERIFY(value >= 0 && value <= 8);
         ++seen[static_cast<size_t>(value)];

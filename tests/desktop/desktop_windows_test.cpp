@@ -15,7 +15,7 @@
 #include "load_save_window.h"
 #include "menu_window.h"
 #include "quit_window.h"
-#include "shell/save_file.h"
+#include "saves/save_file.h"
 #include "text/delimited_values.h"
 #include "tips_window.h"
 
@@ -30,7 +30,7 @@ using orlimond::testing::PlainTextOf;
 
 namespace {
 
-const QString kQuickSave = QString::fromLatin1(orlimond::shell::kQuickSaveFile);
+const QString kQuickSave = QString::fromLatin1(orlimond::saves::kQuickSaveFile);
 
 QString LabelText(QWidget* parent, const QString& name) {
   auto* label = parent ? parent->findChild<QLabel*>(name) : nullptr;
@@ -87,8 +87,8 @@ class WindowsTest : public QObject {
     QCOMPARE(save->findChild<QLabel*>(QStringLiteral("lblSlot2"))->palette().color(QPalette::Window), QColor(0xC9, 0xDD, 0xFE));
     Key(save, Qt::Key_Return);
 
-    const std::string saved = fixture.folder().ReadBytes(orlimond::shell::kQuickSaveFile);
-    QCOMPARE(fixture.folder().ReadBytes(orlimond::shell::SlotFileName(2)), saved);
+    const std::string saved = fixture.folder().ReadBytes(orlimond::saves::kQuickSaveFile);
+    QCOMPARE(fixture.folder().ReadBytes(orlimond::saves::SlotFileName(2)), saved);
     QCOMPARE(LabelText(save, QStringLiteral("lblSlot2")), QStringLiteral("Hall ( 0%)"));
     QCOMPARE(LabelText(save, QStringLiteral("lblCancel")), QStringLiteral("Exit"));
     QCOMPARE(save->modeText(), QStringLiteral("Game Saved Successfully!"));
@@ -114,7 +114,7 @@ class WindowsTest : public QObject {
     QVERIFY(!fixture.Window(QStringLiteral("frmGameEnvironment")));
 
     // Load from the title: no quick save is needed for it.
-    QFile::remove(QString::fromStdString(fixture.folder().Path(orlimond::shell::kQuickSaveFile).string()));
+    QFile::remove(QString::fromStdString(fixture.folder().Path(orlimond::saves::kQuickSaveFile).string()));
     Click(fixture.shell().title(), QStringLiteral("lblButton2"));
     QTRY_VERIFY(fixture.Window(QStringLiteral("frmLoadSave")));
     auto* load = qobject_cast<LoadSaveWindow*>(fixture.Window(QStringLiteral("frmLoadSave")));
@@ -124,7 +124,7 @@ class WindowsTest : public QObject {
     auto* before = fixture.shell().game();
     Click(load, QStringLiteral("lblSaveLoad"));
 
-    QCOMPARE(fixture.folder().ReadBytes(orlimond::shell::kQuickSaveFile), saved);
+    QCOMPARE(fixture.folder().ReadBytes(orlimond::saves::kQuickSaveFile), saved);
     QVERIFY(fixture.shell().game() != before);
     QTRY_VERIFY(!fixture.Window(QStringLiteral("frmLoadSave")));
     QTRY_COMPARE(fixture.store().flags.lblLoaded, std::string("no"));
@@ -145,7 +145,7 @@ class WindowsTest : public QObject {
 
   void emptySlotsCannotBeChosenInLoadMode() {
     DesktopFixture fixture;
-    fixture.folder().Write(orlimond::shell::SlotFileName(3), {"Hall", " 10 "});  // damaged
+    fixture.folder().Write(orlimond::saves::SlotFileName(3), {"Hall", " 10 "});  // damaged
     fixture.StartNewGame();
     Key(fixture.CommandBox(), Qt::Key_F10);
     auto* load = qobject_cast<LoadSaveWindow*>(fixture.Window(QStringLiteral("frmLoadSave")));
@@ -159,7 +159,7 @@ class WindowsTest : public QObject {
     QCOMPARE(TextColour(load, QStringLiteral("lblSaveLoad")), QColor(0x4A, 0x5A, 0x75));
     Key(load, Qt::Key_Tab);
     Key(load, Qt::Key_Left);
-    QCOMPARE(load->saveSlots().focus(), orlimond::shell::SaveLoadSlots::Focus::Cancel);
+    QCOMPARE(load->saveSlots().focus(), orlimond::saves::SaveLoadSlots::Focus::Cancel);
     Click(load, QStringLiteral("lblSaveLoad"));  // dimmed: nothing happens
     QVERIFY(fixture.Window(QStringLiteral("frmLoadSave")));
 

@@ -9,9 +9,9 @@
 #include <queue>
 #include <set>
 
-#include "engine/tagged_line.h"
-#include "engine/world_check.h"
-#include "engine/world_loader.h"
+#include "world/tagged_line.h"
+#include "world/world_check.h"
+#include "world/world_loader.h"
 #include "language/lexicon.h"
 #include "support/game_folder.h"
 #include "support/rule_index_check.h"
@@ -27,9 +27,9 @@ using nlohmann::json;
 class ShippedWorld : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    auto loaded = engine::LoadWorld(ORLIMOND_GAME_FOLDER);
+    auto loaded = world::LoadWorld(ORLIMOND_GAME_FOLDER);
     ASSERT_TRUE(loaded.state) << loaded.error.Message();
-    state_ = new engine::GameState(std::move(*loaded.state));
+    state_ = new world::GameState(std::move(*loaded.state));
     auto lexicon = language::LoadLexicon(ORLIMOND_GAME_FOLDER);
     ASSERT_TRUE(lexicon.lexicon) << lexicon.error.Message();
     lexicon_ = new language::Lexicon(std::move(*lexicon.lexicon));
@@ -38,14 +38,14 @@ class ShippedWorld : public ::testing::Test {
     delete state_;
     delete lexicon_;
   }
-  static const engine::GameState& state() { return *state_; }
+  static const world::GameState& state() { return *state_; }
 
-  static inline engine::GameState* state_ = nullptr;
+  static inline world::GameState* state_ = nullptr;
   static inline language::Lexicon* lexicon_ = nullptr;
 };
 
 TEST_F(ShippedWorld, TheWorldToolFindsNoProblem) {
-  for (const auto& error : engine::CheckWorldFiles(ORLIMOND_GAME_FOLDER)) ADD_FAILURE() << error.Message();
+  for (const auto& error : world::CheckWorldFiles(ORLIMOND_GAME_FOLDER)) ADD_FAILURE() << error.Message();
   EXPECT_GE(state().RoomCount(), 30);
   EXPECT_LE(state().RoomCount(), 60);
   EXPECT_GE(state().ItemCount(), 89);
@@ -73,7 +73,7 @@ std::vector<std::string> Parts(const std::string& list) {
 // The rooms that a "chg:" list sends the player to ("0=R").
 std::vector<int> RuleMoves(const std::string& rule) {
   std::vector<int> rooms;
-  for (const auto& change : Parts(engine::TagValue(rule, "chg:"))) {
+  for (const auto& change : Parts(world::TagValue(rule, "chg:"))) {
     const size_t op = change.find_first_of("=x");
     if (op != std::string::npos && text::LeadingNumber(change.substr(0, op)) == 0) {
       rooms.push_back(static_cast<int>(text::LeadingNumber(change.substr(op + 1))));
@@ -86,7 +86,7 @@ TEST_F(ShippedWorld, EveryRoomCanBeReached) {
   std::vector<std::vector<int>> ways(static_cast<size_t>(state().RoomCount()) + 1);
   for (int room = 1; room <= state().RoomCount(); ++room) {
     for (const char* tag : {"exs:", "ae1:", "ae2:", "ae3:"}) {
-      const std::string exits = engine::TagValue(state().RoomLine(room), tag);
+      const std::string exits = world::TagValue(state().RoomLine(room), tag);
       for (size_t k = 0; k + 1 < exits.size(); k += 2) {
         ways[static_cast<size_t>(room)].push_back(static_cast<int>(text::LeadingNumber(exits.substr(k, 2))));
       }
@@ -115,7 +115,7 @@ TEST_F(ShippedWorld, EveryRoomCanBeReached) {
   }
   for (int room = 1; room <= state().RoomCount(); ++room) {
     EXPECT_TRUE(reached.count(room)) << "room " << room << " ("
-                                     << text::ToUtf8(engine::TagValue(state().RoomLine(room), "nme:")) << ")";
+                                     << text::ToUtf8(world::TagValue(state().RoomLine(room), "nme:")) << ")";
   }
 }
 
@@ -134,13 +134,13 @@ std::vector<int> ItemsNamed(const std::string& rule, bool commandRule) {
     }
   }
   for (const char* tag : {"con:", "chg:"}) {
-    for (const auto& part : Parts(engine::TagValue(rule, tag))) {
+    for (const auto& part : Parts(world::TagValue(rule, tag))) {
       const size_t op = part.find_first_of("=x");
       const long n = text::LeadingNumber(part.substr(0, op));
       if (op != std::string::npos && n > 0) items.push_back(static_cast<int>(n));
     }
   }
-  if (engine::HasTagText(rule, "prn:")) items.push_back(engine::TagNumber(rule, "prn:"));
+  if (world::HasTagText(rule, "prn:")) items.push_back(world::TagNumber(rule, "prn:"));
   return items;
 }
 
@@ -225,11 +225,11 @@ TEST(Walkthrough, WinsWithTheFullScore) {
 }
 
 // Rooms that nothing leads back to: no exit of another room, no rule that moves the player.
-std::set<int> RoomsNeverReturnedTo(const engine::GameState& state) {
+std::set<int> RoomsNeverReturnedTo(const world::GameState& state) {
   std::set<int> entered;
   for (int room = 1; room <= state.RoomCount(); ++room) {
     for (const char* tag : {"exs:", "ae1:", "ae2:", "ae3:"}) {
-      const std::string exits = engine::TagValue(state.RoomLine(room), tag);
+      const std::string exits = world::TagValue(state.RoomLine(room), tag);
       for (size_t k = 0; k + 1 < exits.size(); k += 2) {
         const int to = static_cast<int>(text::LeadingNumber(exits.substr(k, 2)));
         if (to != room) entered.insert(to);
@@ -256,7 +256,7 @@ TEST_F(ShippedWorld, DroppingEverythingWhereThereIsNoWayBackLosesNothing) {
   std::vector<std::string> drops{"drop all", "drop everything"};
   for (int item = 10; item <= state().ItemCount(); ++item) {
     const auto& record = state().items[static_cast<size_t>(item)];
-    if (record.hidden || (record.location != engine::kCarried && record.location != engine::kWorn)) continue;
+    if (record.hidden || (record.location != world::kCarried && record.location != world::kWorn)) continue;
     for (const auto& noun : TagTexts(record.line, "nou=")) {
       const std::string name = text::ToUtf8(noun);
       for (const char* verb : {"take off ", "drop ", "put down ", "throw away ", "put "}) {

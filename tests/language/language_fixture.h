@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/game_state.h"
-#include "engine/host.h"
-#include "engine/world_loader.h"
+#include "world/game_state.h"
+#include "world/host.h"
+#include "world/world_loader.h"
 #include "language/language_context.h"
 #include "language/lexicon.h"
 #include "language/parser_state.h"
@@ -26,13 +26,13 @@ enum Item {
   kBerries = 16, kSafe = 17, kKeyboard = 18, kCoat = 19, kCoin = 20, kGlass = 21, kDoor = 22, kLitLamp = 23
 };
 
-class RecordingHost : public engine::Host {
+class RecordingHost : public world::Host {
  public:
-  void OpenWindow(engine::Window window) override { windows.push_back(window); }
+  void OpenWindow(world::Window window) override { windows.push_back(window); }
   void StartVictoryTimer() override { ++victoryTimers; }
   bool VictoryScreenShown() const override { return victoryShown; }
 
-  std::vector<engine::Window> windows;
+  std::vector<world::Window> windows;
   int victoryTimers = 0;
   bool victoryShown = false;
 };
@@ -56,9 +56,9 @@ inline const Lexicon& FixtureLexicon() {
   return lexicon;
 }
 
-inline const engine::GameState& FixtureWorld() {
-  static const engine::GameState world = [] {
-    auto loaded = engine::LoadWorld(kFixtureRoot);
+inline const world::GameState& FixtureWorld() {
+  static const world::GameState world = [] {
+    auto loaded = world::LoadWorld(kFixtureRoot);
     if (!loaded.state) throw std::runtime_error(loaded.error.Message());
     return *loaded.state;
   }();
@@ -70,9 +70,9 @@ class LanguageTest : public ::testing::Test {
   void Parse(std::string_view text) { ParseSentence(context, text); }
   int Location(int item) const { return state.items[static_cast<size_t>(item)].location; }
   void Put(int item, int location) { state.items[static_cast<size_t>(item)].location = location; }
-  void Meet(int item) { state.items[static_cast<size_t>(item)].seen = engine::kNoticed; }
+  void Meet(int item) { state.items[static_cast<size_t>(item)].seen = world::kNoticed; }
 
-  engine::GameState state = FixtureWorld();
+  world::GameState state = FixtureWorld();
   ParserState parser;
   RecordingHost host;
   LanguageContext context{state, FixtureLexicon(), parser, host};

@@ -36,7 +36,7 @@ TEST(LexiconLoading, RefusesFilesWithoutTerminatorOrOverCapacity) {
       {"terminator one line too late", {"*n", "lamp", "key", "*end"}, 3, false, 4},
   };
   for (const Case& c : cases) {
-    engine::LoadError error;
+    world::LoadError error;
     const auto lines = ReadLexiconLines(c.lines, "Orlimond/data/verbs.dat", c.capacity, error);
     EXPECT_EQ(lines.has_value(), c.accepted) << c.name;
     if (!c.accepted) {

@@ -70,7 +70,7 @@ TEST_F(NounPhraseTest, AdjectivesRuleOutOnlyWhenTheLexiconKnowsThem) {
 }
 
 TEST_F(NounPhraseTest, VerbGroupDecidesWhereToLookFirst) {
-  Put(kRedKey, engine::kCarried);
+  Put(kRedKey, world::kCarried);
   Put(kBrassKey, 1);
   struct Case {
     std::string text;
@@ -93,7 +93,7 @@ TEST_F(NounPhraseTest, VerbGroupDecidesWhereToLookFirst) {
 }
 
 TEST_F(NounPhraseTest, LaterSlotsLookInTheInventoryFirst) {
-  Put(kRedKey, engine::kCarried);
+  Put(kRedKey, world::kCarried);
   Put(kBrassKey, 1);
   Parse("open the door with the key");
   EXPECT_EQ(Slot(2).item, kRedKey);
@@ -104,9 +104,9 @@ TEST_F(NounPhraseTest, MetItemsElsewhereAndFamiliarItemsHere) {
   Meet(kKeyboard);
   Parse("take the keyboard");
   EXPECT_EQ(Slot(1).scope, "elsewhere");
-  EXPECT_EQ(state.items[kKeyboard].seen, engine::kNoticed);
+  EXPECT_EQ(state.items[kKeyboard].seen, world::kNoticed);
   Parse("examine the guard");
-  EXPECT_EQ(state.items[kGuard].seen, engine::kFamiliar);
+  EXPECT_EQ(state.items[kGuard].seen, world::kFamiliar);
 }
 
 TEST_F(NounPhraseTest, PronounsReferToTheObjectsOfTheSentenceBefore) {
@@ -147,7 +147,7 @@ TEST_F(NounPhraseTest, ReferentsThatAreNoItemNeverQualify) {
 
 TEST_F(NounPhraseTest, CandidateListKeepsTheFirstFortyMatches) {
   state.items.resize(1);
-  for (int item = 1; item <= 45; ++item) state.items.push_back({"nm1:a bead/nm3:the../loc:3/nou=glass/", 3, engine::kNoticed, false});
+  for (int item = 1; item <= 45; ++item) state.items.push_back({"nm1:a bead/nm3:the../loc:3/nou=glass/", 3, world::kNoticed, false});
   state.items[45].location = 1;
   Parse("take the glass");
   EXPECT_EQ(parser.candidateCount, kMaxCandidates);

@@ -32,10 +32,10 @@ const std::vector<std::string> kTrickyRules{
 TEST(RuleIndex, AgreesWithTheWalkOverEveryRule) {
   struct World {
     const char* name;
-    engine::GameState state;
+    world::GameState state;
   };
   std::vector<World> worlds{{"language fixture", FixtureWorld()}};
-  auto apps = engine::LoadWorld("../apps/fixtures");
+  auto apps = world::LoadWorld("../apps/fixtures");
   ASSERT_TRUE(apps.state) << apps.error.Message();
   worlds.push_back({"terminal game fixture", *apps.state});
   worlds.push_back({"tricky keys", FixtureWorld()});
@@ -49,7 +49,7 @@ TEST(RuleIndex, AgreesWithTheWalkOverEveryRule) {
 }
 
 TEST(RuleIndex, VisitsOnlyTheRulesOfTheKeyAndItsWildcards) {
-  engine::GameState state = FixtureWorld();
+  world::GameState state = FixtureWorld();
   state.commandRules = kTrickyRules;
   state.items[kBrassKey].location = state.currentRoom;
   ParserState parser;
@@ -57,7 +57,7 @@ TEST(RuleIndex, VisitsOnlyTheRulesOfTheKeyAndItsWildcards) {
   parser.verbCode = 402;
   parser.objectCount = 1;
   parser.slots[1].item = kBrassKey;
-  engine::NullHost host;
+  world::NullHost host;
   const CommandRuleIndex index(state.commandRules);
   LanguageContext context{state, FixtureLexicon(), parser, host, &index};
   std::vector<size_t> visited;
@@ -68,7 +68,7 @@ TEST(RuleIndex, VisitsOnlyTheRulesOfTheKeyAndItsWildcards) {
   // Keys of other letters are not indexed, so their rules are always candidates.
   EXPECT_EQ(visited, (std::vector<size_t>{0, 1, 2, 3, 6, 7, 12}));
   EXPECT_EQ(FindCommandRule(context), std::optional<size_t>{0});
-  state.items[kBrassKey].location = engine::kCarried;
+  state.items[kBrassKey].location = world::kCarried;
   EXPECT_EQ(FindCommandRule(context), std::optional<size_t>{2});
 }
 

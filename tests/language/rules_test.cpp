@@ -21,8 +21,8 @@ class RuleTest : public LanguageTest {
 };
 
 TEST_F(RuleTest, ConditionsTestLocationsRoomsAndRegion) {
-  Put(kCoin, engine::kCarried);
-  Put(kCoat, engine::kWorn);
+  Put(kCoin, world::kCarried);
+  Put(kCoat, world::kWorn);
   state.previousRoom = 2;
   state.region = 2;
   struct Case {
@@ -62,8 +62,8 @@ TEST_F(RuleTest, ConditionsTestLocationsRoomsAndRegion) {
 }
 
 TEST_F(RuleTest, KeysMatchLiterallyOrThroughWildcards) {
-  Put(kCoin, engine::kCarried);
-  Put(kCoat, engine::kWorn);
+  Put(kCoin, world::kCarried);
+  Put(kCoat, world::kWorn);
   struct Case {
     std::string text;
     std::string rule;
@@ -142,7 +142,7 @@ TEST_F(RuleTest, TypedCodeTests) {
 }
 
 TEST_F(RuleTest, VisitTests) {
-  state.rooms[2].visit = engine::kLeft;
+  state.rooms[2].visit = world::kLeft;
   EXPECT_TRUE(VisitTestsHold(state, "rbt:2/", true));
   EXPECT_FALSE(VisitTestsHold(state, "rbt:3/", true));
   EXPECT_FALSE(VisitTestsHold(state, "rbt:2/", false));
@@ -183,12 +183,12 @@ TEST_F(RuleTest, ExecuteRunsTheFirstRuleThatFiresOrTheBuiltIns) {
 }
 
 TEST_F(RuleTest, CommandRuleActions) {
-  Put(kLamp, engine::kCarried);
+  Put(kLamp, world::kCarried);
   Parse("light the lamp");
   ASSERT_TRUE(ExecuteSentence(context, builtIns));
   EXPECT_EQ(parser.reply, "The lamp glows.");
   EXPECT_EQ(Location(kLamp), -5);
-  EXPECT_EQ(Location(kLitLamp), engine::kCarried) << "=ri with the carried mark";
+  EXPECT_EQ(Location(kLitLamp), world::kCarried) << "=ri with the carried mark";
   EXPECT_EQ(parser.pronounReferents[1], kLitLamp);
   EXPECT_EQ(state.returnCode, "1");
 
@@ -196,8 +196,8 @@ TEST_F(RuleTest, CommandRuleActions) {
   EXPECT_EQ(parser.reply, "Moved.");
   EXPECT_EQ(state.currentRoom, 2);
   EXPECT_EQ(state.previousRoom, 1);
-  EXPECT_EQ(state.rooms[1].visit, engine::kLeft);
-  EXPECT_EQ(state.rooms[2].visit, engine::kEntered) << "the new room is described";
+  EXPECT_EQ(state.rooms[1].visit, world::kLeft);
+  EXPECT_EQ(state.rooms[2].visit, world::kEntered) << "the new room is described";
   EXPECT_EQ(Location(kLamp), 2);
   EXPECT_EQ(state.score, -5);
   EXPECT_EQ(state.returnCode, "4");
@@ -233,10 +233,10 @@ TEST_F(RuleTest, ReturnCodesAndPronouns) {
   EXPECT_EQ(host.victoryTimers, 1);
   CommandRuleActions(context, "x/ret:5/");
   EXPECT_TRUE(state.dark);
-  EXPECT_EQ(state.picture.bank, engine::PictureBank::Dark);
+  EXPECT_EQ(state.picture.bank, world::PictureBank::Dark);
   CommandRuleActions(context, "x/ret:6/");
   EXPECT_FALSE(state.dark);
-  EXPECT_EQ(state.picture.bank, engine::PictureBank::Room);
+  EXPECT_EQ(state.picture.bank, world::PictureBank::Room);
 
   parser.pendingText = "take it";
   CommandRuleActions(context, "x/prn:7/");
@@ -249,7 +249,7 @@ TEST_F(RuleTest, ReturnCodesAndPronouns) {
 TEST_F(RuleTest, AutomaticRuleActions) {
   AutomaticRuleActions(context, "ap:12/at:2/ae:3/dk:1/ext:Wet./adt:Cold./txt:Drip./");
   EXPECT_EQ(state.altPicture, 12);
-  EXPECT_EQ(state.picture.bank, engine::PictureBank::Alternative);
+  EXPECT_EQ(state.picture.bank, world::PictureBank::Alternative);
   EXPECT_EQ(state.picture.index, 12);
   EXPECT_EQ(state.altDescription, 2);
   EXPECT_EQ(state.altExits, 3);
@@ -262,7 +262,7 @@ TEST_F(RuleTest, AutomaticRuleActions) {
   AutomaticRuleActions(context, "ap:47/");
   EXPECT_EQ(state.altPicture, 4) << "read as its first digit";
   AutomaticRuleActions(context, "ap:0/");
-  EXPECT_EQ(state.picture.bank, engine::PictureBank::Room);
+  EXPECT_EQ(state.picture.bank, world::PictureBank::Room);
 
   const int mark = state.rooms[1].visit;
   AutomaticRuleActions(context, "chg:0=3/ret:2/");

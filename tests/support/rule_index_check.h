@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_state.h"
-#include "engine/host.h"
+#include "world/game_state.h"
+#include "world/host.h"
 #include "language/language_context.h"
 #include "language/parser_state.h"
 #include "language/rule_index.h"
@@ -38,7 +38,7 @@ inline std::vector<std::string> RuleKeys(const std::vector<std::string>& rules) 
 
 class RuleIndexCheck {
  public:
-  RuleIndexCheck(const engine::GameState& world, const language::Lexicon& lexicon, unsigned seed)
+  RuleIndexCheck(const world::GameState& world, const language::Lexicon& lexicon, unsigned seed)
       : state_(world), lexicon_(lexicon), index_(world.commandRules), random_(seed) {}
 
   // Tries every key of the rules as it stands and, for a wildcard key, `fillings` times with
@@ -89,7 +89,7 @@ class RuleIndexCheck {
   // Places an object item here, carried, worn or elsewhere.
   void Place(int item) {
     if (!state_.IsItem(item)) return;
-    static const int kPlaces[] = {-1, engine::kCarried, engine::kWorn, 1, 2, 3};
+    static const int kPlaces[] = {-1, world::kCarried, world::kWorn, 1, 2, 3};
     const int place = kPlaces[RandomInt(0, 5)];
     state_.items[static_cast<size_t>(item)].location = place == -1 ? state_.currentRoom : place;
   }
@@ -109,7 +109,7 @@ class RuleIndexCheck {
     state_.currentRoom = RandomInt(0, state_.RoomCount());
     for (int n = 1; n <= 2; ++n) Place(parser.slots[static_cast<size_t>(n)].item);
 
-    engine::NullHost host;
+    world::NullHost host;
     language::LanguageContext scan{state_, lexicon_, parser, host};
     language::LanguageContext indexed{state_, lexicon_, parser, host, &index_};
     std::set<size_t> candidates;
@@ -133,7 +133,7 @@ class RuleIndexCheck {
     rulesFired_ += byScan.has_value();
   }
 
-  engine::GameState state_;
+  world::GameState state_;
   const language::Lexicon& lexicon_;
   language::CommandRuleIndex index_;
   std::mt19937 random_;

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "engine/list_file.h"
+#include "world/list_file.h"
 #include "text/code_page.h"
 #include "text/letter_case.h"
 #include "text/text_file.h"
@@ -19,8 +19,8 @@ bool IsTextFile(const std::filesystem::path& path) {
 // the working folder ("Orlimond/data/items.dat"). A source given as the working folder works too.
 bool IsWorldListFile(const std::filesystem::path& relative) {
   const std::string name = text::ToLower(relative.generic_string());
-  for (const auto* format : {&engine::kItemsFile, &engine::kRoomsFile, &engine::kCommandsFile,
-                             &engine::kBeforeCommandsFile}) {
+  for (const auto* format : {&world::kItemsFile, &world::kRoomsFile, &world::kCommandsFile,
+                             &world::kBeforeCommandsFile}) {
     const std::string listed = text::ToLower(format->name);
     if (name == listed || "orlimond/" + name == listed) return true;
   }
@@ -54,11 +54,11 @@ std::string AssembleText(const std::filesystem::path& relative, const std::strin
   if (IsWorldListFile(relative) && !lines.empty()) {
     lines[0] = "encrypted";
     for (size_t i = 1; i < lines.size(); ++i) {
-      if (!engine::CanScramble(lines[i])) {
+      if (!world::CanScramble(lines[i])) {
         problems.push_back(relative.generic_string() + ", line " + std::to_string(i + 1) +
                            ": holds a control character that scrambling would turn into a line end");
       }
-      lines[i] = engine::ScrambleLine(lines[i]);
+      lines[i] = world::ScrambleLine(lines[i]);
     }
   }
   return text::JoinLines(lines);

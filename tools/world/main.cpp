@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "assemble.h"
-#include "engine/list_file.h"
-#include "engine/world_check.h"
+#include "world/list_file.h"
+#include "world/world_check.h"
 #include "language/lexicon.h"
 #include "text/letter_case.h"
 #include "text/text_file.h"
@@ -38,11 +38,11 @@ int Convert(const std::string& in, const std::string& out, bool scramble) {
   (*lines)[0] = scramble ? "encrypted" : "plain";
   for (size_t i = 1; i < lines->size(); ++i) {
     std::string& line = (*lines)[i];
-    if (scramble && !engine::CanScramble(line)) {
+    if (scramble && !world::CanScramble(line)) {
       std::cerr << in << ", line " << i + 1 << ": holds a control character that scrambling would turn into a line end\n";
       return 1;
     }
-    line = scramble ? engine::ScrambleLine(line) : engine::UnscrambleLine(line);
+    line = scramble ? world::ScrambleLine(line) : world::UnscrambleLine(line);
   }
   if (!text::WriteFileAtomically(out, text::JoinLines(*lines))) {
     std::cerr << out << ": cannot be written\n";
@@ -52,7 +52,7 @@ int Convert(const std::string& in, const std::string& out, bool scramble) {
 }
 
 int Check(const std::string& root) {
-  auto errors = engine::CheckWorldFiles(root);
+  auto errors = world::CheckWorldFiles(root);
   if (auto lexicon = language::LoadLexicon(root); !lexicon.lexicon) errors.push_back(lexicon.error);
   for (const auto& error : errors) std::cout << error.Message() << "\n";
   if (errors.empty()) std::cout << "The world has no problems.\n";

@@ -1,0 +1,121 @@
+#include "play/built_in_commands.h"
+
+#include "play/failure_replies.h"
+#include "world/item_names.h"
+#include "play/object_commands.h"
+#include "world/room_description.h"
+#include "world/tagged_line.h"
+#include "saves/save_file.h"
+#include "text/delimited_values.h"
+#include "text/letter_case.h"
+
+namespace orlimond::play {
+namespace {
+
+bool KeyIs(const SentenceFacts& sentence, std::initializer_list<const char*> keys) {
+  for (const char* key : keys) {
+    if (text::EqualsIgnoringCase(sentence.commandKey, key)) return true;
+  }
+  return false;
+}
+
+void MoveTo(world::GameState& state, int room) {
+  state.previousRoom = state.currentRoom;
+  state.currentRoom = room;
+  MovedTo(state);
+}
+
+std::string GoToPlace(world::GameState& state, const SentenceFacts& sentence) {
+  const std::string& key = sentence.commandKey;
+  if (key.size() != 6 || key.compare(0, 3, "501") != 0) return {};
+  const int item = static_cast<int>(text::LeadingNumber(key.substr(3, 3)));
+  const std::string& line = state.ItemLine(item);
+  if (!world::HasTagText(line, "gtl:")) return {};
+  const int target = world::TagNumber(line, "gtl:");
+  if (target == state.currentRoom) return world::DescriptionText(state);
+  // A room number without a room line has never been visited.
+  const bool visited = state.IsRoom(target) && state.rooms[static_cast<size_t>(target)].visit != world::kNeverEntered;
+  if (!visited) return "I can't. I don't know where " + world::ReplyName(state, item) + " is.";
+  MoveTo(state, target);
+  return "Okay, I go to " + world::ReplyName(state, item) + ".";
+}
+
+std::string MoveByExit(world::GameState& state, int exit) {
+  const std::string word = state.view.directionWords[static_cast<size_t>(exit)];
+  const int room = state.view.exits[static_cast<size_t>(exit)];
+  // "to the north", but "up", "down", "in", "out" and "back north" stand bare.
+  const bool bare = exit == 5 || exit == 6 || exit >= 11 || word.find("back") != std::string::npos;
+  if (room < 1) return (bare ? "I can't go " : "I can't go to the ") + word + ".";
+  MoveTo(state, room);
+  return (bare ? "Okay, I go " : "Okay, I go to the ") + word + ".";
+}
+
+std::string Move(world::GameState& state, const SentenceFacts& sentence) {
+  const int code = static_cast<int>(text::LeadingNumber(sentence.commandKey));
+  if (code >= 505 && code <= 514) return MoveByExit(state, code - 504);
+  if (code == 503 || code == 504) return MoveByExit(state, code - 492);
+  if (code == 515) {
+    if (state.previousRoom < 2) return "I can't go back.";
+    MoveTo(state, state.previousRoom);
+    return "Okay, I go back.";
+  }
+  return {};
+}
+
+bool ExaminesOneItemAtHand(const SentenceFacts& sentence) {
+  const ObjectFacts& object = sentence.Object(1);
+  return sentence.verbCode == 301 && object.found && object.item > 0 && sentence.objectCount == 1 &&
+         (object.scopeWord == "here" || object.scopeWord == "inv" || object.scopeWord == "worn");
+}
+
+// The windows of the game: the quick save is written first for those that read it, and a
+// window whose quick save cannot be written does not open.
+std::string OpenWindows(BuiltInContext& context, const SentenceFacts& sentence) {
+  std::string reply;
+  auto open = [&](world::Window window, bool writeQuickSave) {
+    if (writeQuickSave && !saves::WriteQuickSave(context.root, context.state)) {
+      reply = saves::kQuickSaveFailed;
+      return;
+    }
+    reply = " ";
+    context.host.OpenWindow(window);
+  };
+  if (KeyIs(sentence, {"304005", "410006", "807"})) open(world::Window::Map, true);
+  if (KeyIs(sentence, {"806004", "806"})) open(world::Window::Quit, false);
+  if (KeyIs(sentence, {"803004", "803"})) open(world::Window::Load, true);
+  if (KeyIs(sentence, {"804004", "804"})) open(world::Window::Save, true);
+  if (KeyIs(sentence, {"410006", "808"})) open(world::Window::Dictionary, false);
+  if (KeyIs(sentence, {"831"})) reply = " ";
+  return reply;
+}
+
+}  // namespace
+
+void MovedTo(world::GameState& state) {
+  world::DescribeRoom(state);
+  world::ShowRoomPicture(state);
+  if (state.IsRoom(state.previousRoom)) state.rooms[static_cast<size_t>(state.previousRoom)].visit = world::kLeft;
+}
+
+std::string DispatchBuiltIn(BuiltInContext& context, const SentenceFacts& sentence) {
+  world::GameState& state = context.state;
+  if (state.dark) return "Everything is dark... I'd rather not do anything right now.";
+  std::string reply;
+  auto take = [&reply](std::string next) {
+    if (!next.empty()) reply = std::move(next);
+  };
+  take(GoToPlace(state, sentence));
+  if (sentence.verbCode == 201) take(Drop(state, sentence));
+  if (sentence.verbCode == 101) take(Take(state, sentence));
+  if (sentence.verbCode == 601) take(Wear(state, sentence));
+  if (sentence.verbCode == 701) take(TakeOff(state, sentence));
+  if (KeyIs(sentence, {"801", "101001"})) take(ListInventory(state));
+  if (sentence.commandKey.size() == 3 && sentence.commandKey[0] == '5') take(Move(state, sentence));
+  if (ExaminesOneItemAtHand(sentence)) take(Examine(state, sentence));
+  if (KeyIs(sentence, {"304003", "802"})) take(ShowScore(state));
+  take(OpenWindows(context, sentence));
+  if (reply.empty()) reply = ChooseFailureReply(context.state, context.root, sentence);
+  return reply;
+}
+
+}  // namespace orlimond::play

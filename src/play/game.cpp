@@ -1,0 +1,214 @@
+#include "play/game.h"
+
+
+#include "play/built_in_commands.h"
+#include "play/czech_reply.h"
+#include "play/object_commands.h"
+#include "world/room_description.h"
+#include "world/tagged_line.h"
+#include "world/transcript.h"
+#include "world/world_loader.h"
+#include "language/language_context.h"
+#include "language/lexicon.h"
+#include "language/parser_state.h"
+#include "language/rule_index.h"
+#include "language/rules.h"
+#include "language/sentence.h"
+#include "saves/save_file.h"
+#include "text/letter_case.h"
+
+namespace orlimond::play {
+namespace {
+
+constexpr const char* kSilentKey = "831";
+constexpr int kCounterItem = 8;
+constexpr int kNoOwnVerb = 103;
+// A world whose automatic rules move the player on every pass would repeat the after-turn
+// step for ever; after this many repeats the turn goes on.
+constexpr int kMaxAfterTurnRepeats = 100;
+
+// The analysed sentence as the built-in commands read it.
+SentenceFacts FactsOf(const language::ParserState& parser) {
+  SentenceFacts facts;
+  facts.commandKey = parser.commandKey;
+  facts.verbCode = parser.verbCode;
+  facts.objectCount = parser.objectCount;
+  for (int n = 1; n <= 3; ++n) {
+    const language::ObjectSlot& slot = parser.slots[static_cast<size_t>(n)];
+    facts.objects[static_cast<size_t>(n - 1)] = {n <= parser.objectCount ? slot.item : 0, slot.scope, slot.found,
+                                                 slot.ambiguous, slot.phrase, slot.choices};
+  }
+  for (const auto& noun : parser.nouns) facts.nouns.push_back(noun.text);
+  return facts;
+}
+
+class EngineBuiltIns : public language::BuiltInCommands {
+ public:
+  explicit EngineBuiltIns(const std::filesystem::path& root) : root_(root) {}
+
+  void Dispatch(language::LanguageContext& context) override {
+    BuiltInContext builtIns{context.state, context.host, root_};
+    const SentenceFacts facts = FactsOf(context.parser);
+    context.parser.reply = DispatchBuiltIn(builtIns, facts);
+    context.parser.reply += CzechReplyHint(root_, context.lexicon, context.parser.commandWords, facts);
+  }
+
+ private:
+  const std::filesystem::path& root_;
+};
+
+}  // namespace
+
+struct Game::Language {
+  Language(language::Lexicon loaded, const std::vector<std::string>& commandRules, const std::filesystem::path& root)
+      : lexicon(std::move(loaded)), ruleIndex(commandRules), builtIns(root) {}
+
+  language::Lexicon lexicon;
+  language::CommandRuleIndex ruleIndex;
+  language::ParserState parser;
+  EngineBuiltIns builtIns;
+  std::string previousVerbPhrase;
+  bool analysisMode = false;
+};
+
+Game::Game(std::filesystem::path root, world::ControlFlags& flags, world::Host& host)
+    : root_(std::move(root)), log_(root_), flags_(flags), host_(host) {}
+
+Game::~Game() = default;
+
+Game::LoadResult Game::Load(const std::filesystem::path& root, world::ControlFlags& flags, world::Host& host) {
+  LoadResult result;
+  auto world = world::LoadWorld(root);
+  if (!world.state) {
+    result.error = world.error;
+    return result;
+  }
+  auto lexicon = language::LoadLexicon(root);
+  if (!lexicon.lexicon) {
+    result.error = lexicon.error;
+    return result;
+  }
+  std::unique_ptr<Game> game(new Game(root, flags, host));
+  game->state_ = std::move(*world.state);
+  game->showTipsAtStart_ = world.showTipsAtStart;
+  game->language_ = std::make_unique<Language>(std::move(*lexicon.lexicon), game->state_.commandRules, game->root_);
+  if (text::EqualsIgnoringCase(flags.lblHidden, world::kHiddenLoading)) {
+    flags.lblHidden.clear();
+    result.saveError = saves::ReadQuickSave(root, game->state_);
+  }
+  game->AfterTurn();
+  world::DescribeRoom(game->state_);
+  world::ShowRoomPicture(game->state_);
+  result.game = std::move(game);
+  return result;
+}
+
+void Game::RunTurn(std::string_view typedText) {
+  Language& lang = *language_;
+  language::ParserState& parser = lang.parser;
+  language::LanguageContext context{state_, lang.lexicon, parser, host_, &lang.ruleIndex};
+  const std::string typed(typedText);
+  // A turn that records nothing (an empty line, the silent refresh) is no step of its own.
+  TurnSnapshot before = TakeSnapshot(state_);
+  recorded_ = false;
+  AppendToLog(typed);
+  parser.quotedText.clear();
+  parser.commandWords = {};
+  parser.pendingText.clear();
+  std::string lastReply;
+
+  for (int pass = 0;; ++pass) {
+    if (state_.returnCode == "3" || state_.returnCode == "4") break;
+    if (!typed.empty() || !parser.pendingText.empty()) {
+      std::string sentence;
+      bool borrowedVerb = false;
+      if (!parser.pendingText.empty()) {
+        const std::string taken = std::move(parser.pendingText);
+        parser.pendingText.clear();
+        language::ParseSentence(context, taken);
+        if (parser.verbCode == kNoOwnVerb) {
+          borrowedVerb = true;
+          sentence = lang.previousVerbPhrase + " " + taken;
+        } else {
+          sentence = taken;
+          if (!sentence.empty() && sentence.back() == ' ') sentence.pop_back();
+        }
+      } else {
+        sentence = typed;
+        lang.analysisMode = !sentence.empty() && sentence.back() == '*';
+        if (lang.analysisMode) sentence.pop_back();
+      }
+      language::ParseSentence(context, sentence);
+      language::ExecuteSentence(context, lang.builtIns);
+      // "buy fish and chips": a second object that only repeats the first reply is not answered twice.
+      const bool repeated = borrowedVerb && parser.reply == lastReply;
+      lastReply = parser.reply;
+      if (parser.commandKey != kSilentKey) {
+        parser.reply += " ";
+        if (!repeated) RecordTurn(parser.echo, lang.analysisMode ? parser.parseTrace + parser.reply : parser.reply, true);
+      } else if (state_.IsItem(kCounterItem)) {
+        world::ItemRecord& counter = state_.items[kCounterItem];
+        counter.location = world::Clamp16(static_cast<long>(counter.location) - 1);
+      }
+    }
+    lang.previousVerbPhrase = parser.verbPhrase;
+    AfterTurn();
+    for (int repeat = 0; parser.repeatAfterTurn && repeat < kMaxAfterTurnRepeats; ++repeat) AfterTurn();
+    if (!text::EqualsIgnoringCase(flags_.lblOpWin, world::kEndScreen)) world::DescribeRoom(state_);
+    if (parser.pendingText.empty()) break;
+  }
+  if (recorded_) undo_.Push(std::move(before));
+}
+
+void Game::ClickInventory() {
+  undo_.Push(TakeSnapshot(state_));
+  const std::string reply = ListInventory(state_);
+  RecordTurn("inventory", reply, false);
+  AppendToLog("IVENTORY CLICK");
+  AppendToLog(reply);
+  AppendToLog("--------------------");
+}
+
+void Game::RecordTurn(const std::string& echo, const std::string& reply, bool logReply) {
+  for (size_t i = world::kHistorySize - 1; i > 0; --i) state_.history[i] = std::move(state_.history[i - 1]);
+  std::string command = echo;
+  if (const size_t direct = command.find("-direct-"); direct != std::string::npos) {
+    command.replace(direct, 8, " \"" + language_->parser.quotedText + "\"");
+  }
+  state_.history[0] = {command, reply};
+  recorded_ = true;
+  if (logReply) AppendToLog("-----------" + reply);
+  state_.turns = world::Clamp16(static_cast<long>(state_.turns) + 1);
+}
+
+void Game::AfterTurn() {
+  state_.extraText.clear();
+  state_.addedText.clear();
+  language_->parser.repeatAfterTurn = false;
+  CarryCheck(state_);
+  language::LanguageContext context{state_, language_->lexicon, language_->parser, host_, &language_->ruleIndex};
+  language::RunAutomaticRules(context);
+}
+
+void Game::AppendToLog(const std::string& line) {
+  log_.Append(line);
+}
+
+bool Game::UndoTurn() {
+  TurnSnapshot snapshot;
+  if (!undo_.Pop(snapshot)) return false;
+  Restore(state_, snapshot);
+  return true;
+}
+
+bool Game::WriteQuickSave() const { return saves::WriteQuickSave(root_, state_); }
+
+void Game::ReloadNotesIfChanged() {
+  if (!flags_.chkNotes) return;
+  flags_.chkNotes = false;
+  saves::ReloadNotes(root_, state_);
+}
+
+std::vector<std::string> Game::TranscriptLines() const { return world::BuildTranscriptLines(state_.history); }
+
+}  // namespace orlimond::play

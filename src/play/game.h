@@ -1,0 +1,86 @@
+#pragma once
+// A game in progress as the game screen holds it: the world and its state, the lexicon and
+// the parser's sentence values, and the operations the screen calls. Both front ends (the
+// desktop game screen and the terminal game) drive a game only through this class.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "play/command_log.h"
+#include "world/game_state.h"
+#include "world/host.h"
+#include "world/load_error.h"
+#include "play/undo.h"
+#include "world/control_flags.h"
+
+namespace orlimond::play {
+
+class Game {
+ public:
+  struct LoadResult {
+    std::unique_ptr<Game> game;
+    world::LoadError error;                     // why no game could be made
+    std::optional<world::LoadError> saveError;  // the quick save could not be read: a new game began
+  };
+
+  // The game screen's load sequence: reads every world file and the lexicon, sets the
+  // starting state, reads the quick save over it when flags.lblHidden reads "Loading..."
+  // (clearing the flag), runs the after-turn step once, describes the room and chooses its
+  // picture. `root` is the working folder that holds the game folder "Orlimond".
+  static LoadResult Load(const std::filesystem::path& root, world::ControlFlags& flags, world::Host& host);
+
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // The Enter button: runs every sentence of the typed line.
+  void RunTurn(std::string_view typedText);
+
+  // The inventory image: records "inventory" with the inventory reply, without rules.
+  void ClickInventory();
+
+  // Takes the last turn (a typed line or the inventory image) back: the state, the history
+  // and the score as they were before it. False when there is nothing to take back; a new
+  // or loaded game starts with nothing. Never touches a file.
+  bool UndoTurn();
+  int undoDepth() const { return static_cast<int>(undo_.size()); }
+
+  // Writes the quick save, as the screen does before it opens the menu, map, save or load
+  // window. Throws CriticalError when the current room has no room line.
+  bool WriteQuickSave() const;
+
+  // Reads the notes the map left in the notes file when flags.chkNotes is set.
+  void ReloadNotesIfChanged();
+
+  const world::GameState& state() const { return state_; }
+  world::GameState& state() { return state_; }
+  bool showTipsAtStart() const { return showTipsAtStart_; }
+  const std::filesystem::path& root() const { return root_; }
+
+  // The transcript lines built from the history (newest turn first).
+  std::vector<std::string> TranscriptLines() const;
+
+ private:
+  Game(std::filesystem::path root, world::ControlFlags& flags, world::Host& host);
+  struct Language;  // the lexicon, the parser's values and the built-in commands
+
+  void AfterTurn();
+  void RecordTurn(const std::string& echo, const std::string& reply, bool logReply);
+  void AppendToLog(const std::string& line);
+
+  std::filesystem::path root_;
+  CommandLog log_;
+  world::ControlFlags& flags_;
+  world::Host& host_;
+  world::GameState state_;
+  bool showTipsAtStart_ = false;
+  std::unique_ptr<Language> language_;
+  UndoHistory undo_;
+  bool recorded_ = false;  // the turn under way has recorded a line of the history
+};
+
+}  // namespace orlimond::play

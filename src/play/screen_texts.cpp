@@ -1,0 +1,22 @@
+#include "play/screen_texts.h"
+
+#include <random>
+
+namespace orlimond::play {
+
+std::string VictoryCode(VictoryNumbers n) {
+  return std::string("!i") + kVictoryCodePrefix + std::to_string(n.a) + "x" + std::to_string(n.b) + kVictoryCodeInfix +
+         std::to_string(n.c) + "-" + std::to_string(n.a + n.b + n.c) + "i!";
+}
+
+VictoryNumbers DrawVictoryNumbers(unsigned seed) {
+  std::mt19937 generator(seed);
+  std::uniform_int_distribution<int> number(0, kVictoryNumberMax);
+  VictoryNumbers drawn;
+  drawn.a = number(generator);
+  drawn.b = number(generator);
+  drawn.c = number(generator);
+  return drawn;
+}
+
+}  // namespace orlimond::play

@@ -1,0 +1,74 @@
+#include "saves/map_notes.h"
+
+#include "world/list_file.h"
+#include "text/paths.h"
+#include "text/text_file.h"
+
+namespace orlimond::saves {
+
+bool NoteFits(std::string_view note) {
+  return note.size() <= kNoteLimit && note.find_first_of("\xA7\xB0") == std::string_view::npos;
+}
+
+MapSession::OpenResult MapSession::Open(const std::filesystem::path& root) {
+  OpenResult result;
+  auto saved = ReadSaveFile(root, kQuickSaveFile);
+  if (!saved.data) {
+    result.error = saved.error;
+    return result;
+  }
+  // The same reader as the game's, so that room r is the room the game numbers r.
+  auto rooms = world::ReadListFile(root, world::kRoomsFile);
+  if (!rooms.file) {
+    result.error = rooms.error;
+    return result;
+  }
+  result.session.emplace(root, std::move(*saved.data), std::move(rooms.file->records));
+  return result;
+}
+
+MapSession::MapSession(std::filesystem::path root, SaveData save, std::vector<std::string> roomLines)
+    : root_(std::move(root)), save_(std::move(save)), roomLines_(std::move(roomLines)) {}
+
+std::string MapSession::RoomName(int room) const {
+  if (room < 1 || room > static_cast<int>(roomLines_.size())) return {};
+  return ReadMapRoom(roomLines_[static_cast<size_t>(room) - 1]).name;
+}
+
+bool MapSession::KeepsNote(int room) const { return room >= 1 && room < static_cast<int>(save_.notes.size()); }
+
+std::string MapSession::Note(int room) const {
+  return KeepsNote(room) ? DecodeNote(save_.notes[static_cast<size_t>(room)]) : std::string();
+}
+
+std::string MapSession::ShowRoom(int room) {
+  shownRoom_ = room;
+  return Note(room);
+}
+
+void MapSession::NotesChanged() {
+  dirty_ = true;
+  changed_ = true;
+}
+
+bool MapSession::KeepNotes(std::string_view boxText) {
+  if (!dirty_) return true;
+  dirty_ = false;
+  if (!KeepsNote(shownRoom_)) return true;
+  save_.notes[static_cast<size_t>(shownRoom_)] = EncodeNote(boxText);
+  return Write();
+}
+
+bool MapSession::Return(std::string_view boxText, world::ControlFlags& flags) {
+  const bool written = KeepNotes(boxText);
+  if (changed_) flags.chkNotes = true;
+  return written;
+}
+
+bool MapSession::Write() const {
+  const auto lines = ComposeSaveFile(save_);
+  if (!text::WriteFileAtomically(text::ResolvePath(root_, kQuickSaveFile), text::JoinLines(lines))) return false;
+  return WriteNotesFile(root_, save_.notes);
+}
+
+}  // namespace orlimond::saves

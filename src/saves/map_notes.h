@@ -1,0 +1,79 @@
+#pragma once
+// What the map window holds while it is open: its copy of the quick save, the room lines of
+// rooms.dat, and the player's notes per room. Edited notes go back by the quick save and the
+// notes file; the game screen picks them up when it sees chkNotes.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "world/load_error.h"
+#include "world/control_flags.h"
+#include "saves/map_geometry.h"
+#include "saves/save_file.h"
+
+namespace orlimond::saves {
+
+// The most characters a note holds, as stored (a line break counts as CR LF).
+inline constexpr size_t kNoteLimit = 500;
+
+// Whether the notes box may hold this code-page text (line breaks as CR LF): at most
+// kNoteLimit characters, and neither "§" nor "°", which the stored form uses for line breaks
+// and commas and which would come back as those.
+bool NoteFits(std::string_view note);
+
+class MapSession {
+ public:
+  struct OpenResult;
+
+  // Reads the quick save and rooms.dat (plain or scrambled) under the working folder.
+  static OpenResult Open(const std::filesystem::path& root);
+  MapSession(std::filesystem::path root, SaveData save, std::vector<std::string> roomLines);
+
+  const SaveData& save() const { return save_; }
+  const std::vector<std::string>& roomLines() const { return roomLines_; }
+  int currentRoom() const { return save_.currentRoom; }
+  MapPlan Plan() const { return MapPlan(roomLines_, save_.visits, save_.currentRoom); }
+  // The text after "nme:" of the room's line; empty for a number with no line.
+  std::string RoomName(int room) const;
+
+  // The room's note as the notes box shows it: "§" back to CR, "°" back to a comma.
+  std::string Note(int room) const;
+  // Whether the quick save has a place for the room's note.
+  bool KeepsNote(int room) const;
+
+  // Shows the room: it becomes the room whose notes are shown; returns the text for the notes
+  // box. Putting it into the box is a change like any other (NotesChanged).
+  std::string ShowRoom(int room);
+  int shownRoom() const { return shownRoom_; }
+  // The notes box's text changed.
+  void NotesChanged();
+  bool dirty() const { return dirty_; }
+  bool changed() const { return changed_; }
+
+  // The notes box lost the focus: when its text changed, it becomes the shown room's note and
+  // the quick save and the notes file are written. False when a write failed.
+  bool KeepNotes(std::string_view boxText);
+  // Return to Game: keeps the notes, and raises chkNotes when the notes changed during the
+  // visit, so that the game screen reloads them.
+  bool Return(std::string_view boxText, world::ControlFlags& flags);
+
+ private:
+  bool Write() const;
+
+  std::filesystem::path root_;
+  SaveData save_;
+  std::vector<std::string> roomLines_;
+  int shownRoom_ = 0;
+  bool dirty_ = false;
+  bool changed_ = false;
+};
+
+struct MapSession::OpenResult {
+  std::optional<MapSession> session;
+  world::LoadError error;  // why the map has nothing to show
+};
+
+}  // namespace orlimond::saves

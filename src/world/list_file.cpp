@@ -1,0 +1,69 @@
+#include "world/list_file.h"
+
+#include <array>
+
+#include "text/letter_case.h"
+#include "text/paths.h"
+#include "text/text_file.h"
+
+namespace orlimond::world {
+namespace {
+
+// The offset cycle of scrambled lines; it starts afresh with the first character of every line.
+constexpr std::array<unsigned char, 9> kOffsetCycle{4, 7, 2, 9, 5, 3, 8, 1, 6};
+
+// Codes wrap around within the byte, so every line scrambles and unscrambles exactly.
+std::string Shift(std::string_view line, int direction) {
+  std::string out(line);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const int offset = kOffsetCycle[i % kOffsetCycle.size()] * direction;
+    out[i] = static_cast<char>((static_cast<unsigned char>(out[i]) + offset + 256) % 256);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string UnscrambleLine(std::string_view line) { return Shift(line, -1); }
+
+std::string ScrambleLine(std::string_view line) { return Shift(line, +1); }
+
+bool CanScramble(std::string_view line) {
+  for (char c : ScrambleLine(line)) {
+    if (c == '\r') return false;
+  }
+  return true;
+}
+
+ListFileResult ParseListFile(const std::vector<std::string>& lines, const ListFileFormat& format) {
+  const std::string name(format.name);
+  if (lines.empty()) return {std::nullopt, {name, 0, "the file is empty"}};
+  ListFile file;
+  file.scrambled = text::EqualsIgnoringCase(lines[0], "encrypted");
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const int lineNumber = static_cast<int>(i) + 1;
+    std::string record = file.scrambled ? UnscrambleLine(lines[i]) : lines[i];
+    if (text::EqualsIgnoringCase(record, format.terminator)) {
+      file.terminatorLine = lineNumber;
+      return {std::move(file), {}};
+    }
+    if (format.allowComments && !record.empty() && record[0] == '*') continue;
+    if (static_cast<int>(file.records.size()) == format.capacity) {
+      return {std::nullopt,
+              {name, lineNumber, "more than " + std::to_string(format.capacity) + " records (the most the game holds)"}};
+    }
+    file.records.push_back(std::move(record));
+    file.recordLines.push_back(lineNumber);
+  }
+  return {std::nullopt,
+          {name, static_cast<int>(lines.size()),
+           "the file ends without its terminator line \"" + std::string(format.terminator) + "\""}};
+}
+
+ListFileResult ReadListFile(const std::filesystem::path& root, const ListFileFormat& format) {
+  auto lines = text::ReadLines(text::ResolvePath(root, format.name));
+  if (!lines) return {std::nullopt, {std::string(format.name), 0, "the file is missing or cannot be read"}};
+  return ParseListFile(*lines, format);
+}
+
+}  // namespace orlimond::world

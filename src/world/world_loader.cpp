@@ -1,0 +1,69 @@
+#include "world/world_loader.h"
+
+#include "world/settings_file.h"
+#include "world/tagged_line.h"
+#include "world/world_check.h"
+
+namespace orlimond::world {
+namespace {
+
+std::optional<LoadError> CheckLines(const ListFile& file, const ListFileFormat& format, bool rooms) {
+  for (size_t i = 0; i < file.records.size(); ++i) {
+    const auto problems = rooms ? RoomLineProblems(file.records[i], static_cast<int>(i) + 1)
+                                : ItemLineProblems(file.records[i]);
+    if (!problems.empty()) return LoadError{std::string(format.name), file.recordLines[i], problems.front()};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void SetStartingItemState(GameState& state) {
+  for (int item = 1; item <= state.ItemCount(); ++item) {
+    ItemRecord& record = state.items[static_cast<size_t>(item)];
+    record.location = TagNumber(record.line, "loc:");
+    record.seen = kNeverNoticed;
+    record.hidden = HasTag(record.line, "hid:1");
+  }
+  for (int item : {1, 2, 10}) {
+    if (state.IsItem(item)) state.items[static_cast<size_t>(item)].seen = kNoticed;
+  }
+}
+
+WorldLoadResult LoadWorld(const std::filesystem::path& root) {
+  WorldLoadResult result;
+  ListFile lists[4];
+  const ListFileFormat* formats[4] = {&kItemsFile, &kRoomsFile, &kCommandsFile, &kBeforeCommandsFile};
+  for (int i = 0; i < 4; ++i) {
+    auto read = ReadListFile(root, *formats[i]);
+    if (!read.file) {
+      result.error = read.error;
+      return result;
+    }
+    lists[i] = std::move(*read.file);
+  }
+  if (auto error = CheckLines(lists[0], kItemsFile, false)) {
+    result.error = *error;
+    return result;
+  }
+  if (auto error = CheckLines(lists[1], kRoomsFile, true)) {
+    result.error = *error;
+    return result;
+  }
+  if (lists[1].records.empty()) {
+    result.error = {std::string(kRoomsFile.name), lists[1].terminatorLine, "the world has no room"};
+    return result;
+  }
+
+  GameState state;
+  for (auto& line : lists[0].records) state.items.push_back(ItemRecord{std::move(line), 0, kNeverNoticed, false});
+  for (auto& line : lists[1].records) state.rooms.push_back(RoomRecord{std::move(line), kNeverEntered, {}});
+  state.commandRules = std::move(lists[2].records);
+  state.automaticRules = std::move(lists[3].records);
+  SetStartingItemState(state);
+  result.showTipsAtStart = ReadSettings(root);
+  result.state = std::move(state);
+  return result;
+}
+
+}  // namespace orlimond::world

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "world/world_loader.h"
+#include "saves/save_file.h"
+#include "saves/save_load.h"
+#include "support/game_folder.h"
+
+namespace orlimond::saves {
+namespace {
+
+using Mode = SaveLoadSlots::Mode;
+using Focus = SaveLoadSlots::Focus;
+using Outcome = SaveLoadSlots::Outcome;
+using testing::GameFolder;
+
+// Slot 1 holds a game, slot 2 is marked empty, slot 3 is damaged and slot 4 is missing.
+class SaveLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.WriteWorld({"nm1:a lamp/nm3:the../loc:1/"}, {"rm:01xxxxxHall./nme:Hall/exs:020000000000000000000000/shw:1/",
+                                                         "rm:02xxxxxCave./nme:Cave/exs:000100000000000000000000/shw:1/"});
+    auto loaded = world::LoadWorld(folder_.root());
+    ASSERT_TRUE(loaded.state) << loaded.error.Message();
+    world::GameState state = *loaded.state;
+    state.currentRoom = 2;
+    state.score = 35;
+    ASSERT_TRUE(WriteQuickSave(folder_.root(), state));
+    ASSERT_TRUE(CopySaveFile(folder_.root(), kQuickSaveFile, SlotFileName(1)));
+    folder_.Write(SlotFileName(2), {"<empty>", " 0 "});
+    folder_.Write(SlotFileName(3), {"Cave", " 35 "});
+    state.currentRoom = 1;
+    state.score = 0;
+    ASSERT_TRUE(WriteQuickSave(folder_.root(), state));
+  }
+
+  GameFolder folder_;
+};
+
+TEST_F(SaveLoadTest, LabelsAndWhichSlotsCanBeChosen) {
+  const SaveLoadSlots load(folder_.root(), Mode::Load);
+  EXPECT_EQ(load.label(1), "Cave ( 35%)");
+  for (int slot = 2; slot <= 4; ++slot) EXPECT_EQ(load.label(slot), "<empty>") << slot;
+  const SaveLoadSlots save(folder_.root(), Mode::Save);
+  for (int slot = 1; slot <= 4; ++slot) {
+    EXPECT_EQ(load.CanChoose(slot), slot == 1) << slot;
+    EXPECT_TRUE(save.CanChoose(slot)) << slot;
+  }
+  EXPECT_FALSE(save.CanChoose(0));
+  EXPECT_FALSE(save.CanChoose(5));
+}
+
+TEST_F(SaveLoadTest, FocusMovesOntoTheActionButtonOnlyWhileItIsEnabled) {
+  SaveLoadSlots slots(folder_.root(), Mode::Load);
+  EXPECT_EQ(slots.focus(), Focus::Cancel);
+  EXPECT_FALSE(slots.actionEnabled());
+  slots.FocusLeft();
+  slots.FocusTab();
+  EXPECT_EQ(slots.focus(), Focus::Cancel);
+  EXPECT_EQ(slots.Act(), Outcome::Refused);
+
+  EXPECT_FALSE(slots.Choose(2));
+  EXPECT_EQ(slots.chosen(), 0);
+  EXPECT_TRUE(slots.Choose(1));
+  EXPECT_EQ(slots.focus(), Focus::Action);
+  slots.FocusTab();
+  EXPECT_EQ(slots.focus(), Focus::Cancel);
+  slots.FocusTab();
+  EXPECT_EQ(slots.focus(), Focus::Action);
+  slots.FocusRight();
+  EXPECT_EQ(slots.focus(), Focus::Cancel);
+  slots.FocusLeft();
+  EXPECT_EQ(slots.focus(), Focus::Action);
+}
+
+TEST_F(SaveLoadTest, SavingIntoAnySlotThenLoadingItBack) {
+  const std::string quickSave = folder_.ReadBytes(kQuickSaveFile);
+  for (int slot = 2; slot <= 4; ++slot) {
+    SCOPED_TRACE(slot);
+    SaveLoadSlots save(folder_.root(), Mode::Save);
+    ASSERT_TRUE(save.Choose(slot));
+    EXPECT_EQ(save.Act(), Outcome::Done);
+    EXPECT_EQ(save.label(slot), "Hall ( 0%)");
+    EXPECT_TRUE(save.done());
+    EXPECT_FALSE(save.actionEnabled());
+    EXPECT_FALSE(save.Choose(1));  // locked after success
+    EXPECT_EQ(save.Act(), Outcome::Refused);
+    EXPECT_EQ(folder_.ReadBytes(SlotFileName(slot)), quickSave);
+  }
+
+  SaveLoadSlots load(folder_.root(), Mode::Load);
+  ASSERT_TRUE(load.Choose(1));
+  EXPECT_EQ(load.Act(), Outcome::Done);
+  EXPECT_EQ(folder_.ReadBytes(kQuickSaveFile), folder_.ReadBytes(SlotFileName(1)));
+  ASSERT_TRUE(load.done());
+}
+
+TEST_F(SaveLoadTest, AFailedCopyChangesNothing) {
+  SaveLoadSlots load(folder_.root(), Mode::Load);
+  ASSERT_TRUE(load.Choose(1));
+  const std::string quickSave = folder_.ReadBytes(kQuickSaveFile);
+  folder_.Write(SlotFileName(1), {"Cave", " 35 "});  // damaged after the window opened
+  EXPECT_EQ(load.Act(), Outcome::Failed);
+  EXPECT_EQ(folder_.ReadBytes(kQuickSaveFile), quickSave);
+  EXPECT_FALSE(load.done());
+
+  std::filesystem::remove(folder_.Path(kQuickSaveFile));
+  SaveLoadSlots save(folder_.root(), Mode::Save);
+  ASSERT_TRUE(save.Choose(2));
+  EXPECT_EQ(save.Act(), Outcome::Failed);
+  EXPECT_EQ(save.label(2), "<empty>");
+  EXPECT_TRUE(save.actionEnabled());
+}
+
+}  // namespace
+}  // namespace orlimond::saves
