@@ -34,4 +34,11 @@ printf 'plain\r\n101013/txt:Fine./\r\n!end\r\n' > "$work/Orlimond/data/commands.
 printf '*vb\r\ntake\r\n*end\r\n' > "$work/Orlimond/data/WordID.dat"
 printf '*verb1\r\ntake\r\n*end\r\n' > "$work/Orlimond/data/verbs.dat"
 "$tool" check "$work" > "$work/report.txt" || fail "$(cat "$work/report.txt")"
+
+# An empty conjunction with a verb of code 103 would make a typed line run for ever.
+printf '*conj\r\nand\r\n\r\nx\r\nx\r\n*end\r\n' > "$work/Orlimond/data/WordID.dat"
+printf '*verb1\r\ntake\r\ndrop\r\n\r\n*end\r\n' > "$work/Orlimond/data/verbs.dat"
+if "$tool" check "$work" > "$work/report.txt"; then fail "check passed an endless conjunction"; fi
+grep -qx 'Orlimond/data/WordID.dat, line 3: an empty conjunction, with the verb code 103 of verbs.dat line 4, splits a sentence without a verb off again and again: a typed line such as "and x" would never end' \
+  "$work/report.txt" || fail "$(cat "$work/report.txt")"
 echo "world tool: all checks passed"
