@@ -45,7 +45,7 @@ std::vector<engine::LoadError> LexiconProblems(const Lexicon& lexicon) {
   problems.push_back({kWordListFile, conjunction,
                       "an empty conjunction, with the verb code 103 of verbs.dat line " + std::to_string(verb) +
                           ", splits a sentence without a verb off again and again: a typed line such as "
-                          "\"and x\" would never end"});
+                          "\"and\" and a word that is no verb would never end"});
   return problems;
 }
 

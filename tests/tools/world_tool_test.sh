@@ -39,6 +39,6 @@ printf '*verb1\r\ntake\r\n*end\r\n' > "$work/Orlimond/data/verbs.dat"
 printf '*conj\r\nand\r\n\r\nx\r\nx\r\n*end\r\n' > "$work/Orlimond/data/WordID.dat"
 printf '*verb1\r\ntake\r\ndrop\r\n\r\n*end\r\n' > "$work/Orlimond/data/verbs.dat"
 if "$tool" check "$work" > "$work/report.txt"; then fail "check passed an endless conjunction"; fi
-grep -qx 'Orlimond/data/WordID.dat, line 3: an empty conjunction, with the verb code 103 of verbs.dat line 4, splits a sentence without a verb off again and again: a typed line such as "and x" would never end' \
+grep -qx 'Orlimond/data/WordID.dat, line 3: an empty conjunction, with the verb code 103 of verbs.dat line 4, splits a sentence without a verb off again and again: a typed line such as "and" and a word that is no verb would never end' \
   "$work/report.txt" || fail "$(cat "$work/report.txt")"
 echo "world tool: all checks passed"
