@@ -20,6 +20,9 @@
 namespace orlimond::builder {
 namespace {
 
+// The data can be made again, so thousands of files are not each waited for on the disk.
+constexpr text::Durability kBulk = text::Durability::Unsynced;
+
 const std::filesystem::path kScowl = "/usr/share/dict/scowl";
 const std::filesystem::path kWordNet = "/usr/share/wordnet";
 const std::filesystem::path kFreeDictIndex = "/usr/share/dictd/freedict-eng-ces.index";
@@ -366,7 +369,7 @@ class Builder {
   void WriteLetterFiles(const std::filesystem::path& folder,
                         const std::map<std::string, std::vector<std::string>>& files, const std::string& what) {
     for (const auto& [letter, lines] : files) {
-      if (!text::WriteFileAtomically(folder / (letter + ".dat"), text::JoinLines(lines))) {
+      if (!text::WriteFileAtomically(folder / (letter + ".dat"), text::JoinLines(lines), kBulk)) {
         throw std::runtime_error("cannot write " + (folder / (letter + ".dat")).string());
       }
     }
@@ -480,7 +483,7 @@ class Builder {
       *out += text::JoinLines(lines);
     }
     Progress("regular forms the ending rules miss, listed with the irregular ones: " + std::to_string(extras));
-    if (!text::WriteFileAtomically(root / "irregverbs.dat", verbs) || !text::WriteFileAtomically(root / "irreg.dat", forms)) {
+    if (!text::WriteFileAtomically(root / "irregverbs.dat", verbs, kBulk) || !text::WriteFileAtomically(root / "irreg.dat", forms, kBulk)) {
       throw std::runtime_error("cannot write the irregular forms files");
     }
     // Irregular verb forms WordNet knows for headwords that the hand-checked list lacks.
@@ -521,7 +524,7 @@ class Builder {
         const std::string wav = codes && accent == Accent::British
                                     ? speech.Record(accent, record->speakCodes, true)
                                     : speech.Record(accent, codes ? "to " + record->headword : record->headword, false);
-        if (!text::WriteFileAtomically(folder / (base + suffix), wav)) throw std::runtime_error("cannot write " + base + suffix);
+        if (!text::WriteFileAtomically(folder / (base + suffix), wav, kBulk)) throw std::runtime_error("cannot write " + base + suffix);
         if (++done % 2000 == 0) Progress("  " + std::to_string(done) + suffix + " recordings");
       }
       Progress("recordings " + suffix + ": " + std::to_string(bases.size()));
@@ -553,7 +556,7 @@ class Builder {
         "sources: SCOWL word lists (scowl), FreeDict English-Czech (dict-freedict-eng-ces), WordNet (wordnet-base),",
         "  espeak-ng (libespeak-ng1, espeak-ng-data), Noto Color Emoji (fonts-noto-color-emoji), CLDR (unicode-cldr-core)",
     };
-    if (!text::WriteFileAtomically(lexora / "Data" / "DataPack.dat", text::JoinLines(lines))) {
+    if (!text::WriteFileAtomically(lexora / "Data" / "DataPack.dat", text::JoinLines(lines), kBulk)) {
       throw std::runtime_error("cannot write Lexora/Data/DataPack.dat");
     }
     Progress("Lexora data pack description written");
