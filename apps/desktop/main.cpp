@@ -12,6 +12,7 @@
 #include "look.h"
 #include "screenshots.h"
 #include "shell.h"
+#include "shell/leftover_files.h"
 #include "text/paths.h"
 
 namespace {
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     return orlimond::desktop::TakeScreenshots(rootDir, parser.value(screenshots).toStdString(), commands);
   }
 
+  orlimond::shell::RemoveLeftoverTemporaries(rootDir);
   orlimond::desktop::Shell shell({rootDir, parser.isSet(windowed), display.file()});
   QObject::connect(&shell, &orlimond::desktop::Shell::programEnded, &app, [](int code) { QApplication::exit(code); });
   shell.StartUp();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dictionary/lookup_json.h"
+#include "shell/leftover_files.h"
 #include "terminal_play.h"
 #include "text/code_page.h"
 
@@ -42,5 +43,6 @@ int main(int argc, char** argv) {
     std::cout << dictionary::LookupJson(options.root, lookupLanguage == "cz", text::FromUtf8(lookupText)) << "\n";
     return 0;
   }
+  shell::RemoveLeftoverTemporaries(options.root);
   return apps::Play(options);
 }

@@ -10,6 +10,7 @@
 #include "engine/list_file.h"
 #include "engine/world_check.h"
 #include "language/lexicon.h"
+#include "language/lexicon_check.h"
 #include "text/letter_case.h"
 #include "text/text_file.h"
 
@@ -53,7 +54,11 @@ int Convert(const std::string& in, const std::string& out, bool scramble) {
 
 int Check(const std::string& root) {
   auto errors = engine::CheckWorldFiles(root);
-  if (auto lexicon = language::LoadLexicon(root); !lexicon.lexicon) errors.push_back(lexicon.error);
+  if (auto lexicon = language::LoadLexicon(root); !lexicon.lexicon) {
+    errors.push_back(lexicon.error);
+  } else {
+    for (auto& problem : language::LexiconProblems(*lexicon.lexicon)) errors.push_back(std::move(problem));
+  }
   for (const auto& error : errors) std::cout << error.Message() << "\n";
   if (errors.empty()) std::cout << "The world has no problems.\n";
   return errors.empty() ? 0 : 1;
