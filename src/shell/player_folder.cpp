@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 // The list of the game's files copied last time, so files the installed game dropped go too.
 constexpr const char* kManifestFile = ".game-files";
 constexpr const char* kPartSuffix = ".part";
+// The dictionary data is large and only ever read: the player's folder links to it.
+constexpr const char* kLinkedFolder = "Dictionary";
 
 std::string Problem(const fs::path& path, const std::string& what, const std::error_code& error = {}) {
   std::string message = path.string() + ": " + what;
@@ -53,9 +55,28 @@ std::optional<std::string> CopyFile(const fs::path& source, const fs::path& targ
   if (!error) fs::last_write_time(part, fs::last_write_time(source, error), error);
   if (!error) fs::rename(part, target, error);
   if (error) {
-    fs::remove(part, error);
+    std::error_code ignored;
+    fs::remove(part, ignored);
     return Problem(target, "cannot be copied from " + source.string(), error);
   }
+  return std::nullopt;
+}
+
+// Points `target` at the folder `source`, replacing whatever the game had there before.
+std::optional<std::string> LinkFolder(const fs::path& source, const fs::path& target) {
+  std::error_code error;
+  const fs::path wanted = fs::canonical(source, error);
+  if (error) return Problem(source, "cannot be read", error);
+  const fs::file_type present = fs::symlink_status(target, error).type();
+  if (present == fs::file_type::symlink && fs::read_symlink(target, error) == wanted) return std::nullopt;
+  fs::path part = target;
+  part += kPartSuffix;
+  fs::remove(part, error);
+  error.clear();
+  if (present == fs::file_type::directory) fs::remove_all(target, error);
+  if (!error) fs::create_directory_symlink(wanted, part, error);
+  if (!error) fs::rename(part, target, error);
+  if (error) return Problem(target, "cannot be linked to " + wanted.string(), error);
   return std::nullopt;
 }
 
@@ -90,9 +111,10 @@ std::optional<std::string> RemoveDropped(const fs::path& player, const std::set<
   for (const auto& file : before) {
     if (now.count(file) != 0 || IsPlayerFile(file)) continue;
     const fs::path path = player / fs::path(file).lexically_normal();
-    // Only paths inside the player's folder: the list is a file anyone could have edited.
+    // Only files and links inside the player's folder: the list is a file anyone could edit.
     if (path.lexically_relative(player).string().rfind("..", 0) == 0) continue;
     std::error_code error;
+    if (fs::symlink_status(path, error).type() == fs::file_type::directory) continue;
     fs::remove(path, error);
     if (error) return Problem(path, "cannot be removed", error);
   }
@@ -168,6 +190,12 @@ std::optional<std::string> PreparePlayerFolder(const fs::path& installed, const 
     }
     const fs::path relative = source.lexically_relative(installed);
     const fs::path target = player / relative;
+    if (text::EqualsIgnoringCase(relative.generic_string(), kLinkedFolder) && it->is_directory(error)) {
+      it.disable_recursion_pending();
+      gameFiles.insert(relative.generic_string());
+      if (auto problem = LinkFolder(source, target)) return problem;
+      continue;
+    }
     if (it->is_directory(error)) {
       fs::create_directories(target, error);
       if (error) return Problem(target, "cannot be created", error);

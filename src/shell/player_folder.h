@@ -30,8 +30,9 @@ bool IsPlayerFile(const std::string& relative);
 
 // Makes `player` from `installed` on first use; on later uses copies in the game's files that
 // changed, adds new ones and removes those the installed game no longer has, while the
-// player's files are only ever added when missing. Never writes under `installed`. Returns
-// the problem, naming the path, or nothing when the folder is ready.
+// player's files are only ever added when missing. The large, read-only dictionary data is
+// linked, not copied. Never writes under `installed`. Returns the problem, naming the path,
+// or nothing when the folder is ready.
 std::optional<std::string> PreparePlayerFolder(const std::filesystem::path& installed, const std::filesystem::path& player);
 
 }  // namespace orlimond::shell

@@ -96,6 +96,7 @@ TEST_F(PlayerFolder, IsMadeFromTheInstalledGameOnFirstStart) {
   EXPECT_EQ(Played("Orlimond/saved/saved1.sav"), "<empty>\r\n0\r\n");
   EXPECT_EQ(Played("Orlimond/gfx/rooms/room01.png"), "picture");
   EXPECT_EQ(Played("Dictionary/a.dat"), "words of a");
+  EXPECT_TRUE(fs::is_symlink(player() / "Dictionary")) << "the dictionary data is linked, not copied";
   EXPECT_TRUE(fs::is_directory(player() / "Lexora/Lessons"));
   EXPECT_FALSE(fs::exists(player() / ".assembled")) << "build stamps are no part of the game";
   EXPECT_EQ(InstalledFiles(), before);
@@ -141,6 +142,26 @@ TEST_F(PlayerFolder, MendsAGameFileThePlayerChangedAndLeavesOtherFilesAlone) {
   ASSERT_EQ(Prepare(), std::nullopt);
   EXPECT_EQ(Played("Orlimond/data/items.dat"), "items 1");
   EXPECT_EQ(Played("Orlimond/my own notes.txt"), "mine") << "only files the game once installed are removed";
+}
+
+TEST_F(PlayerFolder, LinksTheDictionaryWhereverTheGameIsInstalledNow) {
+  // An earlier version left a copied dictionary folder, and a link to a game installed elsewhere.
+  PlayerWrites("Dictionary/old.dat", "old words");
+  ASSERT_EQ(Prepare(), std::nullopt);
+  EXPECT_EQ(Played("Dictionary/a.dat"), "words of a");
+  EXPECT_FALSE(fs::exists(installed() / "Dictionary/old.dat"));
+
+  const fs::path moved = folder_.Path("opt/orlimond");
+  fs::create_directories(moved.parent_path());
+  fs::rename(installed(), moved);
+  folder_.WriteBytes("opt/orlimond/Dictionary/a.dat", "words of a, moved");
+  ASSERT_EQ(shell::PreparePlayerFolder(moved, player()), std::nullopt);
+  EXPECT_EQ(Played("Dictionary/a.dat"), "words of a, moved");
+
+  // A game without dictionary data leaves no link behind.
+  fs::remove_all(moved / "Dictionary");
+  ASSERT_EQ(shell::PreparePlayerFolder(moved, player()), std::nullopt);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(player() / "Dictionary")));
 }
 
 TEST_F(PlayerFolder, CopiesOfReadOnlyInstalledFilesAreWritable) {
