@@ -16,7 +16,9 @@ QString FromPath(const std::filesystem::path& path) { return QString::fromStdStr
 
 QString PlayerFolderPath() {
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("orlimond"));
+  // Qt 6.4 takes a relative XDG_DATA_HOME as it is; the XDG rules (and the terminal game) ignore it.
+  if (data.isEmpty() || QDir::isRelativePath(data)) return FromPath(shell::DefaultPlayerFolder());
+  return QDir(data).filePath(QStringLiteral("orlimond"));
 }
 
 QString InstalledGamePath() { return FromPath(shell::InstalledGameFolder(ToPath(QCoreApplication::applicationDirPath()))); }

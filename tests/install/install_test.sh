@@ -29,10 +29,13 @@ grep -qxF "  $prefix/share/orlimond" "$work/help.txt" || fail "--help does not n
 "$game" --version | grep -qx 'orlimond-text [0-9.]*' || fail "--version"
 "$prefix/bin/orlimond-world" --version | grep -qx 'orlimond-world [0-9.]*' || fail "orlimond-world --version"
 XDG_DATA_HOME=$work/data "$game" --help | grep -qxF "  $work/data/orlimond" || fail "XDG_DATA_HOME is not honoured"
+XDG_DATA_HOME=relative "$game" --help | grep -qxF "  $player" || fail "a relative XDG_DATA_HOME is not ignored"
 if [ -x "$prefix/bin/orlimond" ]; then
   QT_QPA_PLATFORM=offscreen "$prefix/bin/orlimond" --help | grep -qF "$player" || fail "orlimond --help does not name $player"
   QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=$work/data "$prefix/bin/orlimond" --help | grep -qF "$work/data/orlimond" \
     || fail "orlimond does not honour XDG_DATA_HOME"
+  QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=relative "$prefix/bin/orlimond" --help | grep -qxF "  $player" \
+    || fail "orlimond does not ignore a relative XDG_DATA_HOME"
   QT_QPA_PLATFORM=offscreen "$prefix/bin/orlimond" --version | grep -qx 'Orlimond [0-9.]*' || fail "orlimond --version"
 fi
 
