@@ -93,4 +93,11 @@ orlimond_compress(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${ORLIMOND_PACKAGIN
 add_custom_target(packaging-documents ALL DEPENDS ${ORLIMOND_COMPRESSED})
 install(FILES ${ORLIMOND_PACKAGING_DIR}/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${ORLIMOND_INSTALL_DOCDIR})
 
+# ./play.sh builds the target play: with these it leaves a build ready to install.
+foreach(target game-to-install game-icons packaging-documents)
+  if(TARGET ${target})
+    add_dependencies(play ${target})
+  endif()
+endforeach()
+
 include(Package)

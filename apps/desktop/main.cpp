@@ -26,8 +26,10 @@ bool Asks(int argc, char** argv, const char* option) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Screenshots are drawn without a display.
-  if (Asks(argc, argv, "--screenshots") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+  // Screenshots are drawn, and help and version printed, without a display.
+  const bool noDisplay = Asks(argc, argv, "--screenshots") || Asks(argc, argv, "--help") || Asks(argc, argv, "-h") ||
+                         Asks(argc, argv, "--version") || Asks(argc, argv, "-v");
+  if (noDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   QApplication app(argc, argv);

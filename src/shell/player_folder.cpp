@@ -105,14 +105,24 @@ std::optional<std::string> WriteManifest(const fs::path& player, const std::set<
   return std::nullopt;
 }
 
+// Whether a folder between `player` and `path` is a link.
+bool ThroughLink(const fs::path& player, const fs::path& path) {
+  std::error_code error;
+  for (fs::path folder = path.parent_path(); folder != player && folder.has_relative_path(); folder = folder.parent_path()) {
+    if (fs::is_symlink(folder, error)) return true;
+  }
+  return false;
+}
+
 // Removes the game files of an earlier installation that the installed game no longer has.
 std::optional<std::string> RemoveDropped(const fs::path& player, const std::set<std::string>& before,
                                          const std::set<std::string>& now) {
   for (const auto& file : before) {
     if (now.count(file) != 0 || IsPlayerFile(file)) continue;
     const fs::path path = player / fs::path(file).lexically_normal();
-    // Only files and links inside the player's folder: the list is a file anyone could edit.
-    if (path.lexically_relative(player).string().rfind("..", 0) == 0) continue;
+    // Only files and links inside the player's folder, never through a linked folder (the
+    // dictionary): the list is a file anyone could edit.
+    if (path.lexically_relative(player).string().rfind("..", 0) == 0 || ThroughLink(player, path)) continue;
     std::error_code error;
     if (fs::symlink_status(path, error).type() == fs::file_type::directory) continue;
     fs::remove(path, error);

@@ -158,6 +158,12 @@ TEST_F(PlayerFolder, LinksTheDictionaryWhereverTheGameIsInstalledNow) {
   ASSERT_EQ(shell::PreparePlayerFolder(moved, player()), std::nullopt);
   EXPECT_EQ(Played("Dictionary/a.dat"), "words of a, moved");
 
+  // A list of game files that names files inside the linked dictionary (as an earlier version
+  // wrote it) never removes them from the installed game.
+  folder_.WriteBytes("home/orlimond/.game-files", "Dictionary/a.dat\nDictionary/gone.dat\n");
+  ASSERT_EQ(shell::PreparePlayerFolder(moved, player()), std::nullopt);
+  EXPECT_TRUE(fs::exists(moved / "Dictionary/a.dat"));
+
   // A game without dictionary data leaves no link behind.
   fs::remove_all(moved / "Dictionary");
   ASSERT_EQ(shell::PreparePlayerFolder(moved, player()), std::nullopt);
