@@ -13,17 +13,20 @@ set(ORLIMOND_SCREENSHOT_URL "https://orlimond.org/screenshots" CACHE STRING
     "Where the screenshots named in the AppStream metadata are published")
 set(ORLIMOND_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
 
-# A program finds its installed game by this path from its own folder.
-file(RELATIVE_PATH ORLIMOND_GAME_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${ORLIMOND_INSTALL_GAMEDIR})
+# The games go to games (Debian's place for them), the world authors' tool to bin.
+set(ORLIMOND_INSTALL_GAMESDIR games)
+# A game finds its installed game folder by this path from its own folder.
+file(RELATIVE_PATH ORLIMOND_GAME_FROM_PROGRAM ${CMAKE_INSTALL_PREFIX}/${ORLIMOND_INSTALL_GAMESDIR} ${CMAKE_INSTALL_PREFIX}/${ORLIMOND_INSTALL_GAMEDIR})
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/shell/player_folder.cpp TARGET_DIRECTORY orlimond_core
              APPEND PROPERTY COMPILE_DEFINITIONS ORLIMOND_GAME_FROM_PROGRAM="${ORLIMOND_GAME_FROM_PROGRAM}")
 
 # Programs. The art renderer and the dictionary builder only make the game folder at build time.
-foreach(program orlimond orlimond-text orlimond-world)
+foreach(program orlimond orlimond-text)
   if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS ${program} RUNTIME DESTINATION ${ORLIMOND_INSTALL_GAMESDIR})
   endif()
 endforeach()
+install(TARGETS orlimond-world RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The game folder. The world, help pages, slots and settings come from a fresh assembly of
 # game/Orlimond that nobody plays in, so a developer's saves in build/game never ship.

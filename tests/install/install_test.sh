@@ -20,7 +20,7 @@ export HOME=$work/home
 unset XDG_DATA_HOME
 mkdir "$HOME"
 player=$HOME/.local/share/orlimond
-game=$prefix/bin/orlimond-text
+game=$prefix/games/orlimond-text
 
 # --help names the player's folder and the installed game; --version the version.
 "$game" --help > "$work/help.txt"
@@ -30,13 +30,13 @@ grep -qxF "  $prefix/share/orlimond" "$work/help.txt" || fail "--help does not n
 "$prefix/bin/orlimond-world" --version | grep -qx 'orlimond-world [0-9.]*' || fail "orlimond-world --version"
 XDG_DATA_HOME=$work/data "$game" --help | grep -qxF "  $work/data/orlimond" || fail "XDG_DATA_HOME is not honoured"
 XDG_DATA_HOME=relative "$game" --help | grep -qxF "  $player" || fail "a relative XDG_DATA_HOME is not ignored"
-if [ -x "$prefix/bin/orlimond" ]; then
-  QT_QPA_PLATFORM=offscreen "$prefix/bin/orlimond" --help | grep -qF "$player" || fail "orlimond --help does not name $player"
-  QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=$work/data "$prefix/bin/orlimond" --help | grep -qF "$work/data/orlimond" \
+if [ -x "$prefix/games/orlimond" ]; then
+  QT_QPA_PLATFORM=offscreen "$prefix/games/orlimond" --help | grep -qF "$player" || fail "orlimond --help does not name $player"
+  QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=$work/data "$prefix/games/orlimond" --help | grep -qF "$work/data/orlimond" \
     || fail "orlimond does not honour XDG_DATA_HOME"
-  QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=relative "$prefix/bin/orlimond" --help | grep -qxF "  $player" \
+  QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=relative "$prefix/games/orlimond" --help | grep -qxF "  $player" \
     || fail "orlimond does not ignore a relative XDG_DATA_HOME"
-  QT_QPA_PLATFORM=offscreen "$prefix/bin/orlimond" --version | grep -qx 'Orlimond [0-9.]*' || fail "orlimond --version"
+  QT_QPA_PLATFORM=offscreen "$prefix/games/orlimond" --version | grep -qx 'Orlimond [0-9.]*' || fail "orlimond --version"
 fi
 
 # The walkthrough, saved into slot 1 after its fifth command, played to the victory.
