@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 ensure_packages scripts/packages-play.txt
-build_game
+ORLIMOND_TARGET=play build_game
 build_dictionary
 
 if [ -x build/orlimond ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets everything up on a Debian 12 machine and runs all tests: the normal build, then the
-# address and undefined-behaviour sanitizer build (clang) with its fuzz targets.
+# address and undefined-behaviour sanitizer build (clang) with its fuzz targets, each run briefly.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -18,6 +18,5 @@ CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Re
 cmake --build build/sanitize
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/sanitize --output-on-failure -j2
 
-echo "== Fuzzing typed lines for a minute =="
-mkdir -p build/sanitize/corpus
-build/sanitize/sentence_fuzzer -max_total_time=60 -max_len=12000 build/sanitize/corpus fuzz/seeds/sentence
+echo "== Fuzzing every kind of input for 20 seconds each =="
+fuzz/run.sh build/sanitize 20

@@ -19,10 +19,10 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 }
 
-# build_game [EXTRA CMAKE ARGUMENTS...]
+# build_game [EXTRA CMAKE ARGUMENTS...]: builds everything, or only the target ORLIMOND_TARGET.
 build_game() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-  cmake --build build
+  cmake --build build ${ORLIMOND_TARGET:+--target "$ORLIMOND_TARGET"}
 }
 
 # build_dictionary: makes the dictionary data beside the game in build/game, once, and again

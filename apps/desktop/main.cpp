@@ -10,8 +10,10 @@
 
 #include "display.h"
 #include "look.h"
+#include "player_root.h"
 #include "screenshots.h"
 #include "shell.h"
+#include "play/leftover_files.h"
 #include "text/paths.h"
 
 namespace {
@@ -26,8 +28,10 @@ bool Asks(int argc, char** argv, const char* option) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Screenshots are drawn without a display.
-  if (Asks(argc, argv, "--screenshots") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+  // Screenshots are drawn, and help and version printed, without a display.
+  const bool noDisplay = Asks(argc, argv, "--screenshots") || Asks(argc, argv, "--help") || Asks(argc, argv, "-h") ||
+                         Asks(argc, argv, "--version") || Asks(argc, argv, "-v");
+  if (noDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   const orlimond::desktop::DisplaySettings display(orlimond::desktop::DisplaySettings::DefaultFile());
@@ -41,11 +45,19 @@ int main(int argc, char** argv) {
   orlimond::desktop::InstallFontSubstitutes();
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Orlimond, a text adventure for learners of English."));
+  parser.setApplicationDescription(
+      QStringLiteral("Orlimond, a text adventure for learners of English.\n\n"
+                     "Without --root you play in your own game folder, which keeps your saved games, notes,\n"
+                     "settings, lessons and log:\n  %1\n"
+                     "It is made on the first start from the installed game, whose files are never written:\n  %2")
+          .arg(orlimond::desktop::PlayerFolderPath(), orlimond::desktop::InstalledGamePath().isEmpty()
+                                                              ? QStringLiteral("(none found beside this program)")
+                                                              : orlimond::desktop::InstalledGamePath()));
   parser.addHelpOption();
   parser.addVersionOption();
-  const QCommandLineOption root(QStringLiteral("root"), QStringLiteral("The working folder that holds the game folder Orlimond."),
-                                QStringLiteral("DIR"), QStringLiteral("."));
+  const QCommandLineOption root(QStringLiteral("root"),
+                                QStringLiteral("The working folder that holds the game folder Orlimond (default: your own game folder)."),
+                                QStringLiteral("DIR"));
   const QCommandLineOption windowed(QStringLiteral("windowed"), QStringLiteral("An ordinary window instead of a maximised one."));
   const QCommandLineOption scale(QStringLiteral("scale"),
                                  QStringLiteral("Draw the game N times its plain 801 x 601 size, remembered (\"auto\": fit the screen)."),
@@ -58,12 +70,17 @@ int main(int argc, char** argv) {
   parser.addOptions({root, windowed, scale, screenshots, walkthrough});
   parser.process(app);
 
-  const std::filesystem::path rootDir = parser.value(root).toStdString();
-  if (!std::filesystem::is_directory(orlimond::text::ResolvePath(rootDir, "Orlimond"))) {
-    const QString message = QStringLiteral("There is no game folder \"Orlimond\" in %1.").arg(parser.value(root));
+  const auto fail = [&](const QString& message) {
     std::fprintf(stderr, "%s\n", message.toStdString().c_str());
     if (!parser.isSet(screenshots)) QMessageBox::critical(nullptr, QStringLiteral("Orlimond"), message);
     return 1;
+  };
+  std::filesystem::path rootDir = parser.value(root).toStdString();
+  if (!parser.isSet(root)) {
+    if (const QString problem = orlimond::desktop::PreparePlayerRoot(rootDir); !problem.isEmpty()) return fail(problem);
+  }
+  if (!std::filesystem::is_directory(orlimond::text::ResolvePath(rootDir, "Orlimond"))) {
+    return fail(QStringLiteral("There is no game folder \"Orlimond\" in %1.").arg(QString::fromStdString(rootDir.string())));
   }
 
   if (parser.isSet(screenshots)) {
@@ -72,6 +89,7 @@ int main(int argc, char** argv) {
     return orlimond::desktop::TakeScreenshots(rootDir, parser.value(screenshots).toStdString(), commands);
   }
 
+  orlimond::play::RemoveLeftoverTemporaries(rootDir);
   orlimond::desktop::Shell shell({rootDir, parser.isSet(windowed), display.file()});
   QObject::connect(&shell, &orlimond::desktop::Shell::programEnded, &app, [](int code) { QApplication::exit(code); });
   shell.StartUp();

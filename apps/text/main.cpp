@@ -1,10 +1,13 @@
 // orlimond-text: the terminal game, and one-off dictionary look-ups.
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "dictionary/lookup_json.h"
+#include "play/leftover_files.h"
+#include "play/player_folder.h"
 #include "terminal_play.h"
 #include "text/code_page.h"
 
@@ -13,9 +16,35 @@ namespace {
 constexpr const char* kUsage =
     "usage: orlimond-text [--root DIR] [--json]\n"
     "       orlimond-text [--root DIR] --lookup en|cz TEXT\n"
-    "  --root DIR   the folder that holds the game folder Orlimond (default: the current folder)\n"
+    "       orlimond-text --help | --version\n"
+    "  --root DIR   the folder that holds the game folder Orlimond (default: your own game folder)\n"
     "  --json       one JSON object per line of input, for tools and tests\n"
     "  --lookup     look TEXT up in the English or the Czech-English dictionary and print JSON\n";
+
+void PrintHelp(const std::filesystem::path& installed, const std::filesystem::path& player) {
+  std::cout << kUsage << "\nWithout --root you play in your own game folder, which keeps your saved games, notes,\n"
+            << "settings, lessons and log:\n  " << (player.empty() ? "(none: HOME is not set)" : player.string()) << "\n"
+            << "It is made on the first start from the installed game, whose files are never written:\n  "
+            << (installed.empty() ? "(none found beside this program)" : installed.string()) << "\n";
+}
+
+// The player's own game folder, made or refreshed from the installed game; empty on failure,
+// which is reported.
+std::filesystem::path PreparedPlayerFolder(const std::filesystem::path& installed, const std::filesystem::path& player) {
+  if (installed.empty()) {
+    std::cerr << "orlimond-text: no installed game found beside this program; name a game with --root DIR\n";
+    return {};
+  }
+  if (player.empty()) {
+    std::cerr << "orlimond-text: neither XDG_DATA_HOME nor HOME names a place for your game folder; name one with --root DIR\n";
+    return {};
+  }
+  if (const auto problem = orlimond::play::PreparePlayerFolder(installed, player)) {
+    std::cerr << "orlimond-text: " << *problem << "\n";
+    return {};
+  }
+  return player;
+}
 
 }  // namespace
 
@@ -25,9 +54,19 @@ int main(int argc, char** argv) {
   apps::PlayOptions options;
   std::string lookupLanguage;
   std::string lookupText;
+  bool rootGiven = false;
+  const std::filesystem::path installed = play::InstalledGameFolder(play::RunningProgramFolder());
+  const std::filesystem::path player = play::DefaultPlayerFolder();
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--root" && i + 1 < args.size()) {
       options.root = args[++i];
+      rootGiven = true;
+    } else if (args[i] == "--help") {
+      PrintHelp(installed, player);
+      return 0;
+    } else if (args[i] == "--version") {
+      std::cout << "orlimond-text " << ORLIMOND_VERSION << "\n";
+      return 0;
     } else if (args[i] == "--json") {
       options.json = true;
     } else if (args[i] == "--lookup" && i + 2 < args.size() && (args[i + 1] == "en" || args[i + 1] == "cz")) {
@@ -35,12 +74,19 @@ int main(int argc, char** argv) {
       lookupText = args[++i];
     } else {
       std::cerr << kUsage;
-      return args[i] == "--help" ? 0 : 2;
+      return 2;
     }
+  }
+  // Look-ups only read, so they use the installed game as it is.
+  if (!rootGiven && !lookupLanguage.empty() && !installed.empty()) options.root = installed;
+  if (!rootGiven && lookupLanguage.empty()) {
+    options.root = PreparedPlayerFolder(installed, player);
+    if (options.root.empty()) return 1;
   }
   if (!lookupLanguage.empty()) {
     std::cout << dictionary::LookupJson(options.root, lookupLanguage == "cz", text::FromUtf8(lookupText)) << "\n";
     return 0;
   }
+  play::RemoveLeftoverTemporaries(options.root);
   return apps::Play(options);
 }

@@ -11,19 +11,37 @@
 namespace orlimond::dictionary {
 namespace {
 
-constexpr size_t kSettingsValues = 5;
+using world::kSettingsValues;
 
-bool IsWholeNumber(const std::string& value) {
-  size_t pos = value.size() > 1 && value[0] == '-' ? 1 : 0;
-  if (pos == value.size()) return false;
-  return std::all_of(value.begin() + static_cast<long>(pos), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A number that prints back as the same text: no sign but "-", no leading zeros, in range.
+bool IsPlainNumber(const std::string& value) {
+  const bool negative = !value.empty() && value[0] == '-';
+  const std::string digits = negative ? value.substr(1) : value;
+  if (digits.empty() || digits.size() > 18 || (digits.size() > 1 && digits[0] == '0')) return false;
+  if (negative && digits == "0") return false;
+  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A value as the settings file writes it: numbers in their printed form, text as it is,
-// in quotes when it holds a comma, so that it reads back as one value.
+// Read back bare as the same text: not empty, no delimiter, nothing the reader would trim or
+// take for an opening quote.
+bool ReadsBackBare(const std::string& value) {
+  if (value.empty() || IsBlank(value.front()) || IsBlank(value.back()) || value.front() == '"') return false;
+  return value.find_first_of(",\r\n") == std::string::npos;
+}
+
+// A value as the settings file writes it so that it reads back as the same value: numbers in
+// their printed form, text bare where it can be, in quotes otherwise. A quoted value cannot
+// hold a double quote; such a value (never read from a file) loses its quotes.
 std::string WrittenValue(const std::string& value) {
-  if (IsWholeNumber(value)) return text::PrintedNumber(text::LeadingNumber(value));
-  return value.find(',') == std::string::npos ? value : '"' + value + '"';
+  if (IsPlainNumber(value)) return text::PrintedNumber(text::LeadingNumber(value));
+  if (ReadsBackBare(value)) return value;
+  std::string quoted = "\"";
+  for (char c : value) {
+    if (c != '"') quoted += c;
+  }
+  return quoted + '"';
 }
 
 const std::string kNoText;
@@ -41,16 +59,15 @@ std::vector<Tip> ReadTips(const std::filesystem::path& root) {
 }
 
 bool SaveTipSettings(const std::filesystem::path& root, const std::string& showFlag, long number) {
-  std::vector<std::string> values = world::ReadSettingsValues(root);
-  values.resize(kSettingsValues);
+  const std::vector<std::string> values = world::ReadSettingsValues(root);
   std::vector<std::string> lines;
   for (size_t i = 0; i < kSettingsValues; ++i) {
     if (i == 1) {
-      lines.push_back(showFlag);
+      lines.push_back(WrittenValue(showFlag));
     } else if (i == 2) {
       lines.push_back(text::PrintedNumber(number));
     } else {
-      lines.push_back(values[i].empty() ? text::PrintedNumber(0) : WrittenValue(values[i]));
+      lines.push_back(i < values.size() ? WrittenValue(values[i]) : text::PrintedNumber(0));
     }
   }
   return text::WriteFileAtomically(text::ResolvePath(root, world::kSettingsFile), text::JoinLines(lines));
@@ -59,12 +76,13 @@ bool SaveTipSettings(const std::filesystem::path& root, const std::string& showF
 TipsOfTheDay TipsOfTheDay::Open(const std::filesystem::path& root) {
   TipsOfTheDay tips(root);
   const std::vector<std::string> values = world::ReadSettingsValues(root);
-  // A missing start-up choice reads as "No", so that the box and the file agree.
-  tips.showFlag_ = values.size() >= 2 ? values[1] : "No";
+  // A file without its five values means no tips at start-up, so the box reads "No" and the
+  // file is rewritten so.
+  tips.showFlag_ = values.size() >= kSettingsValues ? values[1] : "No";
   const long stored = values.size() >= 3 ? text::LeadingNumber(values[2]) : 0;
   tips.tips_ = ReadTips(root);
-  const long next = stored + 1;
-  tips.number_ = next < 1 || next > tips.count() ? 1 : static_cast<int>(next);
+  // The number is checked against the tips before one is added to it.
+  tips.number_ = stored >= 0 && stored < tips.count() ? static_cast<int>(stored) + 1 : 1;
   tips.storedNumber_ = tips.number_;
   tips.saved_ = SaveTipSettings(root, tips.showFlag_, tips.storedNumber_);
   return tips;

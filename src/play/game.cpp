@@ -26,6 +26,11 @@ constexpr int kNoOwnVerb = 103;
 // A world whose automatic rules move the player on every pass would repeat the after-turn
 // step for ever; after this many repeats the turn goes on.
 constexpr int kMaxAfterTurnRepeats = 100;
+// Every sentence of a line uses up at least one conjunction of its at most 30 words, unless
+// the lexicon makes the empty word a conjunction; then the loop stops here.
+constexpr int kMaxSentencesPerLine = language::kMaxTokens;
+constexpr const char* kEndlessLineReply =
+    "I have stopped here: that line kept giving me more sentences than it has words. ";
 
 // The analysed sentence as the built-in commands read it.
 SentenceFacts FactsOf(const language::ParserState& parser) {
@@ -119,6 +124,11 @@ void Game::RunTurn(std::string_view typedText) {
 
   for (int pass = 0;; ++pass) {
     if (state_.returnCode == "3" || state_.returnCode == "4") break;
+    if (pass == kMaxSentencesPerLine) {
+      RecordTurn(parser.pendingText, kEndlessLineReply, true);
+      parser.pendingText.clear();
+      break;
+    }
     if (!typed.empty() || !parser.pendingText.empty()) {
       std::string sentence;
       bool borrowedVerb = false;

@@ -15,6 +15,14 @@ void DelimitedValues::SkipBlanks() {
 }
 
 bool DelimitedValues::AtEnd() {
+  if (emptyLines_ == EmptyLines::AreValues) {
+    // Blanks before a value are skipped; a line break there ends an empty value, unless
+    // nothing but blanks and line breaks follows.
+    SkipBlanks();
+    size_t rest = pos_;
+    while (rest < content_.size() && (IsBlank(content_[rest]) || IsLineBreak(content_[rest]))) ++rest;
+    return rest >= content_.size();
+  }
   // Line breaks before the next value only separate values.
   while (pos_ < content_.size() && (IsBlank(content_[pos_]) || IsLineBreak(content_[pos_]))) ++pos_;
   return pos_ >= content_.size();
@@ -55,8 +63,8 @@ std::optional<long> DelimitedValues::NextNumber() {
   return LeadingNumber(*value);
 }
 
-std::vector<std::string> ReadAllValues(std::string content) {
-  DelimitedValues reader(std::move(content));
+std::vector<std::string> ReadAllValues(std::string content, DelimitedValues::EmptyLines emptyLines) {
+  DelimitedValues reader(std::move(content), emptyLines);
   std::vector<std::string> values;
   while (auto value = reader.Next()) values.push_back(std::move(*value));
   return values;

@@ -11,7 +11,12 @@ namespace orlimond::text {
 
 class DelimitedValues {
  public:
-  explicit DelimitedValues(std::string content) : content_(std::move(content)) {}
+  // Lists skip empty lines; a file of fixed values (the settings) reads an empty line as an
+  // empty value, as it reads an empty value between two commas.
+  enum class EmptyLines { Skip, AreValues };
+
+  explicit DelimitedValues(std::string content, EmptyLines emptyLines = EmptyLines::Skip)
+      : content_(std::move(content)), emptyLines_(emptyLines) {}
 
   // The next value, or nothing at the end of the content.
   std::optional<std::string> Next();
@@ -24,10 +29,11 @@ class DelimitedValues {
  private:
   void SkipBlanks();
   std::string content_;
+  EmptyLines emptyLines_;
   size_t pos_ = 0;
 };
 
-std::vector<std::string> ReadAllValues(std::string content);
+std::vector<std::string> ReadAllValues(std::string content, DelimitedValues::EmptyLines emptyLines = DelimitedValues::EmptyLines::Skip);
 
 // The leading whole number of a text: blanks skipped, an optional sign, digits; 0 without digits.
 // Values beyond the range of long are clamped.

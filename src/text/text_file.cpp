@@ -1,9 +1,13 @@
 #include "text/text_file.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace orlimond::text {
@@ -49,28 +53,78 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return out;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
+namespace {
+
+bool WriteAll(int fd, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = ::write(fd, content.data(), content.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    content.remove_prefix(static_cast<size_t>(written));
   }
+  return true;
+}
+
+// Writes the whole file, synced when asked; false on any failure.
+bool WriteWhole(const std::filesystem::path& path, std::string_view content, Durability durability) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, content) && (durability == Durability::Unsynced || ::fsync(fd) == 0);
+  return ::close(fd) == 0 && written;
+}
+
+// Makes a rename in the folder durable.
+bool SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
+}
+
+bool ProcessRuns(long processId) {
+  if (processId == static_cast<long>(::getpid())) return false;  // an earlier process of the same number
+  if (processId <= 0 || processId > INT_MAX) return false;
+  return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+std::filesystem::path TemporaryFileOf(const std::filesystem::path& path, long processId) {
+  std::filesystem::path temporary = path;
+  temporary += ".tmp" + std::to_string(processId);
+  return temporary;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content, Durability durability) {
+  const std::filesystem::path temporary = TemporaryFileOf(path, ::getpid());
   std::error_code error;
+  if (!WriteWhole(temporary, content, durability)) {
+    std::filesystem::remove(temporary, error);
+    return false;
+  }
   std::filesystem::rename(temporary, path, error);
   if (error) {
     std::filesystem::remove(temporary, error);
     return false;
   }
-  return true;
+  return durability == Durability::Unsynced || SyncFolder(path.parent_path());
+}
+
+int RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+  const std::string prefix = path.filename().string() + ".tmp";
+  const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+  int removed = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 10 || !name.starts_with(prefix)) continue;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (ProcessRuns(std::stol(digits))) continue;
+    std::error_code ignored;
+    if (std::filesystem::remove(it->path(), ignored)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace orlimond::text

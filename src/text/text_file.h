@@ -22,8 +22,22 @@ std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& p
 // Every line followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
 
-// Replaces the file only once the new content is complete: writes a temporary file in the
-// same folder, then renames it over the old one. Returns false, leaving the old file, on failure.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
+// Whether a write waits until its data is on the disk. Unsynced suits bulk data that a tool
+// can make again; a power loss may then leave the old file or none, never a partial one.
+enum class Durability { Synced, Unsynced };
+
+// Replaces the file only once the new content is complete: writes the temporary file of this
+// process in the same folder, syncs it to the disk, renames it over the old one and syncs the
+// folder. Returns false, leaving the old file, on failure.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
+                         Durability durability = Durability::Synced);
+
+// The temporary file that WriteFileAtomically writes for `path` in process `processId`:
+// the file's name followed by ".tmp" and the process number.
+std::filesystem::path TemporaryFileOf(const std::filesystem::path& path, long processId);
+
+// Removes the temporary files of `path` left behind by processes that ended during a write
+// (those of a process still running are kept). Returns how many were removed.
+int RemoveLeftoverTemporaries(const std::filesystem::path& path);
 
 }  // namespace orlimond::text

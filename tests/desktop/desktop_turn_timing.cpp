@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   orlimond::testing::CopyGameFolder(folder, ORLIMOND_GAME);
   // No tip of the day, which would take the keys.
   folder.Write("Orlimond/data/ini.dat", {" 1 ", "No", " 0 ", " 0 ", " 0 "});
-  orlimond::desktop::Shell shell({folder.root(), true});
+  orlimond::desktop::Shell shell({folder.root(), true, {}});
   shell.StartWithoutSplash();
   if (!QTest::qWaitForWindowExposed(shell.mainWindow())) return 1;
   shell.TitleNewGame();

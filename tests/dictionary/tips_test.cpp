@@ -23,7 +23,9 @@ class TipsTest : public ::testing::Test {
   void WriteSettings(const std::string& show, const std::string& number) {
     folder_.Write("Orlimond/data/ini.dat", {" 1 ", show, number, " 7 ", "\"x, y\""});
   }
-  std::vector<std::string> Settings() const { return text::ReadAllValues(folder_.ReadBytes("Orlimond/data/ini.dat")); }
+  std::vector<std::string> Settings() const {
+    return text::ReadAllValues(folder_.ReadBytes("Orlimond/data/ini.dat"), text::DelimitedValues::EmptyLines::AreValues);
+  }
 
   GameFolder folder_;
 };
@@ -34,7 +36,8 @@ TEST_F(TipsTest, OpensOnTheTipAfterTheStoredOneAndStoresIt) {
     std::string stored;
     int shown;
   };
-  for (const Case& c : std::vector<Case>{{" 4 ", 5}, {" 11 ", 12}, {" 12 ", 1}, {" 0 ", 1}, {"30", 1}, {"-3", 1}, {"x", 1}}) {
+  for (const Case& c : std::vector<Case>{{" 4 ", 5}, {" 11 ", 12}, {" 12 ", 1}, {" 0 ", 1}, {"30", 1}, {"-3", 1}, {"x", 1},
+                                          {"99999999999999999999", 1}, {"-99999999999999999999", 1}}) {
     SCOPED_TRACE(c.stored);
     WriteSettings("Yes", c.stored);
     const TipsOfTheDay tips = TipsOfTheDay::Open(folder_.root());
@@ -52,6 +55,44 @@ TEST_F(TipsTest, SettingsKeepTheirOtherValuesAndTheirPrintedForm) {
   WriteSettings("Yes", " 1 ");
   TipsOfTheDay::Open(folder_.root());
   EXPECT_EQ(folder_.ReadBytes("Orlimond/data/ini.dat"), " 1 \r\nYes\r\n 2 \r\n 7 \r\n\"x, y\"\r\n");
+}
+
+// Whatever the file held, the rewritten file reads back as the same five values (the tip
+// number aside), and a second rewrite changes nothing.
+TEST_F(TipsTest, TheRewrittenSettingsReadBackAsTheSameFiveValues) {
+  WriteTips(12);
+  struct Case {
+    std::string file;
+    std::vector<std::string> values;
+  };
+  const Case cases[] = {
+      {"\r\nNo\r\n 3 \r\n 7 \r\n 8 \r\n", {"", "No", "4", "7", "8"}},
+      {"0,No,3,\"\",\"   \"\r\n", {"0", "No", "4", "", "   "}},
+      {"0\r\n\"No, thanks\"\r\n3\r\n7\r\n8\r\n", {"0", "No, thanks", "4", "7", "8"}},
+      {"0\r\nNo\r\n3\r\n\"two\r\nlines\"\r\n8\r\n", {"0", "No", "4", "two\r\nlines", "8"}},
+      {"a\"b\r\nNo\r\n3\r\n\" padded \"\r\nq\"uoted\"\r\n", {"a\"b", "No", "4", " padded ", "q\"uoted\""}},
+      {"99999999999999999999\r\nNo\r\n3\r\n007\r\n-0\r\n", {"99999999999999999999", "No", "4", "007", "-0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    folder_.WriteBytes("Orlimond/data/ini.dat", c.file);
+    EXPECT_TRUE(TipsOfTheDay::Open(folder_.root()).saved());
+    EXPECT_EQ(Settings(), c.values);
+    TipsOfTheDay tips = TipsOfTheDay::Open(folder_.root());
+    EXPECT_TRUE(tips.SetShowOnStart(false));
+    std::vector<std::string> again = c.values;
+    again[1] = "No";
+    again[2] = "5";
+    EXPECT_EQ(Settings(), again);
+  }
+}
+
+TEST_F(TipsTest, FewerThanFiveValuesMeanNoTipsAtStartUp) {
+  WriteTips(3);
+  folder_.WriteBytes("Orlimond/data/ini.dat", "0\r\nYes\r\n 1 \r\n");
+  const TipsOfTheDay tips = TipsOfTheDay::Open(folder_.root());
+  EXPECT_FALSE(tips.showTicked());
+  EXPECT_EQ(Settings(), (std::vector<std::string>{"0", "No", "2", "0", "0"}));
 }
 
 TEST_F(TipsTest, BrowsingWrapsAndStoresNothing) {

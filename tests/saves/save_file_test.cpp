@@ -168,7 +168,7 @@ TEST_F(SaveFileTest, NotesEncodeAndTravelThroughTheNotesFile) {
   EXPECT_EQ(QuickSaveLines()[53], EncodeNote(note));
 }
 
-TEST(world::ControlFlags, StartValues) {
+TEST(ControlFlags, StartValues) {
   const world::ControlFlags flags;
   EXPECT_EQ(flags.lblOpWin, "opened win");
   EXPECT_EQ(flags.lblHidden, "");
@@ -183,9 +183,9 @@ TEST(world::ControlFlags, StartValues) {
 namespace orlimond::saves {
 namespace {
 
-TEST(world::VictoryCode, FormAndLength) {
-  EXPECT_EQ(world::VictoryCode({0, 0, 0}), "!iORL-4170x0620-0i!");
-  EXPECT_EQ(world::VictoryCode({8, 7, 6}), "!iORL-4178x7626-21i!");
+TEST(VictoryCode, FormAndLength) {
+  EXPECT_EQ(play::VictoryCode({0, 0, 0}), "!iORL-4170x0620-0i!");
+  EXPECT_EQ(play::VictoryCode({8, 7, 6}), "!iORL-4178x7626-21i!");
 }
 
 }  // namespace

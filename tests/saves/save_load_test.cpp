@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "world/world_loader.h"
+#include "play/leftover_files.h"
 #include "saves/save_file.h"
 #include "saves/save_load.h"
 #include "support/game_folder.h"
+#include "text/text_file.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace orlimond::saves {
 namespace {
@@ -109,6 +114,50 @@ TEST_F(SaveLoadTest, AFailedCopyChangesNothing) {
   EXPECT_EQ(save.Act(), Outcome::Failed);
   EXPECT_EQ(save.label(2), "<empty>");
   EXPECT_TRUE(save.actionEnabled());
+}
+
+// The number of a process that has ended.
+long EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(LeftoverTemporaries, AStartRemovesWhatEndedSavesLeftBehindAndNothingElse) {
+  GameFolder folder;
+  const long ended = EndedProcess();
+  const long self = ::getpid();
+  struct Case {
+    std::string file;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"Orlimond/data/quicksave.dat.tmp" + std::to_string(ended), true},
+      {"Orlimond/saved/saved3.sav.tmp" + std::to_string(ended), true},
+      {"Lexora/Lessons/My Quarrow Vcb.txt.tmp" + std::to_string(ended), true},
+      // An earlier process with this process's number.
+      {"Orlimond/data/ini.dat.tmp" + std::to_string(self), true},
+      // A process still running may be in the middle of its save.
+      {"Orlimond/data/quicksave.dat.tmp1", false},
+      {"Orlimond/data/quicksave.dat.tmpold", false},
+      {"Orlimond/data/quicksave.dat.tmp", false},
+      {"Orlimond/data/rooms.dat.tmp" + std::to_string(ended), false},
+      {"Orlimond/data/quicksave.dat", false},
+  };
+  for (const Case& c : cases) folder.WriteBytes(c.file, "partial");
+
+  EXPECT_EQ(play::RemoveLeftoverTemporaries(folder.root()), 4);
+  for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(folder.Path(c.file)), !c.removed) << c.file;
+}
+
+TEST(LeftoverTemporaries, ASaveLeavesNoTemporaryBehind) {
+  GameFolder folder;
+  ASSERT_TRUE(text::WriteFileAtomically(folder.Path("Orlimond/saved/saved1.sav"), "<empty>\r\n 0 \r\n"));
+  EXPECT_EQ(folder.ReadBytes("Orlimond/saved/saved1.sav"), "<empty>\r\n 0 \r\n");
+  EXPECT_FALSE(std::filesystem::exists(text::TemporaryFileOf(folder.Path("Orlimond/saved/saved1.sav"), ::getpid())));
+  // A folder that does not exist: the write fails and says so.
+  EXPECT_FALSE(text::WriteFileAtomically(folder.Path("Orlimond/missing/saved1.sav"), "x"));
 }
 
 }  // namespace

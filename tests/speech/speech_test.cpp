@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "world/game_state.h"
+#include "engine/game_state.h"
 #include "speech/read_aloud_choice.h"
 #include "support/game_folder.h"
 #include "text/code_page.h"
@@ -132,7 +132,7 @@ TEST(ReadAloudPace, IsRememberedInTheUserConfiguration) {
 }
 
 TEST(ReadAloudChoice, TheRoomFirstThenTheLatestReplyWhileThePlayerStays) {
-  world::GameState state;
+  engine::GameState state;
   state.currentRoom = 2;
   state.view.text = "A bright !ihalli!.!pI can go north.";
   state.history[0].reply = "Okay, I take the !ilampi!. ";

@@ -43,4 +43,11 @@ for name in items rooms commands beforecom; do
 done
 head -c 4 "$work/assembled/Orlimond/data/WordID.dat" | grep -q '^\*det' || fail "WordID.dat is not plain"
 "$tool" check "$work/assembled" > "$work/report.txt" || fail "$(cat "$work/report.txt")"
+
+# An empty conjunction with a verb of code 103 would make a typed line run for ever.
+printf '*conj\r\nand\r\n\r\nx\r\nx\r\n*end\r\n' > "$work/Orlimond/data/WordID.dat"
+printf '*verb1\r\ntake\r\ndrop\r\n\r\n*end\r\n' > "$work/Orlimond/data/verbs.dat"
+if "$tool" check "$work" > "$work/report.txt"; then fail "check passed an endless conjunction"; fi
+grep -qx 'Orlimond/data/WordID.dat, line 3: an empty conjunction, with the verb code 103 of verbs.dat line 4, splits a sentence without a verb off again and again: a typed line such as "and" and a word that is no verb would never end' \
+  "$work/report.txt" || fail "$(cat "$work/report.txt")"
 echo "world tool: all checks passed"

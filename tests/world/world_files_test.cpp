@@ -202,11 +202,18 @@ TEST(Settings, TipsAtStartOnlyForYes) {
       {{"0", "No", "1", "0", "0"}, false},
       {{"0", "maybe", "1", "0", "0"}, false},
       {{"0"}, false},
+      // Fewer than five values: tips are off.
+      {{"0", "Yes", "1", "0"}, false},
+      {{"0,Yes"}, false},
+      // An empty line is an empty value, like one between two commas.
+      {{"0", "", "Yes", "1", "0"}, false},
+      {{"0,,Yes,1,0"}, false},
+      {{"0", "Yes", "", "1", "0"}, true},
   };
   for (const auto& c : cases) {
     GameFolder folder;
     folder.Write("Orlimond/data/ini.dat", c.lines);
-    EXPECT_EQ(ReadSettings(folder.root()), c.tips) << c.lines[0];
+    EXPECT_EQ(ReadSettings(folder.root()), c.tips) << ::testing::PrintToString(c.lines);
   }
   GameFolder noFile;
   EXPECT_FALSE(ReadSettings(noFile.root()));

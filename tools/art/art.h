@@ -13,4 +13,8 @@ QStringList RenderAll(const QString& sourceDir, const QString& gfxDir);
 // alternative pictures required are read from the world files in `worldDataDir` when they exist.
 QStringList CheckAll(const QString& gfxDir, const QString& worldDataDir);
 
+// Renders the SVG icon at the sizes of the hicolor icon theme into themeDir/NxN/apps/NAME.png.
+// Returns the problems found; an empty list means every size was written.
+QStringList RenderIconSizes(const QString& svgPath, const QString& themeDir);
+
 }  // namespace orlimond::art

@@ -22,6 +22,9 @@
 namespace orlimond::builder {
 namespace {
 
+// The data can be made again, so thousands of files are not each waited for on the disk.
+constexpr text::Durability kBulk = text::Durability::Unsynced;
+
 const std::filesystem::path kScowl = "/usr/share/dict/scowl";
 const std::filesystem::path kWordNet = "/usr/share/wordnet";
 const std::filesystem::path kFreeDictIndex = "/usr/share/dictd/freedict-eng-ces.index";
@@ -603,7 +606,7 @@ class Builder {
   void WriteLetterFiles(const std::filesystem::path& folder,
                         const std::map<std::string, std::vector<std::string>>& files, const std::string& what) {
     for (const auto& [letter, lines] : files) {
-      if (!text::WriteFileAtomically(folder / (letter + ".dat"), text::JoinLines(lines))) {
+      if (!text::WriteFileAtomically(folder / (letter + ".dat"), text::JoinLines(lines), kBulk)) {
         throw std::runtime_error("cannot write " + (folder / (letter + ".dat")).string());
       }
     }
@@ -729,7 +732,7 @@ class Builder {
       *out += text::JoinLines(lines);
     }
     Progress("regular forms the ending rules miss, listed with the irregular ones: " + std::to_string(extras));
-    if (!text::WriteFileAtomically(root / "irregverbs.dat", verbs) || !text::WriteFileAtomically(root / "irreg.dat", forms)) {
+    if (!text::WriteFileAtomically(root / "irregverbs.dat", verbs, kBulk) || !text::WriteFileAtomically(root / "irreg.dat", forms, kBulk)) {
       throw std::runtime_error("cannot write the irregular forms files");
     }
     // Irregular verb forms WordNet knows for headwords that the hand-checked list lacks.
@@ -772,7 +775,7 @@ class Builder {
       for (const auto& [base, record] : bases) {
         const std::string& codes = accent == Accent::British ? record->speakCodes : record->speakCodesAmerican;
         const std::string wav = codes.empty() ? speech.Record(accent, record->headword, false) : speech.Record(accent, codes, true);
-        if (!text::WriteFileAtomically(folder / (base + suffix), wav)) throw std::runtime_error("cannot write " + base + suffix);
+        if (!text::WriteFileAtomically(folder / (base + suffix), wav, kBulk)) throw std::runtime_error("cannot write " + base + suffix);
         if (++done % 2000 == 0) Progress("  " + std::to_string(done) + suffix + " recordings");
       }
       Progress("recordings " + suffix + ": " + std::to_string(bases.size()));
@@ -798,7 +801,7 @@ class Builder {
         "  (dict-freedict-eng-ces), WordNet (wordnet-base), espeak-ng (libespeak-ng1, espeak-ng-data), Noto Color",
         "  Emoji (fonts-noto-color-emoji), CLDR (unicode-cldr-core), Czech spelling (hunspell-cs)",
     };
-    if (!text::WriteFileAtomically(lexora / "Data" / "DataPack.dat", text::JoinLines(lines))) {
+    if (!text::WriteFileAtomically(lexora / "Data" / "DataPack.dat", text::JoinLines(lines), kBulk)) {
       throw std::runtime_error("cannot write Lexora/Data/DataPack.dat");
     }
     Progress("Lexora data pack description written");

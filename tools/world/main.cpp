@@ -10,6 +10,7 @@
 #include "world/list_file.h"
 #include "world/world_check.h"
 #include "language/lexicon.h"
+#include "language/lexicon_check.h"
 #include "text/letter_case.h"
 #include "text/text_file.h"
 
@@ -21,7 +22,8 @@ constexpr const char* kUsage =
     "usage: orlimond-world scramble IN OUT     scramble a plain world list file\n"
     "       orlimond-world unscramble IN OUT   unscramble a scrambled world list file\n"
     "       orlimond-world check ROOT          check the world files and the lexicon of ROOT/Orlimond/data\n"
-    "       orlimond-world assemble SRC DEST   make the playable folder DEST from the source SRC\n";
+    "       orlimond-world assemble SRC DEST   make the playable folder DEST from the source SRC\n"
+    "       orlimond-world --help | --version\n";
 
 // Keeps line 1 as it is apart from the "encrypted" mark, and passes every other line through.
 int Convert(const std::string& in, const std::string& out, bool scramble) {
@@ -53,7 +55,11 @@ int Convert(const std::string& in, const std::string& out, bool scramble) {
 
 int Check(const std::string& root) {
   auto errors = world::CheckWorldFiles(root);
-  if (auto lexicon = language::LoadLexicon(root); !lexicon.lexicon) errors.push_back(lexicon.error);
+  if (auto lexicon = language::LoadLexicon(root); !lexicon.lexicon) {
+    errors.push_back(lexicon.error);
+  } else {
+    for (auto& problem : language::LexiconProblems(*lexicon.lexicon)) errors.push_back(std::move(problem));
+  }
   for (const auto& error : errors) std::cout << error.Message() << "\n";
   if (errors.empty()) std::cout << "The world has no problems.\n";
   return errors.empty() ? 0 : 1;
@@ -73,6 +79,14 @@ int main(int argc, char** argv) {
   if (args.size() == 3 && args[0] == "unscramble") return Convert(args[1], args[2], false);
   if (args.size() == 2 && args[0] == "check") return Check(args[1]);
   if (args.size() == 3 && args[0] == "assemble") return Assemble(args[1], args[2]);
+  if (args.size() == 1 && args[0] == "--help") {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    std::cout << "orlimond-world " << ORLIMOND_VERSION << "\n";
+    return 0;
+  }
   std::cerr << kUsage;
   return 2;
 }

@@ -1,0 +1,29 @@
+# The Debian package: `cpack -G DEB` in the build folder, after the set-up has made the
+# dictionary data. Its library dependencies come from dpkg-shlibdeps; the fonts the game
+# draws its text with are named here.
+set(CPACK_PACKAGE_NAME orlimond)
+set(CPACK_PACKAGE_VENDOR "The Orlimond developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${ORLIMOND_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "text adventure that teaches English to Czech speakers")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Secret agent Ed must reach the island of Orlimond in the Atlantic and stop a
+nuclear missile aimed at the United Kingdom; you tell him what to do in English
+and learn on the way: a dictionary with Czech translations, transcriptions,
+recordings and pictures, lessons, tips, a map with notes and four save slots.
+.
+The package holds the desktop game (orlimond), the terminal game
+(orlimond-text) and the world authors' tool (orlimond-world).")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+
+include(CPack)

@@ -1,0 +1,203 @@
+// The player's own game folder: made from the installed game, the player's files kept, the
+// game's files following the installed ones, and the installed game never written.
+
+#include "play/player_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "support/game_folder.h"
+
+namespace orlimond {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PlayerFolderLocation, FollowsXdgDataHomeThenHome) {
+  struct Case {
+    const char* xdgDataHome;
+    const char* home;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"/data", "/home/ed", "/data/orlimond"}, Case{nullptr, "/home/ed", "/home/ed/.local/share/orlimond"},
+                        Case{"", "/home/ed", "/home/ed/.local/share/orlimond"},
+                        Case{"relative/data", "/home/ed", "/home/ed/.local/share/orlimond"}, Case{nullptr, nullptr, ""},
+                        Case{nullptr, "", ""}}) {
+    EXPECT_EQ(play::PlayerFolderIn(c.xdgDataHome, c.home), fs::path(c.expected))
+        << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+  }
+}
+
+TEST(PlayerFolderLocation, TellsThePlayersFilesFromTheGames) {
+  const std::map<std::string, bool> cases{
+      {"Orlimond/data/ini.dat", true},           {"orlimond/DATA/Ini.dat", true},
+      {"Orlimond/data/log.txt", true},           {"Orlimond/data/quicksave.dat", true},
+      {"Orlimond/data/quicksavenotes.dat", true}, {"Orlimond/saved/saved3.sav", true},
+      {"Lexora/Lessons/My Quarrow Vcb.txt", true}, {"Lexora/lessons/Other.txt", true},
+      {"Orlimond/data/items.dat", false},        {"Orlimond/data/ini.dat.old", false},
+      {"Orlimond/saved", false},                 {"Orlimond/gfx/rooms/room01.png", false},
+      {"Dictionary/a.dat", false},               {"Lexora/Data/DataPack.dat", false}};
+  for (const auto& [path, player] : cases) EXPECT_EQ(play::IsPlayerFile(path), player) << path;
+}
+
+TEST(PlayerFolderLocation, FindsTheInstalledGameBesideTheProgram) {
+  testing::GameFolder folder;
+  const fs::path prefix = folder.Path("usr");
+  fs::create_directories(prefix / "bin");
+  EXPECT_TRUE(play::InstalledGameFolder(prefix / "bin").empty());
+  fs::create_directories(prefix / "share/orlimond/Orlimond");
+  EXPECT_EQ(play::InstalledGameFolder(prefix / "bin"), (prefix / "share/orlimond").lexically_normal());
+  // A program in a build folder plays the game the build assembles beside it.
+  fs::create_directories(folder.Path("build/game/Orlimond"));
+  EXPECT_EQ(play::InstalledGameFolder(folder.Path("build")), folder.Path("build/game"));
+}
+
+// An installed game and a player's folder in one temporary folder.
+class PlayerFolder : public ::testing::Test {
+ protected:
+  PlayerFolder() {
+    Install("Orlimond/data/items.dat", "items 1");
+    Install("Orlimond/data/ini.dat", "settings as shipped");
+    Install("Orlimond/saved/saved1.sav", "<empty>\r\n0\r\n");
+    Install("Orlimond/gfx/rooms/room01.png", "picture");
+    Install("Dictionary/a.dat", "words of a");
+    Install(".assembled", "");
+    fs::create_directories(folder_.Path("usr/share/orlimond/Lexora/Lessons"));
+  }
+
+  void Install(const std::string& relative, const std::string& bytes) const { folder_.WriteBytes("usr/share/orlimond/" + relative, bytes); }
+  void Uninstall(const std::string& relative) const { fs::remove(installed() / relative); }
+  void PlayerWrites(const std::string& relative, const std::string& bytes) const { folder_.WriteBytes("home/orlimond/" + relative, bytes); }
+  std::string Played(const std::string& relative) const { return folder_.ReadBytes("home/orlimond/" + relative); }
+
+  fs::path installed() const { return folder_.Path("usr/share/orlimond"); }
+  fs::path player() const { return folder_.Path("home/orlimond"); }
+  std::optional<std::string> Prepare() const { return play::PreparePlayerFolder(installed(), player()); }
+
+  // Every installed file with its content, to show that none changed.
+  std::map<std::string, std::string> InstalledFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(installed())) {
+      const std::string relative = entry.path().lexically_relative(folder_.root()).generic_string();
+      files[relative] = entry.is_regular_file() ? folder_.ReadBytes(relative) : "(folder)";
+    }
+    return files;
+  }
+
+  testing::GameFolder folder_;
+};
+
+TEST_F(PlayerFolder, IsMadeFromTheInstalledGameOnFirstStart) {
+  const auto before = InstalledFiles();
+  ASSERT_EQ(Prepare(), std::nullopt);
+  EXPECT_EQ(Played("Orlimond/data/items.dat"), "items 1");
+  EXPECT_EQ(Played("Orlimond/data/ini.dat"), "settings as shipped");
+  EXPECT_EQ(Played("Orlimond/saved/saved1.sav"), "<empty>\r\n0\r\n");
+  EXPECT_EQ(Played("Orlimond/gfx/rooms/room01.png"), "picture");
+  EXPECT_EQ(Played("Dictionary/a.dat"), "words of a");
+  EXPECT_TRUE(fs::is_symlink(player() / "Dictionary")) << "the dictionary data is linked, not copied";
+  EXPECT_TRUE(fs::is_directory(player() / "Lexora/Lessons"));
+  EXPECT_FALSE(fs::exists(player() / ".assembled")) << "build stamps are no part of the game";
+  EXPECT_EQ(InstalledFiles(), before);
+}
+
+TEST_F(PlayerFolder, KeepsThePlayersFilesAndRefreshesTheGamesOnUpgrade) {
+  ASSERT_EQ(Prepare(), std::nullopt);
+  PlayerWrites("Orlimond/data/ini.dat", "the player's settings");
+  PlayerWrites("Orlimond/data/quicksave.dat", "quick save");
+  PlayerWrites("Orlimond/data/log.txt", "log");
+  PlayerWrites("Orlimond/saved/saved1.sav", "a saved game");
+  PlayerWrites("Lexora/Lessons/My Quarrow Vcb.txt", "lesson");
+  PlayerWrites("Orlimond/data/items.dat", "items damaged by hand");
+
+  // The next version: a changed world file of the same size, a new file, a file dropped, and
+  // fresh copies of the player's files that must not win.
+  Install("Orlimond/data/items.dat", "items 2");
+  fs::last_write_time(installed() / "Orlimond/data/items.dat", fs::file_time_type::clock::now() + std::chrono::hours(1));
+  Install("Orlimond/data/rooms.dat", "rooms");
+  Uninstall("Dictionary/a.dat");
+  Install("Orlimond/data/ini.dat", "settings of the new version");
+  Install("Orlimond/saved/saved1.sav", "<empty>\r\n1\r\n");
+  Install("Orlimond/saved/saved2.sav", "<empty>\r\n0\r\n");
+  const auto before = InstalledFiles();
+
+  ASSERT_EQ(Prepare(), std::nullopt);
+  EXPECT_EQ(Played("Orlimond/data/items.dat"), "items 2");
+  EXPECT_EQ(Played("Orlimond/data/rooms.dat"), "rooms");
+  EXPECT_FALSE(fs::exists(player() / "Dictionary/a.dat"));
+  EXPECT_EQ(Played("Orlimond/data/ini.dat"), "the player's settings");
+  EXPECT_EQ(Played("Orlimond/data/quicksave.dat"), "quick save");
+  EXPECT_EQ(Played("Orlimond/data/log.txt"), "log");
+  EXPECT_EQ(Played("Orlimond/saved/saved1.sav"), "a saved game");
+  EXPECT_EQ(Played("Orlimond/saved/saved2.sav"), "<empty>\r\n0\r\n") << "a new slot is added";
+  EXPECT_EQ(Played("Lexora/Lessons/My Quarrow Vcb.txt"), "lesson");
+  EXPECT_EQ(InstalledFiles(), before);
+}
+
+TEST_F(PlayerFolder, MendsAGameFileThePlayerChangedAndLeavesOtherFilesAlone) {
+  ASSERT_EQ(Prepare(), std::nullopt);
+  PlayerWrites("Orlimond/data/items.dat", "items, edited");
+  PlayerWrites("Orlimond/my own notes.txt", "mine");
+  ASSERT_EQ(Prepare(), std::nullopt);
+  EXPECT_EQ(Played("Orlimond/data/items.dat"), "items 1");
+  EXPECT_EQ(Played("Orlimond/my own notes.txt"), "mine") << "only files the game once installed are removed";
+}
+
+TEST_F(PlayerFolder, LinksTheDictionaryWhereverTheGameIsInstalledNow) {
+  // An earlier version left a copied dictionary folder, and a link to a game installed elsewhere.
+  PlayerWrites("Dictionary/old.dat", "old words");
+  ASSERT_EQ(Prepare(), std::nullopt);
+  EXPECT_EQ(Played("Dictionary/a.dat"), "words of a");
+  EXPECT_FALSE(fs::exists(installed() / "Dictionary/old.dat"));
+
+  const fs::path moved = folder_.Path("opt/orlimond");
+  fs::create_directories(moved.parent_path());
+  fs::rename(installed(), moved);
+  folder_.WriteBytes("opt/orlimond/Dictionary/a.dat", "words of a, moved");
+  ASSERT_EQ(play::PreparePlayerFolder(moved, player()), std::nullopt);
+  EXPECT_EQ(Played("Dictionary/a.dat"), "words of a, moved");
+
+  // A list of game files that names files inside the linked dictionary (as an earlier version
+  // wrote it) never removes them from the installed game.
+  folder_.WriteBytes("home/orlimond/.game-files", "Dictionary/a.dat\nDictionary/gone.dat\n");
+  ASSERT_EQ(play::PreparePlayerFolder(moved, player()), std::nullopt);
+  EXPECT_TRUE(fs::exists(moved / "Dictionary/a.dat"));
+
+  // A game without dictionary data leaves no link behind.
+  fs::remove_all(moved / "Dictionary");
+  ASSERT_EQ(play::PreparePlayerFolder(moved, player()), std::nullopt);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(player() / "Dictionary")));
+}
+
+TEST_F(PlayerFolder, CopiesOfReadOnlyInstalledFilesAreWritable) {
+  fs::permissions(installed() / "Orlimond/saved/saved1.sav", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  ASSERT_EQ(Prepare(), std::nullopt);
+  EXPECT_NE(fs::status(player() / "Orlimond/saved/saved1.sav").permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
+TEST_F(PlayerFolder, RefusesWhatItCannotDoAndSaysWhere) {
+  // No installed game.
+  auto problem = play::PreparePlayerFolder(folder_.Path("nowhere"), player());
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(*problem, folder_.Path("nowhere").string() + ": holds no game folder \"Orlimond\"");
+  EXPECT_FALSE(fs::exists(player()));
+
+  // A player's folder that is the installed game, or lies inside it, would write it.
+  const auto before = InstalledFiles();
+  for (const fs::path& inside : {installed(), installed() / "Orlimond", folder_.Path("usr/share/orlimond/../orlimond")}) {
+    problem = play::PreparePlayerFolder(installed(), inside);
+    ASSERT_TRUE(problem) << inside;
+    EXPECT_NE(problem->find("overlaps the installed game"), std::string::npos) << *problem;
+  }
+  EXPECT_EQ(InstalledFiles(), before);
+
+  // A player's folder that cannot be made: a file stands in its way.
+  folder_.WriteBytes("home/orlimond", "a file");
+  problem = Prepare();
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->rfind(player().string() + ": cannot be created", 0), 0u) << *problem;
+}
+
+}  // namespace
+}  // namespace orlimond

@@ -1,0 +1,67 @@
+// Whole turns of the game on the small playable world of the terminal game's tests.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <future>
+#include <iostream>
+
+#include "play/game.h"
+#include "support/game_folder.h"
+#include "text/text_file.h"
+
+namespace orlimond::play {
+namespace {
+
+using orlimond::testing::GameFolder;
+
+class TurnTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy(ORLIMOND_FIXTURE "/Orlimond", folder_.Path("Orlimond"),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
+
+  std::unique_ptr<Game> NewGame() {
+    auto loaded = Game::Load(folder_.root(), flags_, host_);
+    EXPECT_TRUE(loaded.game) << loaded.error.Message();
+    return std::move(loaded.game);
+  }
+
+  // Runs the turn, ending the whole test program when it does not return in time.
+  static void RunTurnWithin(Game& game, std::string_view line, std::chrono::seconds limit) {
+    auto turn = std::async(std::launch::async, [&] { game.RunTurn(line); });
+    if (turn.wait_for(limit) == std::future_status::timeout) {
+      std::cerr << "the turn \"" << line << "\" did not return within " << limit.count() << " s\n";
+      std::_Exit(1);
+    }
+  }
+
+  GameFolder folder_;
+  world::ControlFlags flags_;
+  world::NullHost host_;
+};
+
+// An empty line among the conjunctions makes the empty word one; a sentence without a verb
+// (code 103, the empty verb phrase) is then run as " x", whose empty first word splits it off
+// again and again.
+TEST_F(TurnTest, ALexiconWhoseSentencesNeverEndStopsTheLineWithAReply) {
+  folder_.Write("Orlimond/data/WordID.dat", {"*conj", "and", "", "x", "x", "*end"});
+  auto game = NewGame();
+  ASSERT_TRUE(game);
+  RunTurnWithin(*game, "x and x", std::chrono::seconds(20));
+
+  const world::GameState& state = game->state();
+  EXPECT_EQ(state.history[0].reply, "I have stopped here: that line kept giving me more sentences than it has words. ");
+  EXPECT_EQ(state.turns, 31);
+  EXPECT_LT(folder_.ReadBytes("Orlimond/data/log.txt").size(), 20000u);
+
+  // The next line runs as usual.
+  game->RunTurn("look");
+  EXPECT_EQ(state.turns, 32);
+}
+
+}  // namespace
+}  // namespace orlimond::play
