@@ -14,6 +14,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "support/game_folder.h"
 #include "text/text_file.h"
@@ -181,7 +182,7 @@ TEST_F(TerminalSessionTest, HowToPlayAtTheFirstStartAndTheHelpPagesOnRequest) {
   // Once the game has been played in this folder, a line of reminders replaces the page.
   folder_.WriteBytes("Orlimond/data/log.txt", "n\r\n");
   const std::string again = Piped({});
-  EXPECT_EQ(again.find("HOW TO PLAY"), std::string::npos);
+  EXPECT_EQ(again.find("You are secret agent Ed."), std::string::npos);
   EXPECT_NE(again.find("HELP gives a hint, MAP lists the places you know"), std::string::npos);
 }
 
@@ -210,7 +211,12 @@ class PseudoTerminal {
 
   bool started() const { return pid_ > 0; }
 
-  void Type(const std::string& keys) { ASSERT_EQ(::write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size())); }
+  // The line editor sets the terminal's mode after it has printed its prompt, and a mode change
+  // drops input typed before it; on a busy machine the keys wait for that.
+  void Type(const std::string& keys) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(::write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  }
 
   void Resize(unsigned short columns) {
     winsize size{};
