@@ -37,7 +37,7 @@ std::string WavFile(const Pcm& pcm);
 bool PlayPcm(const Pcm& pcm, const std::atomic<bool>& stop);
 
 // The pace the player chose last, kept in the per-user configuration folder
-// ($XDG_CONFIG_HOME/Orlimond/read-aloud.txt, or ~/.config/...): Normal until one is stored.
+// ($XDG_CONFIG_HOME/orlimond/read-aloud.txt, or ~/.config/...): Normal until one is stored.
 std::filesystem::path PaceFile();
 Pace LoadPace();
 bool SavePace(Pace pace);

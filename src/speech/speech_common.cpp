@@ -41,7 +41,7 @@ std::filesystem::path PaceFile() {
   } else {
     return {};
   }
-  return folder / "Orlimond" / "read-aloud.txt";
+  return folder / "orlimond" / "read-aloud.txt";
 }
 
 Pace LoadPace() {

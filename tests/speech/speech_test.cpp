@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/game_state.h"
+#include "world/game_state.h"
 #include "speech/read_aloud_choice.h"
 #include "support/game_folder.h"
 #include "text/code_page.h"
@@ -123,7 +123,7 @@ TEST(ReadAloudPace, IsRememberedInTheUserConfiguration) {
   EXPECT_EQ(LoadPace(), Pace::Slow);
   EXPECT_TRUE(SavePace(Pace::Normal));
   EXPECT_EQ(LoadPace(), Pace::Normal);
-  EXPECT_EQ(PaceFile(), folder.root() / "Orlimond" / "read-aloud.txt");
+  EXPECT_EQ(PaceFile(), folder.root() / "orlimond" / "read-aloud.txt");
   if (before) {
     ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
   } else {
@@ -132,7 +132,7 @@ TEST(ReadAloudPace, IsRememberedInTheUserConfiguration) {
 }
 
 TEST(ReadAloudChoice, TheRoomFirstThenTheLatestReplyWhileThePlayerStays) {
-  engine::GameState state;
+  world::GameState state;
   state.currentRoom = 2;
   state.view.text = "A bright !ihalli!.!pI can go north.";
   state.history[0].reply = "Okay, I take the !ilampi!. ";
