@@ -660,7 +660,8 @@ class Builder {
     }
     // The typed verb forms lead to the first record of their English headword.
     for (const auto& [key, forms] : czechForms_) {
-      const auto record = std::find_if(records_.begin(), records_.end(), [&](const Record& r) { return r.headword == key.first; });
+      const std::string& headword = key.first;
+      const auto record = std::find_if(records_.begin(), records_.end(), [&](const Record& r) { return r.headword == headword; });
       if (record == records_.end()) continue;
       for (const std::string& form : forms) {
         const std::string czech = text::FromUtf8(form);
