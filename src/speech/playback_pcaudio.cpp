@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "speech/shared_library.h"
 #include "speech/speech.h"
 
 namespace orlimond::speech {
@@ -23,6 +24,20 @@ bool AudioLikely() {
   return false;
 }
 
+// pcaudiolib, loaded at the first sound.
+struct AudioLibrary {
+  SharedLibrary library{"libpcaudio.so.0"};
+  decltype(&create_audio_device_object) create = library.Find<decltype(create_audio_device_object)>("create_audio_device_object");
+  decltype(&audio_object_open) open = library.Find<decltype(audio_object_open)>("audio_object_open");
+  decltype(&audio_object_write) write = library.Find<decltype(audio_object_write)>("audio_object_write");
+  decltype(&audio_object_flush) flush = library.Find<decltype(audio_object_flush)>("audio_object_flush");
+  decltype(&audio_object_drain) drain = library.Find<decltype(audio_object_drain)>("audio_object_drain");
+  decltype(&audio_object_close) close = library.Find<decltype(audio_object_close)>("audio_object_close");
+  decltype(&audio_object_destroy) destroy = library.Find<decltype(audio_object_destroy)>("audio_object_destroy");
+
+  bool complete() const { return create && open && write && flush && drain && close && destroy; }
+};
+
 // Once the device could not be opened it is not tried again.
 std::atomic<bool> gNoDevice{false};
 
@@ -31,10 +46,12 @@ std::atomic<bool> gNoDevice{false};
 bool PlayPcm(const Pcm& pcm, const std::atomic<bool>& stop) {
   static const bool likely = AudioLikely();
   if (!likely || gNoDevice) return false;
-  audio_object* device = create_audio_device_object(nullptr, "Orlimond", "Read aloud");
+  static const AudioLibrary audio;
+  if (!audio.complete()) return false;
+  audio_object* device = audio.create(nullptr, "Orlimond", "Read aloud");
   if (!device) return false;
-  if (audio_object_open(device, AUDIO_OBJECT_FORMAT_S16LE, static_cast<uint32_t>(pcm.sampleRate), 1) != 0) {
-    audio_object_destroy(device);
+  if (audio.open(device, AUDIO_OBJECT_FORMAT_S16LE, static_cast<uint32_t>(pcm.sampleRate), 1) != 0) {
+    audio.destroy(device);
     gNoDevice = true;
     return false;
   }
@@ -42,15 +59,15 @@ bool PlayPcm(const Pcm& pcm, const std::atomic<bool>& stop) {
   const size_t piece = static_cast<size_t>(std::max(1, pcm.sampleRate / 10));
   for (size_t at = 0; at < pcm.samples.size() && !stop; at += piece) {
     const size_t count = std::min(piece, pcm.samples.size() - at);
-    if (audio_object_write(device, pcm.samples.data() + at, count * sizeof(std::int16_t)) != 0) break;
+    if (audio.write(device, pcm.samples.data() + at, count * sizeof(std::int16_t)) != 0) break;
   }
   if (stop) {
-    audio_object_flush(device);
+    audio.flush(device);
   } else {
-    audio_object_drain(device);
+    audio.drain(device);
   }
-  audio_object_close(device);
-  audio_object_destroy(device);
+  audio.close(device);
+  audio.destroy(device);
   return true;
 }
 
