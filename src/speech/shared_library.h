@@ -1,6 +1,7 @@
 #pragma once
 // A shared library opened when it is first needed, so that a game that never speaks never loads
 // the audio stack behind it (a sound server's client libraries and their own dependencies).
+// It is never closed: the library's own threads and exit handlers may run until the process ends.
 
 #include <string>
 
@@ -9,7 +10,6 @@ namespace orlimond::speech {
 class SharedLibrary {
  public:
   explicit SharedLibrary(const char* soname);
-  ~SharedLibrary();
   SharedLibrary(const SharedLibrary&) = delete;
   SharedLibrary& operator=(const SharedLibrary&) = delete;
 
