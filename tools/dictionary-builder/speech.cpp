@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "speech/speech.h"
+
 namespace orlimond::builder {
 namespace {
 
@@ -15,28 +17,6 @@ std::vector<short> gSamples;
 int CollectSamples(short* samples, int count, espeak_EVENT*) {
   if (samples) gSamples.insert(gSamples.end(), samples, samples + count);
   return 0;
-}
-
-void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-std::string WavFile(const std::vector<short>& samples, int rate) {
-  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-  std::string out = "RIFF";
-  PutLittleEndian(out, 36 + dataBytes, 4);
-  out += "WAVEfmt ";
-  PutLittleEndian(out, 16, 4);
-  PutLittleEndian(out, 1, 2);  // PCM
-  PutLittleEndian(out, 1, 2);  // mono
-  PutLittleEndian(out, static_cast<std::uint32_t>(rate), 4);
-  PutLittleEndian(out, static_cast<std::uint32_t>(rate * 2), 4);
-  PutLittleEndian(out, 2, 2);
-  PutLittleEndian(out, 16, 2);
-  out += "data";
-  PutLittleEndian(out, dataBytes, 4);
-  for (short s : samples) PutLittleEndian(out, static_cast<std::uint16_t>(s), 2);
-  return out;
 }
 
 }  // namespace
@@ -95,11 +75,11 @@ std::string Speech::Record(Accent accent, std::string_view textOrCodes, bool pho
   const size_t margin = static_cast<size_t>(sampleRate_ / 40);
   first = first > margin ? first - margin : 0;
   last = std::min(gSamples.size(), last + margin);
-  std::vector<short> halved;
+  speech::Pcm halved{sampleRate_ / 2, {}};
   for (size_t i = first; i + 1 < last; i += 2) {
-    halved.push_back(static_cast<short>((gSamples[i] + gSamples[i + 1]) / 2));
+    halved.samples.push_back(static_cast<std::int16_t>((gSamples[i] + gSamples[i + 1]) / 2));
   }
-  return WavFile(halved, sampleRate_ / 2);
+  return speech::WavFile(halved);
 }
 
 }  // namespace orlimond::builder
