@@ -26,10 +26,10 @@ void PlayAndSave(play::Game& game) {
   Require(read.data.has_value(), "the quick save does not read back");
   Require(saves::ComposeSaveFile(*read.data) == saves::ComposeSaveFile(captured), "the quick save reads back as another game");
 
-  saves::SaveLoadSlots slots(game.root(), saves::SaveLoadSlots::Mode::Save);
-  Require(slots.Choose(2) && slots.Act() == saves::SaveLoadSlots::Outcome::Done, "the quick save was not saved into a slot");
+  saves::SaveLoadSlots slots(game.root(), saves::SaveLoadSlots::Mode::Save, game.state());
+  Require(slots.Choose(2) && slots.Act() == saves::SaveLoadSlots::Outcome::Done, "the game was not saved into a slot");
   Require(text::ReadFileBytes(game.root() / saves::SlotFileName(2)) == text::ReadFileBytes(game.root() / saves::kQuickSaveFile),
-          "the slot differs from the quick save it was saved from");
+          "the slot differs from the quick save of the same game");
 }
 
 }  // namespace orlimond::fuzz

@@ -1,9 +1,10 @@
 // A quick save or a save slot (the first byte chooses) read into the small playable test
 // world: the slot's label, the load through the save/load window, then a few turns and a
-// quick save that must read back the same.
+// quick save and a slot that must read back the same.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "play/game.h"
 #include "world/load_error.h"
@@ -21,6 +22,18 @@ const fuzz::FuzzFolder& Folder() {
   return folder;
 }
 
+// The slot through the save/load window over a new game, then the game it holds; a slot the
+// window refuses must leave that new game playable.
+std::unique_ptr<play::Game> LoadSlot(const fuzz::FuzzFolder& folder, world::ControlFlags& flags, world::Host& host) {
+  auto fresh = play::Game::Load(folder.root(), flags, host);
+  fuzz::Require(fresh.game != nullptr, "the test world did not load");
+  saves::SaveLoadSlots slots(folder.root(), saves::SaveLoadSlots::Mode::Load, fresh.game->state());
+  if (!slots.Choose(1) || slots.Act() != saves::SaveLoadSlots::Outcome::Done) return std::move(fresh.game);
+  auto loaded = play::Game::Load(folder.root(), flags, host, *slots.loaded());
+  fuzz::Require(loaded.game != nullptr && !loaded.saveError, "a slot the window accepted did not load");
+  return std::move(loaded.game);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -31,21 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   folder.Write(file, fuzz::Rest(data, size));
   saves::ReadSlotLabel(folder.root(), file);
 
-  bool load = true;
-  if (slot) {
-    saves::SaveLoadSlots slots(folder.root(), saves::SaveLoadSlots::Mode::Load);
-    load = slots.Choose(1) && slots.Act() == saves::SaveLoadSlots::Outcome::Done;
-  }
-  if (load) {
-    world::ControlFlags flags;
-    flags.lblHidden = world::kHiddenLoading;
-    world::NullHost host;
-    try {
+  world::ControlFlags flags;
+  world::NullHost host;
+  try {
+    std::unique_ptr<play::Game> game;
+    if (slot) {
+      game = LoadSlot(folder, flags, host);
+    } else {
+      flags.lblHidden = world::kHiddenLoading;
       auto loaded = play::Game::Load(folder.root(), flags, host);
       fuzz::Require(loaded.game != nullptr, "the test world did not load");
-      fuzz::PlayAndSave(*loaded.game);
-    } catch (const world::CriticalError&) {
+      game = std::move(loaded.game);
     }
+    fuzz::PlayAndSave(*game);
+  } catch (const world::CriticalError&) {
   }
   folder.Restore(file);
   folder.Restore(saves::kQuickSaveFile);

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "text/user_folders.h"
+
 #include "control_store.h"
 
 namespace orlimond::desktop {
@@ -45,7 +47,10 @@ ScaleChoice ParseScale(const QString& typed) {
 }
 
 QString DisplaySettings::DefaultFile() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/orlimond/display.ini");
+  // The core's rule, not Qt's: a relative XDG_CONFIG_HOME is ignored by both settings files.
+  const std::filesystem::path folder = text::ConfigFolder();
+  if (folder.empty()) return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/orlimond/display.ini");
+  return QString::fromStdString((folder / "orlimond" / "display.ini").string());
 }
 
 std::optional<double> DisplaySettings::Scale() const {

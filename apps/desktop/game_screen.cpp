@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "control_store.h"
+#include "play/typed_line.h"
 #include "world/load_error.h"
 #include "saves/save_file.h"
 #include "look.h"
@@ -124,6 +125,7 @@ void GameScreen::BuildLayout() {
   command_->setObjectName(QStringLiteral("txtEnterCommand"));
   command_->setGeometry(48, 288, 609, 25);
   command_->setFrame(false);
+  command_->setMaxLength(static_cast<int>(play::kMaxTypedLength));
   command_->setFont(ArialFont(14.25));
   SetColours(*command_, colour::kNormalText, colour::kPanel);
 
@@ -174,10 +176,10 @@ void GameScreen::BuildLayout() {
   installEventFilter(this);
 }
 
-std::optional<std::string> GameScreen::Load() {
+std::optional<std::string> GameScreen::Load(const saves::SaveData* saved) {
   play::Game::LoadResult loaded;
   try {
-    loaded = play::Game::Load(store_.root(), store_.flags, *this);
+    loaded = saved ? play::Game::Load(store_.root(), store_.flags, *this, *saved) : play::Game::Load(store_.root(), store_.flags, *this);
   } catch (const world::CriticalError&) {
     return world::CriticalError::kMessage;
   }
@@ -259,20 +261,13 @@ void GameScreen::OpenPendingWindows() {
 }
 
 // What the screen does before each window takes over: the menu, save, load and quit windows
-// disable it; the windows that read the game from the quick save get a fresh one.
+// disable it; the quick save is written when the player leaves the game screen.
 void GameScreen::HandOver(world::Window window, bool writeQuickSave) {
   using world::Window;
   const bool disables = window == Window::Menu || window == Window::Save || window == Window::Load || window == Window::Quit;
   const bool needsQuickSave = window == Window::Menu || window == Window::Map || window == Window::Save || window == Window::Load;
-  if (needsQuickSave && writeQuickSave && game_) {
-    bool written = false;
-    if (!Guarded([&] { written = game_->WriteQuickSave(); })) return;
-    // The window would read an older quick save: it does not open, and the game goes on.
-    if (!written) {
-      emit problem(QString::fromLatin1(saves::kQuickSaveFailed));
-      return;
-    }
-  }
+  // The quick save is storage only: the windows work on the game in memory.
+  if (needsQuickSave && writeQuickSave && game_ && !Guarded([&] { game_->WriteQuickSave(); })) return;
   if (disables) setEnabled(false);
   if (window == Window::Victory) {
     StartVictoryTimer();

@@ -36,7 +36,7 @@ class GameScreen : public Screen, public world::Host {
   // The load sequence: reads the world, and the quick save over it when the load handshake
   // says so, then draws the starting state and starts the focus keeper. The message when no
   // game could be made.
-  std::optional<std::string> Load();
+  std::optional<std::string> Load(const saves::SaveData* saved = nullptr);
   // Why the quick save could not be read when the load sequence began a new game instead.
   const std::optional<std::string>& saveProblem() const { return saveProblem_; }
 

@@ -71,20 +71,26 @@ void Shell::OpenMenu() {
 }
 
 void Shell::OpenMap() {
-  auto* map = new MapWindow(main_.get(), *store_);
-  connect(map, &MapWindow::returnChosen, this, &Shell::MapReturn);
+  if (!game_) return;
+  auto* map = new MapWindow(main_.get(), *store_, game_->game().state());
+  connect(map, &MapWindow::returnChosen, this, [this, map] {
+    if (auto notes = map->ChangedNotes(); notes && game_) game_->game().TakeNotes(*notes);
+    MapReturn();
+  });
   ShowDialog(map);
 }
 
 void Shell::MapReturn() { DialogClosedBackToGame(); }
 
 void Shell::OpenSaveLoad(bool save) {
-  auto* window = new LoadSaveWindow(main_.get(), *store_, save ? LoadSaveWindow::Mode::Save : LoadSaveWindow::Mode::Load);
+  if (!game_) return;
+  auto* window = new LoadSaveWindow(main_.get(), *store_, save ? LoadSaveWindow::Mode::Save : LoadSaveWindow::Mode::Load,
+                                    game_->game().state());
   connect(window, &LoadSaveWindow::cancelled, this, &Shell::SaveLoadCancel);
   connect(window, &LoadSaveWindow::saved, this, [this] {
     if (game_) game_->setEnabled(true);
   });
-  connect(window, &LoadSaveWindow::loaded, this, &Shell::RebuildGameScreenFromQuickSave);
+  connect(window, &LoadSaveWindow::loaded, this, [this, window] { RebuildGameScreenWith(*window->saveSlots().loaded()); });
   connect(window, &LoadSaveWindow::failed, this, [this](const QString& message) {
     if (reportProblem) reportProblem(message);
   });
@@ -96,11 +102,11 @@ void Shell::SaveLoadCancel() {
   DialogClosedBackToGame();
 }
 
-void Shell::RebuildGameScreenFromQuickSave() {
+void Shell::RebuildGameScreenWith(saves::SaveData saved) {
   CloseDialog();
-  store_->flags.lblHidden = world::kHiddenLoading;
+  store_->flags.lblHidden.clear();
   CloseScreen(game_);
-  GameScreen* game = ShowNewGameScreen();
+  GameScreen* game = ShowNewGameScreen(&saved);
   if (!game) return;
   store_->flags.lblLoaded = "yes";
   game->StartAfterLoadTimer();

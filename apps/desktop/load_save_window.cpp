@@ -18,9 +18,9 @@ void SetSlotColours(QLabel& label, bool chosen) {
 
 }  // namespace
 
-LoadSaveWindow::LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode mode)
+LoadSaveWindow::LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode mode, const world::GameState& game)
     : DialogWindow(parent, QStringLiteral("frmLoadSave"), {326, 234}),
-      slots_(store.root(), mode),
+      slots_(store.root(), mode, game),
       point_(store.PointCursor()),
       noDrop_(store.NoDropCursor()),
       hand_(store.HandCursor()) {
@@ -82,7 +82,7 @@ void LoadSaveWindow::ShowSlots() {
   for (int k = 1; k <= saves::kSlotCount; ++k) {
     const size_t i = static_cast<size_t>(k - 1);
     labels_[i]->setText(FromGameText(slots_.label(k)));
-    const bool noDrop = slots_.mode() == Mode::Load && slots_.IsEmpty(k);
+    const bool noDrop = slots_.mode() == Mode::Load && !slots_.HoldsGame(k);
     for (QLabel* part : {numbers_[i], labels_[i]}) {
       SetSlotColours(*part, slots_.chosen() == k);
       part->setCursor(noDrop ? noDrop_ : hand_);
@@ -108,13 +108,12 @@ void LoadSaveWindow::ChooseSlot(int slot) {
 }
 
 void LoadSaveWindow::Act() {
-  const int slot = slots_.chosen();
   const bool save = slots_.mode() == Mode::Save;
   switch (slots_.Act()) {
     case saves::SaveLoadSlots::Outcome::Refused: return;
     case saves::SaveLoadSlots::Outcome::Failed:
-      emit failed(save ? QStringLiteral("The game could not be saved into slot %1.").arg(slot)
-                       : QStringLiteral("The saved game in slot %1 could not be read.").arg(slot));
+      ShowSlots();
+      emit failed(FromGameText(slots_.problem()));
       return;
     case saves::SaveLoadSlots::Outcome::Done: break;
   }

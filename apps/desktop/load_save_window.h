@@ -1,6 +1,6 @@
 #pragma once
 // The save/load window frmLoadSave: four slots, an action button ("Save" or "Load") and
-// Cancel. The copies themselves are saves::SaveLoadSlots'.
+// Cancel. The saves and loads themselves are saves::SaveLoadSlots'.
 
 #include <array>
 #include <optional>
@@ -16,7 +16,8 @@ class LoadSaveWindow : public DialogWindow {
  public:
   using Mode = saves::SaveLoadSlots::Mode;
 
-  LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode mode);
+  // Saves `game`, the game in memory, or loads over it; the game outlives the window.
+  LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode mode, const world::GameState& game);
 
   const saves::SaveLoadSlots& saveSlots() const { return slots_; }
   // "Save the Game", "Load a Saved Game", then "Game Saved Successfully!" or "Game Loaded Successfully!".
@@ -27,9 +28,9 @@ class LoadSaveWindow : public DialogWindow {
 
  signals:
   void cancelled();
-  // The quick save is in the slot: the game screen may be used again while the window stays.
+  // The game is in the slot: the game screen may be used again while the window stays.
   void saved();
-  // The slot is over the quick save: the game screen is to be rebuilt from it.
+  // The slot holds a game of this world (saveSlots().loaded()): the game screen is to be rebuilt with it.
   void loaded();
   void failed(const QString& message);
 

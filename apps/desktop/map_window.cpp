@@ -161,7 +161,8 @@ void NotesBox::focusOutEvent(QFocusEvent* event) {
   emit focusLost();
 }
 
-MapWindow::MapWindow(QWidget* parent, ControlStore& store) : Screen(parent, QStringLiteral("frmMap"), kScreenSize), store_(store) {
+MapWindow::MapWindow(QWidget* parent, ControlStore& store, const world::GameState& game)
+    : Screen(parent, QStringLiteral("frmMap"), kScreenSize), store_(store), game_(game) {
   SetBackground(store.Screen(ScreenPicture::Title), colour::kDialogUnder);
   background_ = GamePicture(store, "screens/map.png");
   BuildLayout();
@@ -223,16 +224,8 @@ void MapWindow::Activated() {
 }
 
 void MapWindow::DrawMap() {
-  auto opened = saves::MapSession::Open(store_.root());
-  if (opened.session) {
-    session_.emplace(std::move(*opened.session));
-    plan_.emplace(session_->Plan());
-  } else {
-    // Without the quick save the map has nothing to show and writes nothing.
-    qWarning("The map cannot read the game: %s", opened.error.Message().c_str());
-    session_.reset();
-    plan_.reset();
-  }
+  session_.emplace(saves::MapSession::OfGame(store_.root(), game_));
+  plan_.emplace(session_->Plan());
   map_->setPixmap(DrawMapPicture(background_, plan_ ? plan_->Shapes() : std::vector<saves::MapShape>{}));
   notes_->setReadOnly(!session_);
 }
@@ -247,6 +240,11 @@ void MapWindow::ShowRoom(int room) {
 
 void MapWindow::KeepNotes() {
   if (session_ && !session_->KeepNotes(notes_->Note())) qWarning("The notes could not be written.");
+}
+
+std::optional<std::vector<std::string>> MapWindow::ChangedNotes() const {
+  if (!session_ || !session_->changed()) return std::nullopt;
+  return session_->notes();
 }
 
 void MapWindow::ReturnToGame() {

@@ -48,18 +48,22 @@ class MapWindow : public Screen {
   Q_OBJECT
 
  public:
-  // Opens over the game screen, in the same place.
-  MapWindow(QWidget* parent, ControlStore& store);
+  // Opens over the game screen, in the same place, and shows `game`, the game in memory, which
+  // outlives the window.
+  MapWindow(QWidget* parent, ControlStore& store, const world::GameState& game);
+
+  // The notes as the player left them (encoded, room numbers 0 … R); nothing when unchanged.
+  std::optional<std::vector<std::string>> ChangedNotes() const;
 
   // The room whose name, picture and notes are shown; 0 before the first activation.
   int shownRoom() const { return session_ ? session_->shownRoom() : 0; }
 
  signals:
-  // The player returns to the game; the notes are written and chkNotes is set.
+  // The player returns to the game; the notes are written, and ChangedNotes() has them.
   void returnChosen();
 
  protected:
-  // Reads the quick save and rooms.dat afresh, draws the map and shows the current room.
+  // Reads the game afresh, draws the map and shows the current room.
   void Activated() override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +78,7 @@ class MapWindow : public Screen {
   void MouseReleasedOverMap(QPoint position, Qt::MouseButton button);
 
   ControlStore& store_;
+  const world::GameState& game_;
   std::optional<saves::MapSession> session_;
   std::optional<saves::MapPlan> plan_;
   QPixmap background_;

@@ -142,7 +142,7 @@ void Shell::ShowTitle() {
   title->StartMenuAnimation();
 }
 
-GameScreen* Shell::ShowNewGameScreen() {
+GameScreen* Shell::ShowNewGameScreen(const saves::SaveData* saved) {
   auto* game = new GameScreen(main_.get(), *store_);
   game_ = game;
   connect(game, &GameScreen::windowRequested, this, &Shell::GameOpenWindow);
@@ -155,7 +155,7 @@ GameScreen* Shell::ShowNewGameScreen() {
     if (reportProblem) reportProblem(message);
   });
   connect(game, &GameScreen::criticalError, this, [this] { Fatal(QString::fromLatin1(world::CriticalError::kMessage)); });
-  if (const auto problem = game->Load()) {
+  if (const auto problem = game->Load(saved)) {
     game->deleteLater();
     Fatal(QString::fromStdString(*problem));
     return nullptr;

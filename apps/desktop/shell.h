@@ -85,7 +85,8 @@ class Shell : public QObject {
   void QuitNo();
   void AboutClose();
   void SaveLoadCancel();
-  void RebuildGameScreenFromQuickSave();
+  // A new game screen with the game a load read from a slot.
+  void RebuildGameScreenWith(saves::SaveData saved);
   void MapReturn();
   void DialogClosedBackToGame();
   // The dictionary window over the screen lblOpWin names, and its close.
@@ -123,7 +124,7 @@ class Shell : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void ShowTitle();
   // A new game screen, loaded and shown; null when the world cannot be read.
-  GameScreen* ShowNewGameScreen();
+  GameScreen* ShowNewGameScreen(const saves::SaveData* saved = nullptr);
   void CloseScreen(QWidget* screen);
   void Fatal(const QString& message);
 

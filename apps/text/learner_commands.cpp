@@ -7,6 +7,7 @@
 #include "dictionary/word_media.h"
 #include "text/code_page.h"
 #include "text/letter_case.h"
+#include "wrapped_text.h"
 
 namespace orlimond::apps {
 namespace {
@@ -28,7 +29,7 @@ std::string EntryLine(const dictionary::DictionaryEntry& entry, bool czech) {
   if (!sounds.empty()) line += " [" + sounds + "]";
   line += (czech ? " = " : "  ") + text::ToUtf8(entry.translation);
   if (!entry.definition.empty()) line += " - " + text::ToUtf8(entry.definition);
-  return line + "\n";
+  return line;
 }
 
 }  // namespace
@@ -70,13 +71,13 @@ void LearnerCommands::LookUp(const std::string& word) {
     czech = found > 0;
   }
   if (found == 0) {
-    out_ << "  " << text::ToUtf8(word) << ": no match found\n";
+    out_ << "  " << ShownText(text::ToUtf8(word)) << ": no match found\n";
     return;
   }
   const auto& history = lookup.history();
   const int shown = std::min(found, dictionary::LookupHistory::kPositionsPerPage);
   for (int position = 1; position <= shown; ++position) {
-    out_ << EntryLine(history.entries[static_cast<size_t>(position)], czech);
+    out_ << ShownText(EntryLine(history.entries[static_cast<size_t>(position)], czech)) << "\n";
   }
 }
 

@@ -12,9 +12,12 @@
 #include "help_pages.h"
 #include "json_state.h"
 #include "learner_commands.h"
+#include "line_input.h"
+#include "play/typed_line.h"
 #include "place_list.h"
 #include "room_watch.h"
 #include "saves/save_file.h"
+#include "saves/save_load.h"
 #include "play/screen_texts.h"
 #include "terminal_prompts.h"
 #include "terminal_screen.h"
@@ -34,8 +37,9 @@ constexpr const char* kLogFile = "Orlimond/data/log.txt";
 
 // One line of standard input without its line end, converted to the code page (--json mode).
 bool ReadPlainLine(std::string& line) {
-  if (!std::getline(std::cin, line)) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  size_t dropped = 0;
+  if (!ReadBoundedLine(std::cin, line, play::kMaxTypedLength, dropped)) return false;
+  if (dropped > 0) std::cerr << "orlimond-text: " << CutLineNotice(line.size()) << "\n";
   line = text::FromUtf8(line);
   return true;
 }
@@ -57,10 +61,10 @@ class TerminalGame {
     flags_.lblOpWin = world::kGameEnvironment;
     auto loaded = Game::Load(options_.root, flags_, host_);
     if (!loaded.game) {
-      std::cerr << "orlimond-text: " << text::ToUtf8(loaded.error.Message()) << "\n";
+      std::cerr << "orlimond-text: " << ShownText(text::ToUtf8(loaded.error.Message())) << "\n";
       return false;
     }
-    if (loaded.saveError) std::cerr << "orlimond-text: " << text::ToUtf8(loaded.saveError->Message()) << "\n";
+    if (loaded.saveError) std::cerr << "orlimond-text: " << ShownText(text::ToUtf8(loaded.saveError->Message())) << "\n";
     game_ = std::move(loaded.game);
     return true;
   }
@@ -202,27 +206,40 @@ class TerminalGame {
   }
 
   void Save() {
-    const int slot = AskSlot(*screen_, options_.root, "Save into");
+    saves::SaveLoadSlots slots(options_.root, saves::SaveLoadSlots::Mode::Save, game_->state());
+    const int slot = AskSlot(*screen_, slots, "Save into");
     if (slot == 0) return;
-    const bool saved = saves::CopySaveFile(options_.root, saves::kQuickSaveFile, saves::SlotFileName(slot));
-    std::cout << (saved ? "The game is saved.\n" : "The game could not be saved.\n");
+    slots.Choose(slot);
+    if (slots.Act() == saves::SaveLoadSlots::Outcome::Done) {
+      screen_->PrintPlain("The game is saved.");
+    } else {
+      screen_->PrintPlain(text::ToUtf8(slots.problem()));
+    }
   }
 
+  // A slot is read into memory and checked against the world before the game is replaced: a
+  // slot that cannot be loaded leaves the game in progress as it was.
   void Load() {
-    const int slot = AskSlot(*screen_, options_.root, "Load");
+    saves::SaveLoadSlots slots(options_.root, saves::SaveLoadSlots::Mode::Load, game_->state());
+    const int slot = AskSlot(*screen_, slots, "Load");
     if (slot == 0) return;
-    if (saves::ReadSlotLabel(options_.root, saves::SlotFileName(slot)) == saves::kEmptySlot) {
-      std::cout << "That slot is empty.\n";
+    if (slots.IsEmpty(slot)) {
+      screen_->PrintPlain("That slot is empty.");
       return;
     }
-    if (!saves::CopySaveFile(options_.root, saves::SlotFileName(slot), saves::kQuickSaveFile)) {
-      std::cout << "That saved game could not be read.\n";
+    slots.Choose(slot);
+    if (!slots.HoldsGame(slot) || slots.Act() != saves::SaveLoadSlots::Outcome::Done) {
+      screen_->PrintPlain(text::ToUtf8(slots.problem().empty() ? slots.WhyNotLoadable(slot) : slots.problem()));
       return;
     }
-    flags_.lblHidden = world::kHiddenLoading;
-    game_.reset();
-    if (!LoadGame()) std::exit(1);
-    std::cout << "The game is loaded.\n";
+    auto loaded = Game::Load(options_.root, flags_, host_, *slots.loaded());
+    if (!loaded.game || loaded.saveError) {
+      const world::LoadError& error = loaded.game ? *loaded.saveError : loaded.error;
+      screen_->PrintPlain("That saved game could not be loaded: " + text::ToUtf8(error.Message()));
+      return;
+    }
+    game_ = std::move(loaded.game);
+    screen_->PrintPlain("The game is loaded.");
     host_.Clear();
     game_->RunTurn("refresh");
     ShowDescription();

@@ -39,9 +39,9 @@ void ShowEntry(const TerminalScreen& screen, const dictionary::DictionaryEntry& 
 
 }  // namespace
 
-int AskSlot(TerminalScreen& screen, const std::filesystem::path& root, const char* action) {
+int AskSlot(TerminalScreen& screen, const saves::SaveLoadSlots& slots, const char* action) {
   for (int slot = 1; slot <= saves::kSlotCount; ++slot) {
-    std::cout << "  " << slot << ": " << text::ToUtf8(saves::ReadSlotLabel(root, saves::SlotFileName(slot))) << "\n";
+    std::cout << "  " << slot << ": " << ShownText(text::ToUtf8(slots.label(slot))) << "\n";
   }
   const std::string prompt = std::string(action) + " which slot? (1-4, Enter to go back) ";
   while (true) {

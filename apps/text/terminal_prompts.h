@@ -4,12 +4,13 @@
 
 #include <filesystem>
 
+#include "saves/save_load.h"
 #include "terminal_screen.h"
 
 namespace orlimond::apps {
 
 // A slot from 1 to 4 (the slots listed first); 0 when the player goes back to the game.
-int AskSlot(TerminalScreen& screen, const std::filesystem::path& root, const char* action);
+int AskSlot(TerminalScreen& screen, const saves::SaveLoadSlots& slots, const char* action);
 
 // Looks up English words, or "cz" and a Czech word, until an empty line.
 void RunDictionaryPrompt(TerminalScreen& screen, const std::filesystem::path& root);

@@ -28,6 +28,11 @@ std::string WrapPlain(std::string_view utf8, const Layout& layout);
 // Columns a UTF-8 text takes: one per character, none for combining marks.
 size_t Columns(std::string_view utf8);
 
+// The text as a terminal shows it and never obeys it: tabs and line ends become spaces, and
+// every other control character (Esc, NUL, C1 controls) and every byte that is no UTF-8
+// becomes the replacement character U+FFFD. Every layout function here applies it.
+std::string ShownText(std::string_view utf8);
+
 // Text between the escape codes of bold or underline (nothing added when not styled).
 std::string Bold(std::string_view utf8, const Layout& layout);
 std::string Underlined(std::string_view utf8, const Layout& layout);

@@ -68,15 +68,13 @@ bool ExaminesOneItemAtHand(const SentenceFacts& sentence) {
          (object.scopeWord == "here" || object.scopeWord == "inv" || object.scopeWord == "worn");
 }
 
-// The windows of the game: the quick save is written first for those that read it, and a
-// window whose quick save cannot be written does not open.
+// The windows of the game. The quick save is written first for those that leave the game
+// screen; it is storage only (every window works on the game in memory), so a quick save
+// that cannot be written keeps no window shut.
 std::string OpenWindows(BuiltInContext& context, const SentenceFacts& sentence) {
   std::string reply;
   auto open = [&](world::Window window, bool writeQuickSave) {
-    if (writeQuickSave && !saves::WriteQuickSave(context.root, context.state)) {
-      reply = saves::kQuickSaveFailed;
-      return;
-    }
+    if (writeQuickSave) saves::WriteQuickSave(context.root, context.state);
     reply = " ";
     context.host.OpenWindow(window);
   };

@@ -4,6 +4,7 @@
 #include "play/built_in_commands.h"
 #include "play/czech_reply.h"
 #include "play/object_commands.h"
+#include "play/typed_line.h"
 #include "world/room_description.h"
 #include "world/tagged_line.h"
 #include "world/transcript.h"
@@ -16,6 +17,7 @@
 #include "language/sentence.h"
 #include "saves/save_file.h"
 #include "text/letter_case.h"
+#include "text/paths.h"
 
 namespace orlimond::play {
 namespace {
@@ -82,6 +84,16 @@ Game::Game(std::filesystem::path root, world::ControlFlags& flags, world::Host& 
 Game::~Game() = default;
 
 Game::LoadResult Game::Load(const std::filesystem::path& root, world::ControlFlags& flags, world::Host& host) {
+  return Load(root, flags, host, nullptr);
+}
+
+Game::LoadResult Game::Load(const std::filesystem::path& root, world::ControlFlags& flags, world::Host& host,
+                            const saves::SaveData& saved) {
+  return Load(root, flags, host, &saved);
+}
+
+Game::LoadResult Game::Load(const std::filesystem::path& root, world::ControlFlags& flags, world::Host& host,
+                            const saves::SaveData* saved) {
   LoadResult result;
   auto world = world::LoadWorld(root);
   if (!world.state) {
@@ -97,7 +109,18 @@ Game::LoadResult Game::Load(const std::filesystem::path& root, world::ControlFla
   game->state_ = std::move(*world.state);
   game->showTipsAtStart_ = world.showTipsAtStart;
   game->language_ = std::make_unique<Language>(std::move(*lexicon.lexicon), game->state_.commandRules, game->root_);
-  if (text::EqualsIgnoringCase(flags.lblHidden, world::kHiddenLoading)) {
+  if (saved != nullptr) {
+    flags.lblHidden.clear();
+    result.saveError = saves::ApplySaveData(game->state_, *saved, "the saved game");
+    // After a load the quick save holds the loaded game; it is storage only, so a failure
+    // here stops nothing.
+    if (!result.saveError) {
+      try {
+        saves::WriteQuickSave(root, game->state_);
+      } catch (const world::CriticalError&) {
+      }
+    }
+  } else if (text::EqualsIgnoringCase(flags.lblHidden, world::kHiddenLoading)) {
     flags.lblHidden.clear();
     result.saveError = saves::ReadQuickSave(root, game->state_);
   }
@@ -112,7 +135,7 @@ void Game::RunTurn(std::string_view typedText) {
   Language& lang = *language_;
   language::ParserState& parser = lang.parser;
   language::LanguageContext context{state_, lang.lexicon, parser, host_, &lang.ruleIndex};
-  const std::string typed(typedText);
+  const std::string typed = CleanTypedLine(typedText);
   // A turn that records nothing (an empty line, the silent refresh) is no step of its own.
   TurnSnapshot before = TakeSnapshot(state_);
   recorded_ = false;
@@ -217,6 +240,14 @@ void Game::ReloadNotesIfChanged() {
   if (!flags_.chkNotes) return;
   flags_.chkNotes = false;
   saves::ReloadNotes(root_, state_);
+}
+
+void Game::TakeNotes(const std::vector<std::string>& notes) {
+  for (size_t room = 0; room < state_.rooms.size(); ++room) state_.rooms[room].note = room < notes.size() ? notes[room] : std::string();
+  if (!flags_.chkNotes) return;
+  flags_.chkNotes = false;
+  std::error_code ignored;
+  std::filesystem::remove(text::ResolvePath(root_, saves::kNotesFile), ignored);
 }
 
 std::vector<std::string> Game::TranscriptLines() const { return world::BuildTranscriptLines(state_.history); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "play/command_log.h"
+#include "saves/save_file.h"
 #include "world/game_state.h"
 #include "world/host.h"
 #include "world/load_error.h"
@@ -32,6 +33,10 @@ class Game {
   // (clearing the flag), runs the after-turn step once, describes the room and chooses its
   // picture. `root` is the working folder that holds the game folder "Orlimond".
   static LoadResult Load(const std::filesystem::path& root, world::ControlFlags& flags, world::Host& host);
+  // The same, with a saved game read from a slot put over the starting state in place of the
+  // quick save; a save that does not fit the world is refused as saveError.
+  static LoadResult Load(const std::filesystem::path& root, world::ControlFlags& flags, world::Host& host,
+                         const saves::SaveData& saved);
 
   ~Game();
   Game(const Game&) = delete;
@@ -55,6 +60,9 @@ class Game {
 
   // Reads the notes the map left in the notes file when flags.chkNotes is set.
   void ReloadNotesIfChanged();
+  // Takes the map's notes (encoded, room numbers 0 … R) straight from memory: chkNotes is
+  // cleared and the notes file, which would say the same, is removed.
+  void TakeNotes(const std::vector<std::string>& notes);
 
   const world::GameState& state() const { return state_; }
   world::GameState& state() { return state_; }
@@ -66,6 +74,8 @@ class Game {
 
  private:
   Game(std::filesystem::path root, world::ControlFlags& flags, world::Host& host);
+  static LoadResult Load(const std::filesystem::path& root, world::ControlFlags& flags, world::Host& host,
+                         const saves::SaveData* saved);
   struct Language;  // the lexicon, the parser's values and the built-in commands
 
   void AfterTurn();

@@ -27,6 +27,13 @@ MapSession::OpenResult MapSession::Open(const std::filesystem::path& root) {
   return result;
 }
 
+MapSession MapSession::OfGame(const std::filesystem::path& root, const world::GameState& game) {
+  std::vector<std::string> roomLines;
+  roomLines.reserve(game.rooms.size());
+  for (int room = 1; room <= game.RoomCount(); ++room) roomLines.push_back(game.RoomLine(room));
+  return MapSession(root, CaptureSaveData(game), std::move(roomLines));
+}
+
 MapSession::MapSession(std::filesystem::path root, SaveData save, std::vector<std::string> roomLines)
     : root_(std::move(root)), save_(std::move(save)), roomLines_(std::move(roomLines)) {}
 

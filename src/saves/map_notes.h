@@ -30,6 +30,9 @@ class MapSession {
 
   // Reads the quick save and rooms.dat (plain or scrambled) under the working folder.
   static OpenResult Open(const std::filesystem::path& root);
+  // The map of a game in memory: its saved values and its world's room lines. Throws
+  // CriticalError when the current room has no room line.
+  static MapSession OfGame(const std::filesystem::path& root, const world::GameState& game);
   MapSession(std::filesystem::path root, SaveData save, std::vector<std::string> roomLines);
 
   const SaveData& save() const { return save_; }
@@ -51,6 +54,8 @@ class MapSession {
   // The notes box's text changed.
   void NotesChanged();
   bool dirty() const { return dirty_; }
+  // The encoded notes of room numbers 0 … R, edits included.
+  const std::vector<std::string>& notes() const { return save_.notes; }
   bool changed() const { return changed_; }
 
   // The notes box lost the focus: when its text changed, it becomes the shown room's note and

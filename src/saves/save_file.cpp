@@ -189,7 +189,8 @@ SaveParseResult ReadSaveFile(const std::filesystem::path& root, std::string_view
   return ParseSaveFile(*lines, relativePath);
 }
 
-std::optional<world::LoadError> ApplySaveData(world::GameState& state, const SaveData& data, std::string_view fileName) {
+std::optional<world::LoadError> CheckSaveFits(const world::GameState& state, const SaveData& data,
+                                              std::string_view fileName) {
   const int itemCount = static_cast<int>(data.items.size());
   const int roomCount = static_cast<int>(data.visits.size()) - 1;
   if (itemCount > state.ItemCount()) {
@@ -206,6 +207,13 @@ std::optional<world::LoadError> ApplySaveData(world::GameState& state, const Sav
     return world::LoadError{std::string(fileName), 3,
                      "the current room " + std::to_string(data.currentRoom) + " is no room of the world"};
   }
+  return std::nullopt;
+}
+
+std::optional<world::LoadError> ApplySaveData(world::GameState& state, const SaveData& data, std::string_view fileName) {
+  if (auto refused = CheckSaveFits(state, data, fileName)) return refused;
+  const int itemCount = static_cast<int>(data.items.size());
+  const int roomCount = static_cast<int>(data.visits.size()) - 1;
   state.score = data.score;
   state.currentRoom = data.currentRoom;
   state.turns = data.turns;
@@ -232,12 +240,40 @@ std::optional<world::LoadError> ReadQuickSave(const std::filesystem::path& root,
   return ApplySaveData(state, *parsed.data, kQuickSaveFile);
 }
 
+std::string SlotLabelOf(const SaveData& data) { return data.roomName + " (" + text::SignedNumber(data.score) + "%)"; }
+
 std::string ReadSlotLabel(const std::filesystem::path& root, std::string_view relativePath) {
   auto lines = text::ReadLines(PathOf(root, relativePath));
   if (!lines || lines->empty() || (*lines)[0] == kEmptySlot) return kEmptySlot;
   auto parsed = ParseSaveFile(*lines, relativePath);
-  if (!parsed.data) return kEmptySlot;
-  return parsed.data->roomName + " (" + text::SignedNumber(parsed.data->score) + "%)";
+  if (!parsed.data) return kDamagedSlot;
+  return SlotLabelOf(*parsed.data);
+}
+
+SlotContent ReadSlot(const std::filesystem::path& root, int slot, const world::GameState& game) {
+  SlotContent content;
+  content.label = kEmptySlot;
+  const std::string file = SlotFileName(slot);
+  auto lines = text::ReadLines(PathOf(root, file));
+  if (!lines || lines->empty() || (*lines)[0] == kEmptySlot) return content;
+  content.kind = SlotContent::Kind::Damaged;
+  content.label = kDamagedSlot;
+  auto parsed = ParseSaveFile(*lines, file);
+  if (!parsed.data) {
+    content.problem = parsed.error;
+  } else if (auto refused = CheckSaveFits(game, *parsed.data, file)) {
+    content.problem = std::move(refused);
+  } else {
+    content.kind = SlotContent::Kind::Game;
+    content.label = SlotLabelOf(*parsed.data);
+    content.data = std::move(parsed.data);
+  }
+  return content;
+}
+
+bool WriteSlot(const std::filesystem::path& root, int slot, const world::GameState& game) {
+  const auto lines = ComposeSaveFile(CaptureSaveData(game));
+  return text::WriteFileAtomically(PathOf(root, SlotFileName(slot)), text::JoinLines(lines));
 }
 
 bool CopySaveFile(const std::filesystem::path& root, std::string_view from, std::string_view to) {

@@ -16,6 +16,9 @@ namespace orlimond::saves {
 inline constexpr const char* kQuickSaveFile = "Orlimond/data/quicksave.dat";
 inline constexpr const char* kNotesFile = "Orlimond/data/quicksavenotes.dat";
 inline constexpr const char* kEmptySlot = "<empty>";
+// The label of a slot whose file cannot be read as a game of this world: it may still be
+// recovered, so it is never shown as empty.
+inline constexpr const char* kDamagedSlot = "<damaged>";
 inline constexpr int kSlotCount = 4;
 
 // "Orlimond/saved/saved1.sav" … "saved4.sav".
@@ -50,6 +53,11 @@ struct SaveParseResult {
 SaveParseResult ParseSaveFile(const std::vector<std::string>& lines, std::string_view fileName);
 SaveParseResult ReadSaveFile(const std::filesystem::path& root, std::string_view relativePath);
 
+// Why the saved values cannot be put over a game of this world (more items or rooms than the
+// world has, or a current room that is no room of it), or nothing when they can.
+std::optional<world::LoadError> CheckSaveFits(const world::GameState& state, const SaveData& data,
+                                              std::string_view fileName);
+
 // Puts the saved values over a state whose world lines and starting values are set. Refuses,
 // changing nothing, when the save holds more items or rooms than the world or a current room
 // that is no room of it.
@@ -59,17 +67,31 @@ std::optional<world::LoadError> ApplySaveData(world::GameState& state, const Sav
 // Writes the quick save from the game; the old file stays until the new one is complete.
 bool WriteQuickSave(const std::filesystem::path& root, const world::GameState& state);
 
-// What the player is told when the quick save cannot be written: the window that would read
-// it does not open, and the game goes on.
-inline constexpr const char* kQuickSaveFailed =
-    "The game could not be saved: the file Orlimond/data/quicksave.dat could not be written (is the game "
-    "folder read-only, or the disk full?). The saved games are as they were; the game goes on.";
-
 // Reads the quick save over the game; on any problem the state is left as it was.
 std::optional<world::LoadError> ReadQuickSave(const std::filesystem::path& root, world::GameState& state);
 
-// "<empty>" for an empty, missing or damaged slot; otherwise "Room ( 35%)".
+// "<empty>" for an empty or missing slot, "<damaged>" for one that is no complete save file;
+// otherwise "Room ( 35%)".
 std::string ReadSlotLabel(const std::filesystem::path& root, std::string_view relativePath);
+
+// A save slot as read for a game of a world.
+struct SlotContent {
+  enum class Kind { Empty, Game, Damaged };
+  Kind kind = Kind::Empty;
+  std::string label;                // "<empty>", "<damaged>" or "Room ( 35%)"
+  std::optional<SaveData> data;     // the saved game, when it fits the world
+  std::optional<world::LoadError> problem;  // why a damaged slot cannot be loaded
+};
+
+// Reads slot 1 … 4 and checks it against the world of `game`.
+SlotContent ReadSlot(const std::filesystem::path& root, int slot, const world::GameState& game);
+
+// The label of saved values: "Room ( 35%)".
+std::string SlotLabelOf(const SaveData& data);
+
+// Writes the game in memory into slot 1 … 4; the old file stays until the new one is complete.
+// Throws CriticalError when the current room has no room line.
+bool WriteSlot(const std::filesystem::path& root, int slot, const world::GameState& game);
 
 // Copies a save file line by line through its "!end". A source that is not a complete save
 // file is refused and the target is left as it was.

@@ -2,13 +2,21 @@
 
 namespace orlimond::saves {
 
-SaveLoadSlots::SaveLoadSlots(std::filesystem::path root, Mode mode) : root_(std::move(root)), mode_(mode) {
-  for (int slot = 1; slot <= kSlotCount; ++slot) labels_[static_cast<size_t>(slot - 1)] = ReadSlotLabel(root_, SlotFileName(slot));
+SaveLoadSlots::SaveLoadSlots(std::filesystem::path root, Mode mode, const world::GameState& game)
+    : root_(std::move(root)), mode_(mode), game_(game) {
+  for (int slot = 1; slot <= kSlotCount; ++slot) slots_[static_cast<size_t>(slot - 1)] = ReadSlot(root_, slot, game_);
+}
+
+std::string SaveLoadSlots::WhyNotLoadable(int slot) const {
+  const SlotContent& content = Slot(slot);
+  if (content.kind == SlotContent::Kind::Game) return {};
+  return "The saved game in slot " + std::to_string(slot) + " could not be loaded: " +
+         (content.problem ? content.problem->Message() : std::string("the slot is empty."));
 }
 
 bool SaveLoadSlots::CanChoose(int slot) const {
   if (slot < 1 || slot > kSlotCount || done_) return false;
-  return mode_ == Mode::Save || !IsEmpty(slot);
+  return mode_ == Mode::Save || HoldsGame(slot);
 }
 
 bool SaveLoadSlots::Choose(int slot) {
@@ -35,17 +43,34 @@ void SaveLoadSlots::FocusTab() {
 
 SaveLoadSlots::Outcome SaveLoadSlots::Act() {
   if (!actionEnabled_ || chosen_ == 0) return Outcome::Refused;
-  const std::string slotFile = SlotFileName(chosen_);
-  if (mode_ == Mode::Save) {
-    if (!CopySaveFile(root_, kQuickSaveFile, slotFile)) return Outcome::Failed;
-    labels_[static_cast<size_t>(chosen_ - 1)] = ReadSlotLabel(root_, slotFile);
-  } else if (!CopySaveFile(root_, slotFile, kQuickSaveFile)) {
-    return Outcome::Failed;
-  }
+  problem_.clear();
+  if (!(mode_ == Mode::Save ? Save() : Load())) return Outcome::Failed;
   actionEnabled_ = false;
   done_ = true;
   chosen_ = 0;
   return Outcome::Done;
+}
+
+bool SaveLoadSlots::Save() {
+  if (!WriteSlot(root_, chosen_, game_)) {
+    problem_ = "The game could not be saved: the file " + SlotFileName(chosen_) +
+               " could not be written (is the game folder read-only, or the disk full?).";
+    return false;
+  }
+  slots_[static_cast<size_t>(chosen_ - 1)] = ReadSlot(root_, chosen_, game_);
+  return true;
+}
+
+bool SaveLoadSlots::Load() {
+  // The slot is read again: it may have changed since the window opened.
+  SlotContent content = ReadSlot(root_, chosen_, game_);
+  if (!content.data) {
+    slots_[static_cast<size_t>(chosen_ - 1)] = std::move(content);
+    problem_ = WhyNotLoadable(chosen_);
+    return false;
+  }
+  loaded_ = std::move(content.data);
+  return true;
 }
 
 }  // namespace orlimond::saves

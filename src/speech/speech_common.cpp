@@ -2,6 +2,7 @@
 
 #include "speech/speech.h"
 #include "text/text_file.h"
+#include "text/user_folders.h"
 
 namespace orlimond::speech {
 namespace {
@@ -32,16 +33,8 @@ std::string WavFile(const Pcm& pcm) {
 }
 
 std::filesystem::path PaceFile() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  std::filesystem::path folder;
-  if (config && *config) {
-    folder = config;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    folder = std::filesystem::path(home) / ".config";
-  } else {
-    return {};
-  }
-  return folder / "orlimond" / "read-aloud.txt";
+  const std::filesystem::path folder = text::ConfigFolder();
+  return folder.empty() ? folder : folder / "orlimond" / "read-aloud.txt";
 }
 
 Pace LoadPace() {

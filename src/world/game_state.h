@@ -42,6 +42,7 @@ struct RoomRecord {
 struct HistoryEntry {
   std::string command;
   std::string reply;
+  bool operator==(const HistoryEntry&) const = default;
 };
 
 enum class PictureBank { Room, Alternative, Dark };

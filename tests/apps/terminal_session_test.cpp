@@ -129,6 +129,52 @@ TEST_F(TerminalSessionTest, SlotsOutsideOneToFourGetAMessageAndAnotherTry) {
   EXPECT_EQ(status_, 0);
 }
 
+// A slot is read into memory and checked against the world first: one the world refuses is
+// listed as damaged, and loading it leaves the game in progress and the quick save as they were.
+TEST_F(TerminalSessionTest, ASlotTheWorldRefusesLeavesTheGameInProgress) {
+  Piped({"save", "3", "quit", "yes"});
+  auto slot = text::ReadLines(folder_.Path("Orlimond/saved/saved3.sav"));
+  ASSERT_TRUE(slot && slot->size() > 3);
+  (*slot)[2] = " 9 ";  // a current room the world does not have
+  folder_.WriteBytes("Orlimond/saved/saved3.sav", text::JoinLines(*slot));
+  const std::string output = Piped({"n", "load", "3", "look", "quit", "yes"}, "COLUMNS=200");
+  EXPECT_NE(output.find("  3: <damaged>"), std::string::npos) << output;
+  EXPECT_NE(output.find("could not be loaded: Orlimond/saved/saved3.sav"), std::string::npos) << output;
+  EXPECT_EQ(output.find("The game is loaded."), std::string::npos);
+  const size_t look = output.rfind("Garden");
+  EXPECT_NE(look, std::string::npos) << "the game goes on in the garden: " << output;
+  EXPECT_GT(look, output.find("could not be loaded"));
+  // The quick save holds the game in progress (written as the load window opened), not the refused one.
+  const auto quickSave = text::ReadLines(folder_.Path("Orlimond/data/quicksave.dat"));
+  ASSERT_TRUE(quickSave && quickSave->size() > 3);
+  EXPECT_EQ((*quickSave)[2], " 2 ");
+}
+
+// Text from a file or from the player is shown, never obeyed by the terminal.
+TEST_F(TerminalSessionTest, ControlCharactersFromFilesAndPlayersReachNoTerminal) {
+  Piped({"save", "2", "quit", "yes"});
+  auto slot = text::ReadLines(folder_.Path("Orlimond/saved/saved2.sav"));
+  ASSERT_TRUE(slot && !slot->empty());
+  (*slot)[0] = std::string("\x1b]0;owned\x07\x1b[2J\x9b" "31m") + std::string(1, '\0') + "Hall";
+  folder_.WriteBytes("Orlimond/saved/saved2.sav", text::JoinLines(*slot));
+
+  const std::string output = Piped({"load", "", "?\x1b[2Jlamp", "x \x1b]0;t\x07 lamp", "quit", "yes"}, "COLUMNS=200");
+  for (const char control : {'\x1b', '\x07', '\0'}) {
+    EXPECT_EQ(output.find(control), std::string::npos) << static_cast<int>(control) << ": " << output;
+  }
+  EXPECT_EQ(output.find("\xC2\x9B"), std::string::npos);
+  EXPECT_NE(output.find("Hall ( 0%)"), std::string::npos) << output;
+}
+
+// Input without line ends (a file of zeros, say) is read in bounded pieces.
+TEST_F(TerminalSessionTest, AnOverlongLineIsCutWithAWord) {
+  const std::string output = Piped({std::string(200000, 'x'), "take lamp", "quit", "yes"}, "COLUMNS=200");
+  EXPECT_NE(output.find("(That line was too long: only its first 500 characters were read.)"), std::string::npos);
+  EXPECT_NE(output.find("Okay, I take the lamp."), std::string::npos) << output.substr(0, 2000);
+  const std::string log = Log();
+  EXPECT_EQ(log.find(std::string(501, 'x')), std::string::npos);
+}
+
 TEST_F(TerminalSessionTest, VictoryShowsTheScoreAndTurnsBeforeTheCode) {
   const std::string output = Piped({"take lamp", "n", "open the door", "type 1234", "n"});
   const size_t score = output.find("Your final score is 50 out of 100, in 4 turns.");

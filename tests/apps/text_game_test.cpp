@@ -233,14 +233,17 @@ TEST_F(TextGameTest, WindowsAreListedAndTheQuickSaveWritten) {
   EXPECT_TRUE(std::filesystem::exists(folder_.Path("Orlimond/data/quicksave.dat")));
 }
 
-TEST_F(TextGameTest, AQuickSaveThatCannotBeWrittenLeavesTheSlotsAlone) {
+// The windows work on the game in memory: a quick save that cannot be written keeps none shut
+// and changes no slot.
+TEST_F(TextGameTest, AQuickSaveThatCannotBeWrittenKeepsNoWindowShut) {
   std::filesystem::create_directories(folder_.Path("Orlimond/data/quicksave.dat"));
   const std::string slot = folder_.ReadBytes("Orlimond/saved/saved1.sav");
-  const Session session = Run({"save", "map"});
-  ASSERT_EQ(session.states.size(), 3u) << session.errors;
-  for (size_t i = 1; i < 3; ++i) {
-    EXPECT_EQ(session.states[i]["windows"], json::array());
-    EXPECT_NE(Reply(session.states[i]).find("The game could not be saved"), std::string::npos);
+  const Session session = Run({"save", "map", "load"});
+  ASSERT_EQ(session.states.size(), 4u) << session.errors;
+  const char* expected[] = {"save", "map", "load"};
+  for (size_t i = 1; i < 4; ++i) {
+    EXPECT_EQ(session.states[i]["windows"], json::array({expected[i - 1]}));
+    EXPECT_EQ(Reply(session.states[i]), "  ");
   }
   EXPECT_EQ(folder_.ReadBytes("Orlimond/saved/saved1.sav"), slot);
 }

@@ -11,6 +11,8 @@
 #include <QTextEdit>
 
 #include "desktop_fixture.h"
+#include "load_save_window.h"
+#include "saves/save_file.h"
 #include "text/text_file.h"
 
 using orlimond::desktop::GameScreen;
@@ -208,7 +210,9 @@ class GameScreenTest : public QObject {
     QCOMPARE(game.game().state().turns, 1);
   }
 
-  void aQuickSaveThatCannotBeWrittenStopsTheHandOver_data() {
+  // The windows work on the game in memory: a quick save that cannot be written keeps none
+  // shut, and a save into a slot still holds the game.
+  void aQuickSaveThatCannotBeWrittenKeepsNoWindowShut_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("save image") << "imgSave";
     QTest::newRow("F9") << "F9";
@@ -216,14 +220,13 @@ class GameScreenTest : public QObject {
     QTest::newRow("typed save") << "save";
   }
 
-  void aQuickSaveThatCannotBeWrittenStopsTheHandOver() {
+  void aQuickSaveThatCannotBeWrittenKeepsNoWindowShut() {
     QFETCH(QString, how);
     DesktopFixture fixture;
     GameScreen& game = fixture.StartNewGame();
     fixture.Type(QStringLiteral("take lamp"));
     // A folder where the quick save belongs: the file cannot be written.
     std::filesystem::create_directories(fixture.folder().Path("Orlimond/data/quicksave.dat"));
-    const std::string slot = fixture.folder().ReadBytes("Orlimond/saved/saved1.sav");
     if (how == QStringLiteral("imgSave")) {
       QTest::mouseClick(Find(&game, how), Qt::LeftButton);
     } else if (how.startsWith(QLatin1Char('F'))) {
@@ -231,13 +234,15 @@ class GameScreenTest : public QObject {
     } else {
       fixture.Type(how);
     }
-    QVERIFY(!fixture.shell().dialog());
-    QVERIFY(game.isEnabled());
-    const QString told = how == QStringLiteral("save") ? Box(game, 1) : fixture.fatal;
-    QVERIFY2(told.startsWith(QStringLiteral("The game could not be saved")), qPrintable(told));
-    QCOMPARE(fixture.folder().ReadBytes("Orlimond/saved/saved1.sav"), slot);
-    fixture.Type(QStringLiteral("drop lamp"));  // the game goes on
-    QCOMPARE(Box(game, 0), QStringLiteral("drop lamp"));
+    QVERIFY(fixture.shell().dialog());
+    QVERIFY(fixture.fatal.isEmpty());
+    if (auto* save = qobject_cast<orlimond::desktop::LoadSaveWindow*>(fixture.shell().dialog())) {
+      save->ChooseSlot(1);
+      save->Act();
+      QCOMPARE(save->modeText(), QStringLiteral("Game Saved Successfully!"));
+      const auto lines = orlimond::saves::ComposeSaveFile(orlimond::saves::CaptureSaveData(game.game().state()));
+      QCOMPARE(fixture.folder().ReadBytes("Orlimond/saved/saved1.sav"), orlimond::text::JoinLines(lines));
+    }
   }
 
   void aDisabledScreenKeepsThePictureInColour() {

@@ -143,14 +143,14 @@ class WindowsTest : public QObject {
     QCOMPARE(fixture.shell().game()->game().state().currentRoom, 2);
   }
 
-  void emptySlotsCannotBeChosenInLoadMode() {
+  void emptyAndDamagedSlotsCannotBeChosenInLoadMode() {
     DesktopFixture fixture;
     fixture.folder().Write(orlimond::saves::SlotFileName(3), {"Hall", " 10 "});  // damaged
     fixture.StartNewGame();
     Key(fixture.CommandBox(), Qt::Key_F10);
     auto* load = qobject_cast<LoadSaveWindow*>(fixture.Window(QStringLiteral("frmLoadSave")));
     QVERIFY(load);
-    QCOMPARE(LabelText(load, QStringLiteral("lblSlot3")), QStringLiteral("<empty>"));
+    QCOMPARE(LabelText(load, QStringLiteral("lblSlot3")), QStringLiteral("<damaged>"));
     Click(load, QStringLiteral("lblSlot1"));
     Click(load, QStringLiteral("lbl3"));
     Key(load, Qt::Key_2);

@@ -205,15 +205,12 @@ TEST_F(BuiltInTest, WindowsOpenInOrderAndWriteTheQuickSave) {
   EXPECT_TRUE(std::filesystem::exists(folder_.Path(saves::kQuickSaveFile)));
 }
 
-TEST_F(BuiltInTest, AQuickSaveThatCannotBeWrittenOpensNoWindowAndSaysWhy) {
+// The windows work on the game in memory, so a read-only or full game folder keeps none shut.
+TEST_F(BuiltInTest, AQuickSaveThatCannotBeWrittenKeepsNoWindowShut) {
   // A folder where the quick save belongs cannot be replaced by a file.
   std::filesystem::create_directories(folder_.Path(saves::kQuickSaveFile));
-  for (const char* key : {"804", "803", "807"}) {
-    EXPECT_EQ(Run(Key(key)), saves::kQuickSaveFailed) << key;
-  }
-  EXPECT_TRUE(host_.windows.empty());
-  EXPECT_EQ(Run(Key("806")), " ");  // quitting needs no quick save
-  EXPECT_EQ(host_.windows, (std::vector<std::string>{"quit"}));
+  for (const char* key : {"804", "803", "807", "806"}) EXPECT_EQ(Run(Key(key)), " ") << key;
+  EXPECT_EQ(host_.windows, (std::vector<std::string>{"save", "load", "map", "quit"}));
 }
 
 TEST_F(BuiltInTest, CarryCheckWarnsOnceThenDrops) {

@@ -9,6 +9,8 @@
 #include <iostream>
 
 #include "play/game.h"
+#include "play/typed_line.h"
+#include "saves/save_file.h"
 #include "support/game_folder.h"
 #include "text/text_file.h"
 
@@ -64,6 +66,35 @@ TEST_F(TurnTest, ALexiconWhoseSentencesNeverEndStopsTheLineWithAReply) {
   const int turnsBefore = state.turns;
   game->RunTurn("look");
   EXPECT_EQ(state.turns, turnsBefore + 1);
+}
+
+
+// A typed line goes whole into the saved history and the log: no character of it may end a
+// line there, and no line may grow without a bound.
+TEST_F(TurnTest, WhatIsTypedNeverBreaksTheSavedHistoryOrTheLog) {
+  using namespace std::string_literals;
+  const std::string lines[] = {"look\rnorth"s, "take\r\nlamp"s, "inventory\nlook"s, "look\0around"s,
+                               "\x1b]0;title\x07look"s, "look"s + std::string(5000, 'a')};
+  auto game = NewGame();
+  ASSERT_TRUE(game);
+  for (int round = 0; round < 4; ++round) {
+    for (const std::string& line : lines) game->RunTurn(line);
+  }
+  for (const auto& entry : game->state().history) {
+    for (char c : entry.command + entry.reply) EXPECT_FALSE(c == '\r' || c == '\0' || c == '\x1b') << entry.command;
+  }
+  ASSERT_TRUE(game->WriteQuickSave());
+  const auto saved = saves::ReadSaveFile(folder_.root(), saves::kQuickSaveFile);
+  ASSERT_TRUE(saved.data) << saved.error.Message();
+  EXPECT_EQ(saved.data->history, game->state().history);
+
+  const auto log = text::ReadLines(folder_.Path("Orlimond/data/log.txt"));
+  ASSERT_TRUE(log);
+  for (const std::string& line : *log) {
+    if (line.rfind("-----------", 0) != 0) {
+      EXPECT_LE(line.size(), kMaxTypedLength) << line.substr(0, 40);
+    }
+  }
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(SaveFileTest, SlotLabels) {
   EXPECT_EQ(ReadSlotLabel(folder_.root(), SlotFileName(1)), "Cave ( 35%)");
   EXPECT_EQ(ReadSlotLabel(folder_.root(), SlotFileName(2)), "Hall ( 0%)");
   EXPECT_EQ(ReadSlotLabel(folder_.root(), SlotFileName(3)), "<empty>");
-  EXPECT_EQ(ReadSlotLabel(folder_.root(), SlotFileName(4)), "<empty>");
+  EXPECT_EQ(ReadSlotLabel(folder_.root(), SlotFileName(4)), "<damaged>");
   std::filesystem::remove(folder_.Path(SlotFileName(4)));
   EXPECT_EQ(ReadSlotLabel(folder_.root(), SlotFileName(4)), "<empty>");
 }

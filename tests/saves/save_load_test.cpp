@@ -18,7 +18,8 @@ using Focus = SaveLoadSlots::Focus;
 using Outcome = SaveLoadSlots::Outcome;
 using testing::GameFolder;
 
-// Slot 1 holds a game, slot 2 is marked empty, slot 3 is damaged and slot 4 is missing.
+// Slot 1 holds a game, slot 2 is marked empty, slot 3 is damaged and slot 4 is missing; the
+// game in memory stands in the hall at score 0.
 class SaveLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -26,26 +27,28 @@ class SaveLoadTest : public ::testing::Test {
                                                          "rm:02xxxxxCave./nme:Cave/exs:000100000000000000000000/shw:1/"});
     auto loaded = world::LoadWorld(folder_.root());
     ASSERT_TRUE(loaded.state) << loaded.error.Message();
-    world::GameState state = *loaded.state;
-    state.currentRoom = 2;
-    state.score = 35;
-    ASSERT_TRUE(WriteQuickSave(folder_.root(), state));
-    ASSERT_TRUE(CopySaveFile(folder_.root(), kQuickSaveFile, SlotFileName(1)));
+    game_ = *loaded.state;
+    world::GameState inCave = game_;
+    inCave.currentRoom = 2;
+    inCave.score = 35;
+    ASSERT_TRUE(WriteSlot(folder_.root(), 1, inCave));
     folder_.Write(SlotFileName(2), {"<empty>", " 0 "});
     folder_.Write(SlotFileName(3), {"Cave", " 35 "});
-    state.currentRoom = 1;
-    state.score = 0;
-    ASSERT_TRUE(WriteQuickSave(folder_.root(), state));
+    ASSERT_TRUE(WriteQuickSave(folder_.root(), game_));
   }
 
+  SaveLoadSlots Slots(Mode mode) const { return SaveLoadSlots(folder_.root(), mode, game_); }
+  std::string SavedBytes(const world::GameState& state) const { return text::JoinLines(ComposeSaveFile(CaptureSaveData(state))); }
+
   GameFolder folder_;
+  world::GameState game_;
 };
 
 TEST_F(SaveLoadTest, LabelsAndWhichSlotsCanBeChosen) {
-  const SaveLoadSlots load(folder_.root(), Mode::Load);
-  EXPECT_EQ(load.label(1), "Cave ( 35%)");
-  for (int slot = 2; slot <= 4; ++slot) EXPECT_EQ(load.label(slot), "<empty>") << slot;
-  const SaveLoadSlots save(folder_.root(), Mode::Save);
+  const SaveLoadSlots load = Slots(Mode::Load);
+  const char* labels[] = {"Cave ( 35%)", "<empty>", "<damaged>", "<empty>"};
+  for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(load.label(slot), labels[slot - 1]) << slot;
+  const SaveLoadSlots save = Slots(Mode::Save);
   for (int slot = 1; slot <= 4; ++slot) {
     EXPECT_EQ(load.CanChoose(slot), slot == 1) << slot;
     EXPECT_TRUE(save.CanChoose(slot)) << slot;
@@ -55,7 +58,7 @@ TEST_F(SaveLoadTest, LabelsAndWhichSlotsCanBeChosen) {
 }
 
 TEST_F(SaveLoadTest, FocusMovesOntoTheActionButtonOnlyWhileItIsEnabled) {
-  SaveLoadSlots slots(folder_.root(), Mode::Load);
+  SaveLoadSlots slots = Slots(Mode::Load);
   EXPECT_EQ(slots.focus(), Focus::Cancel);
   EXPECT_FALSE(slots.actionEnabled());
   slots.FocusLeft();
@@ -78,10 +81,9 @@ TEST_F(SaveLoadTest, FocusMovesOntoTheActionButtonOnlyWhileItIsEnabled) {
 }
 
 TEST_F(SaveLoadTest, SavingIntoAnySlotThenLoadingItBack) {
-  const std::string quickSave = folder_.ReadBytes(kQuickSaveFile);
   for (int slot = 2; slot <= 4; ++slot) {
     SCOPED_TRACE(slot);
-    SaveLoadSlots save(folder_.root(), Mode::Save);
+    SaveLoadSlots save = Slots(Mode::Save);
     ASSERT_TRUE(save.Choose(slot));
     EXPECT_EQ(save.Act(), Outcome::Done);
     EXPECT_EQ(save.label(slot), "Hall ( 0%)");
@@ -89,29 +91,74 @@ TEST_F(SaveLoadTest, SavingIntoAnySlotThenLoadingItBack) {
     EXPECT_FALSE(save.actionEnabled());
     EXPECT_FALSE(save.Choose(1));  // locked after success
     EXPECT_EQ(save.Act(), Outcome::Refused);
-    EXPECT_EQ(folder_.ReadBytes(SlotFileName(slot)), quickSave);
+    EXPECT_EQ(folder_.ReadBytes(SlotFileName(slot)), SavedBytes(game_));
   }
 
-  SaveLoadSlots load(folder_.root(), Mode::Load);
+  const std::string quickSave = folder_.ReadBytes(kQuickSaveFile);
+  SaveLoadSlots load = Slots(Mode::Load);
   ASSERT_TRUE(load.Choose(1));
   EXPECT_EQ(load.Act(), Outcome::Done);
-  EXPECT_EQ(folder_.ReadBytes(kQuickSaveFile), folder_.ReadBytes(SlotFileName(1)));
   ASSERT_TRUE(load.done());
+  ASSERT_TRUE(load.loaded());
+  EXPECT_EQ(text::JoinLines(ComposeSaveFile(*load.loaded())), folder_.ReadBytes(SlotFileName(1)));
+  EXPECT_EQ(folder_.ReadBytes(kQuickSaveFile), quickSave);  // a load reads the slot, nothing more
 }
 
-TEST_F(SaveLoadTest, AFailedCopyChangesNothing) {
-  SaveLoadSlots load(folder_.root(), Mode::Load);
+// Two games on one folder: each saves its own position, whatever the other wrote last.
+TEST_F(SaveLoadTest, ASlotHoldsTheGameInMemoryNotTheLatestQuickSave) {
+  world::GameState other = game_;
+  other.currentRoom = 2;
+  other.score = 70;
+  ASSERT_TRUE(WriteQuickSave(folder_.root(), other));
+  SaveLoadSlots save = Slots(Mode::Save);
+  ASSERT_TRUE(save.Choose(4));
+  ASSERT_EQ(save.Act(), Outcome::Done);
+  EXPECT_EQ(save.label(4), "Hall ( 0%)");
+  EXPECT_EQ(folder_.ReadBytes(SlotFileName(4)), SavedBytes(game_));
+}
+
+TEST_F(SaveLoadTest, ASlotThisWorldCannotLoadIsDamagedAndChangesNothing) {
+  struct Case {
+    const char* name;
+    int currentRoom;
+    int extraItems;
+  };
+  for (const Case& c : {Case{"no such room", 9, 0}, Case{"a negative room", -1, 0}, Case{"more items", 1, 1}}) {
+    SCOPED_TRACE(c.name);
+    world::GameState refused = game_;
+    refused.items.resize(refused.items.size() + static_cast<size_t>(c.extraItems));
+    SaveData data = CaptureSaveData(refused);
+    data.currentRoom = c.currentRoom;
+    folder_.WriteBytes(SlotFileName(4), text::JoinLines(ComposeSaveFile(data)));
+    const std::string quickSave = folder_.ReadBytes(kQuickSaveFile);
+
+    SaveLoadSlots load = Slots(Mode::Load);
+    EXPECT_EQ(load.label(4), "<damaged>");
+    EXPECT_FALSE(load.Choose(4));
+    EXPECT_NE(load.WhyNotLoadable(4).find("could not be loaded"), std::string::npos);
+    EXPECT_EQ(folder_.ReadBytes(kQuickSaveFile), quickSave);
+  }
+}
+
+TEST_F(SaveLoadTest, AFailedSaveOrLoadChangesNothing) {
+  SaveLoadSlots load = Slots(Mode::Load);
   ASSERT_TRUE(load.Choose(1));
   const std::string quickSave = folder_.ReadBytes(kQuickSaveFile);
   folder_.Write(SlotFileName(1), {"Cave", " 35 "});  // damaged after the window opened
   EXPECT_EQ(load.Act(), Outcome::Failed);
+  EXPECT_FALSE(load.problem().empty());
+  EXPECT_EQ(load.label(1), "<damaged>");
+  EXPECT_FALSE(load.loaded());
   EXPECT_EQ(folder_.ReadBytes(kQuickSaveFile), quickSave);
   EXPECT_FALSE(load.done());
 
-  std::filesystem::remove(folder_.Path(kQuickSaveFile));
-  SaveLoadSlots save(folder_.root(), Mode::Save);
+  // A folder where the slot belongs cannot be replaced by a file.
+  std::filesystem::remove(folder_.Path(SlotFileName(2)));
+  std::filesystem::create_directories(folder_.Path(SlotFileName(2)));
+  SaveLoadSlots save = Slots(Mode::Save);
   ASSERT_TRUE(save.Choose(2));
   EXPECT_EQ(save.Act(), Outcome::Failed);
+  EXPECT_NE(save.problem().find("could not be saved"), std::string::npos);
   EXPECT_EQ(save.label(2), "<empty>");
   EXPECT_TRUE(save.actionEnabled());
 }

@@ -12,6 +12,7 @@
 #include "text/paths.h"
 #include "text/printed_number.h"
 #include "text/text_file.h"
+#include "text/user_folders.h"
 
 namespace orlimond::text {
 namespace {
@@ -164,6 +165,20 @@ TEST_F(AtomicWrite, AFailedWriteLeavesTheOldFile) {
   ASSERT_TRUE(WriteFileAtomically(path, "old"));
   EXPECT_FALSE(WriteFileAtomically(root_ / "missing-folder" / "quicksave.dat", "new"));
   EXPECT_EQ(ReadFileBytes(path), "old");
+}
+
+// A relative value would put the player's settings under whatever folder the game started in.
+TEST(UserFolders, AnXdgVariableCountsOnlyWhenAbsolute) {
+  struct Case {
+    const char* value;
+    const char* home;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"/cfg", "/home/ed", "/cfg"}, Case{"cfg", "/home/ed", "/home/ed/.config"},
+                        Case{"./cfg", "/home/ed", "/home/ed/.config"}, Case{"", "/home/ed", "/home/ed/.config"},
+                        Case{nullptr, "/home/ed", "/home/ed/.config"}, Case{"cfg", nullptr, ""}, Case{nullptr, "", ""}}) {
+    EXPECT_EQ(XdgFolder(c.value, c.home, ".config"), std::filesystem::path(c.expected)) << (c.value ? c.value : "(unset)");
+  }
 }
 
 }  // namespace
