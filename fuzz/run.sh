@@ -5,11 +5,13 @@
 #   fuzz/run.sh BUILD_DIR SECONDS [TARGET...]
 #
 # BUILD_DIR is a build configured with -DORLIMOND_FUZZ=ON (clang; test.sh makes build/sanitize).
-# The targets are sentence, world, save, map, dictionary, lesson and settings (all by default).
+# The targets are sentence, world, save, map, dictionary, lesson, settings and typing (all by
+# default).
 # Each is seeded from the shipped game files (plain and scrambled) and the small seeds in
 # fuzz/seeds; its corpus grows in BUILD_DIR/fuzz/corpus/TARGET and what it finds (crash-*,
-# leak-*, timeout-*, oom-*) is kept in BUILD_DIR/fuzz/findings/TARGET. The exit status is 1
-# when anything was found.
+# leak-*, timeout-*, oom-*) is kept in BUILD_DIR/fuzz/findings/TARGET (ORLIMOND_FUZZ_DIR
+# names another folder for both, one that outlives the build). The exit status is 1 when
+# anything was found.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -lt 2 ]; then
@@ -20,7 +22,7 @@ build=$(cd "$1" && pwd)
 seconds=$2
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(sentence world save map dictionary lesson settings)
+[ ${#targets[@]} -gt 0 ] || targets=(sentence world save map dictionary lesson settings typing)
 
 game="$source_dir/game/Orlimond/data"
 fixture="$source_dir/tests/apps/fixtures/Orlimond/data"
@@ -85,6 +87,10 @@ make_seeds() {
       cp "$seeds_src"/dictionary/* "$dir/" ;;
     lesson)
       cp "$seeds_src"/lesson/* "$dir/" ;;
+    typing)
+      printf 'take lamp\rn\nx lamp\0 and drop it\n\x1b]0;t\x07look\nsave\nn\ns\n' > "$dir/controls"
+      printf 'take lamp and go north\nx it, drop it then s\n' > "$dir/plain"
+      printf 'vezmi lampu\n\xe8\xed\xf0 \xa7\xb0\n\r\r\r\n' > "$dir/code-page" ;;
     settings)
       seed "$dir" ini 0 "$game/ini.dat"
       seed "$dir" fixture-ini 0 "$fixture/ini.dat"
@@ -101,6 +107,7 @@ max_len() {
   case $1 in
     world | map) echo 24000 ;;
     sentence) echo 12000 ;;
+    typing) echo 4096 ;;
     *) echo 8192 ;;
   esac
 }
@@ -121,7 +128,7 @@ for target in "${targets[@]}"; do
     echo "$program is missing: build $build with -DORLIMOND_FUZZ=ON" >&2
     exit 2
   fi
-  fuzz_dir="$build/fuzz"
+  fuzz_dir="${ORLIMOND_FUZZ_DIR:-$build/fuzz}"
   seeds="$fuzz_dir/seeds/$target"
   corpus="$fuzz_dir/corpus/$target"
   findings="$fuzz_dir/findings/$target"
@@ -153,6 +160,6 @@ echo
 printf '%-11s %12s %10s %10s %9s\n' target executions "per s" "per cpu s" findings
 for line in "${report[@]}"; do echo "$line"; done
 if [ "$found_any" -ne 0 ]; then
-  echo "Findings are in $build/fuzz/findings; run a target on one to see it again."
+  echo "Findings are in ${ORLIMOND_FUZZ_DIR:-$build/fuzz}/findings; run a target on one to see it again."
   exit 1
 fi

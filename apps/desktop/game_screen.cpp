@@ -190,7 +190,7 @@ std::optional<std::string> GameScreen::Load(const saves::SaveData* saved) {
   Redraw();
   command_->setFocus();
   focusKeeper_->start(kFocusInterval);
-  OpenPendingWindows();
+  AfterOutcome(loaded.outcome);
   return std::nullopt;
 }
 
@@ -211,16 +211,16 @@ void GameScreen::EnterCommand() {
   focusKeeper_->start(kFocusIntervalAfterTurn);
   const QString line = command_->text();
   const std::string typed = ToGameText(line);
-  const int turns = game_->state().turns;
-  if (!Guarded([&] { game_->RunTurn(typed); })) return;
+  play::TurnOutcome outcome;
+  if (!Guarded([&] { outcome = game_->RunTurn(typed); })) return;
   if (!line.trimmed().isEmpty() && (typedLines_.empty() || typedLines_.back() != line)) {
     typedLines_.push_back(line);
     if (typedLines_.size() > kTypedLinesKept) typedLines_.pop_front();
   }
   recalled_ = typedLines_.size();
   command_->clear();
-  Redraw(game_->state().turns != turns);
-  OpenPendingWindows();
+  Redraw(outcome.recorded());
+  AfterOutcome(outcome);
 }
 
 void GameScreen::ClickInventory() {
@@ -248,16 +248,14 @@ bool GameScreen::RecallTypedLine(int key) {
 
 bool GameScreen::VictoryScreenShown() const { return text::EqualsIgnoringCase(store_.flags.lblOpWin, world::kEndScreen); }
 
-void GameScreen::OpenWindow(world::Window window) { pendingWindows_.push_back(window); }
-
 void GameScreen::StartVictoryTimer() {
   focusKeeper_->stop();
   endScreen_->start();
 }
 
-void GameScreen::OpenPendingWindows() {
-  const std::vector<world::Window> windows = std::exchange(pendingWindows_, {});
-  for (world::Window window : windows) HandOver(window, false);
+void GameScreen::AfterOutcome(const play::TurnOutcome& outcome) {
+  if (outcome.victory) StartVictoryTimer();
+  for (world::Window window : outcome.windows) HandOver(window, false);
 }
 
 // What the screen does before each window takes over: the menu, save, load and quit windows

@@ -52,7 +52,8 @@ class GameScreen : public Screen, public world::Host {
   // tmrAfterload: types "refresh" once the load window reports a loaded game.
   void StartAfterLoadTimer();
 
-  void OpenWindow(world::Window window) override;
+  // The windows of a turn come in its outcome (AfterOutcome).
+  void OpenWindow(world::Window) override {}
   void StartVictoryTimer() override;
   // The victory screen has opened once the shared flag names it.
   bool VictoryScreenShown() const override;
@@ -82,7 +83,8 @@ class GameScreen : public Screen, public world::Host {
   void ClickInventory();
   // The core has written the quick save itself for windows asked for by typed commands.
   void HandOver(world::Window window, bool writeQuickSave = true);
-  void OpenPendingWindows();
+  // Starts the victory timer and hands over to the windows that the turn or the load asked for.
+  void AfterOutcome(const play::TurnOutcome& outcome);
   // The transcript goes back to its top when its lines changed or a turn was recorded.
   void Redraw(bool turnRecorded = false);
   // Up and Down in the command box: the lines typed before.
@@ -98,7 +100,6 @@ class GameScreen : public Screen, public world::Host {
 
   ControlStore& store_;
   std::unique_ptr<play::Game> game_;
-  std::vector<world::Window> pendingWindows_;
   std::vector<std::string> lines_;
   std::optional<std::string> saveProblem_;
   QPoint rememberedMouse_;

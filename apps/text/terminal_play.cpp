@@ -15,7 +15,6 @@
 #include "line_input.h"
 #include "play/typed_line.h"
 #include "place_list.h"
-#include "room_watch.h"
 #include "saves/save_file.h"
 #include "saves/save_load.h"
 #include "play/screen_texts.h"
@@ -66,20 +65,23 @@ class TerminalGame {
     }
     if (loaded.saveError) std::cerr << "orlimond-text: " << ShownText(text::ToUtf8(loaded.saveError->Message())) << "\n";
     game_ = std::move(loaded.game);
+    loadOutcome_ = std::move(loaded.outcome);
     return true;
   }
 
   int RunJson() {
-    std::cout << StateJson(game_->state(), host_.windows, host_.victory) << std::endl;
+    std::cout << StateJson(game_->state(), loadOutcome_.windows, loadOutcome_.victory) << std::endl;
     std::string line;
-    while (!host_.victory && ReadPlainLine(line)) {
-      host_.Clear();
+    bool won = loadOutcome_.victory;
+    while (!won && ReadPlainLine(line)) {
+      play::TurnOutcome outcome;
       if (IsUndo(line)) {
         game_->UndoTurn();
       } else {
-        game_->RunTurn(line);
+        outcome = game_->RunTurn(line);
       }
-      std::cout << StateJson(game_->state(), host_.windows, host_.victory) << std::endl;
+      won = outcome.victory;
+      std::cout << StateJson(game_->state(), outcome.windows, outcome.victory) << std::endl;
     }
     return 0;
   }
@@ -123,36 +125,19 @@ class TerminalGame {
 
   // One typed line through the game; false when the game is over.
   bool RunTurn(const std::string& line) {
-    TakeSnapshot(game_->state(), before_);
-    const int turnsBefore = game_->state().turns;
-    const std::string lastReply = game_->state().history[0].reply;
-    host_.Clear();
-    game_->RunTurn(line);
-    ShowReplies(turnsBefore, lastReply);
-    if (host_.victory) {
+    const play::TurnOutcome outcome = game_->RunTurn(line);
+    ShowReplies(outcome);
+    if (outcome.victory) {
       ShowVictory();
       return false;
     }
     roomShown_ = false;
-    for (Window window : host_.windows) {
+    for (Window window : outcome.windows) {
       if (!OpenWindow(window)) return false;
     }
     if (roomShown_) return true;
-    TakeSnapshot(game_->state(), after_);
-    if (AsksForTheRoom(line, turnsBefore) || RoomChangedVisibly(before_, after_)) ShowDescription();
+    if (outcome.askedForRoom || outcome.roomChanged) ShowDescription();
     return true;
-  }
-
-  // Enter alone, or a sentence of the line that the game took as looking around ("l", "LOOK!").
-  bool AsksForTheRoom(const std::string& line, int turnsBefore) const {
-    if (Trimmed(line).empty()) return true;
-    const auto& state = game_->state();
-    const int fresh = std::min(state.turns - turnsBefore, world::kHistorySize);
-    for (int i = 0; i < fresh; ++i) {
-      const std::string command = text::ToLower(state.history[static_cast<size_t>(i)].command);
-      if (command == "l" || command == "look" || command == "look around") return true;
-    }
-    return false;
   }
 
   // Pages of the terminal game itself; true when the line asked for one.
@@ -175,14 +160,9 @@ class TerminalGame {
     roomShown_ = true;
   }
 
-  void ShowReplies(int turnsBefore, const std::string& lastReply) {
-    const auto& history = game_->state().history;
-    const int fresh = std::min(game_->state().turns - turnsBefore, world::kHistorySize);
-    for (int i = fresh - 1; i >= 0; --i) screen_->Print(history[static_cast<size_t>(i)].reply);
-    if (fresh <= 0 && history[0].reply != lastReply && !history[0].command.empty()) {
-      const std::string& now = history[0].reply;
-      screen_->Print(now.compare(0, lastReply.size(), lastReply) == 0 ? now.substr(lastReply.size()) : now);
-    }
+  void ShowReplies(const play::TurnOutcome& outcome) {
+    for (const auto& entry : outcome.replies) screen_->Print(entry.reply);
+    if (!outcome.addedToReply.empty()) screen_->Print(outcome.addedToReply);
   }
 
   // Returns false when the player leaves the game.
@@ -240,7 +220,6 @@ class TerminalGame {
     }
     game_ = std::move(loaded.game);
     screen_->PrintPlain("The game is loaded.");
-    host_.Clear();
     game_->RunTurn("refresh");
     ShowDescription();
   }
@@ -264,8 +243,7 @@ class TerminalGame {
   TextHost host_{flags_};
   std::unique_ptr<Game> game_;
   LearnerCommands learner_{options_.root, std::cout};
-  RoomSnapshot before_;
-  RoomSnapshot after_;
+  play::TurnOutcome loadOutcome_;  // what the load's after-turn step asked for
   bool roomShown_ = false;
 };
 

@@ -1,8 +1,6 @@
 #pragma once
-// The terminal game's host: it notes the windows a line asks for and the victory timer,
-// and the terminal game acts on them once the line has been processed.
-
-#include <vector>
+// The terminal game's host: the windows and the victory of a turn come in its outcome, so the
+// host only tells the rules whether the victory has been shown.
 
 #include "world/host.h"
 #include "world/control_flags.h"
@@ -14,18 +12,10 @@ class TextHost : public world::Host {
  public:
   explicit TextHost(const world::ControlFlags& flags) : flags_(flags) {}
 
-  void OpenWindow(world::Window window) override { windows.push_back(window); }
-  void StartVictoryTimer() override { victory = true; }
+  void OpenWindow(world::Window) override {}
+  void StartVictoryTimer() override {}
   // The victory has been shown once the shared flag names its screen.
   bool VictoryScreenShown() const override { return text::EqualsIgnoringCase(flags_.lblOpWin, world::kEndScreen); }
-
-  void Clear() {
-    windows.clear();
-    victory = false;
-  }
-
-  std::vector<world::Window> windows;
-  bool victory = false;
 
  private:
   const world::ControlFlags& flags_;

@@ -1,5 +1,6 @@
 #include "play/game.h"
 
+#include <algorithm>
 
 #include "play/built_in_commands.h"
 #include "play/czech_reply.h"
@@ -127,18 +128,20 @@ Game::LoadResult Game::Load(const std::filesystem::path& root, world::ControlFla
   game->AfterTurn();
   world::DescribeRoom(game->state_);
   world::ShowRoomPicture(game->state_);
+  result.outcome = std::move(game->outcome_);
+  game->outcome_ = {};
   result.game = std::move(game);
   return result;
 }
 
-void Game::RunTurn(std::string_view typedText) {
+TurnOutcome Game::RunTurn(std::string_view typedText) {
   Language& lang = *language_;
   language::ParserState& parser = lang.parser;
-  language::LanguageContext context{state_, lang.lexicon, parser, host_, &lang.ruleIndex};
+  language::LanguageContext context{state_, lang.lexicon, parser, outcomeHost_, &lang.ruleIndex};
   const std::string typed = CleanTypedLine(typedText);
   // A turn that records nothing (an empty line, the silent refresh) is no step of its own.
   TurnSnapshot before = TakeSnapshot(state_);
-  recorded_ = false;
+  BeginOutcome();
   AppendToLog(typed);
   parser.quotedText.clear();
   parser.commandWords = {};
@@ -190,16 +193,48 @@ void Game::RunTurn(std::string_view typedText) {
     if (!text::EqualsIgnoringCase(flags_.lblOpWin, world::kEndScreen)) world::DescribeRoom(state_);
     if (parser.pendingText.empty()) break;
   }
-  if (recorded_) undo_.Push(std::move(before));
+  if (recorded_ > 0) undo_.Push(std::move(before));
+  return FinishOutcome(typed);
 }
 
-void Game::ClickInventory() {
+TurnOutcome Game::ClickInventory() {
   undo_.Push(TakeSnapshot(state_));
+  BeginOutcome();
   const std::string reply = ListInventory(state_);
   RecordTurn("inventory", reply, false);
   AppendToLog("IVENTORY CLICK");
   AppendToLog(reply);
   AppendToLog("--------------------");
+  return FinishOutcome("inventory");
+}
+
+void Game::BeginOutcome() {
+  outcome_ = {};
+  recorded_ = 0;
+  start_.room = state_.currentRoom;
+  start_.score = state_.score;
+  start_.latestReply = state_.history[0].reply;
+  TakeRoomSnapshot(state_, roomBefore_);
+}
+
+TurnOutcome Game::FinishOutcome(std::string_view typed) {
+  const int fresh = std::min(recorded_, world::kHistorySize);
+  for (int i = fresh - 1; i >= 0; --i) outcome_.replies.push_back(state_.history[static_cast<size_t>(i)]);
+  const std::string& latest = state_.history[0].reply;
+  if (fresh == 0 && latest != start_.latestReply && !state_.history[0].command.empty()) {
+    const std::string& before = start_.latestReply;
+    outcome_.addedToReply = latest.compare(0, before.size(), before) == 0 ? latest.substr(before.size()) : latest;
+  }
+  outcome_.movedRoom = state_.currentRoom != start_.room;
+  TakeRoomSnapshot(state_, roomAfter_);
+  outcome_.roomChanged = RoomChangedVisibly(roomBefore_, roomAfter_);
+  outcome_.askedForRoom = typed.find_first_not_of(' ') == std::string_view::npos;
+  for (const world::HistoryEntry& entry : outcome_.replies) {
+    const std::string command = text::ToLower(entry.command);
+    if (command == "l" || command == "look" || command == "look around") outcome_.askedForRoom = true;
+  }
+  outcome_.scoreChange = state_.score - start_.score;
+  return std::move(outcome_);
 }
 
 void Game::RecordTurn(const std::string& echo, const std::string& reply, bool logReply) {
@@ -209,7 +244,7 @@ void Game::RecordTurn(const std::string& echo, const std::string& reply, bool lo
     command.replace(direct, 8, " \"" + language_->parser.quotedText + "\"");
   }
   state_.history[0] = {command, reply};
-  recorded_ = true;
+  ++recorded_;
   if (logReply) AppendToLog("-----------" + reply);
   state_.turns = world::Clamp16(static_cast<long>(state_.turns) + 1);
 }
@@ -219,7 +254,7 @@ void Game::AfterTurn() {
   state_.addedText.clear();
   language_->parser.repeatAfterTurn = false;
   CarryCheck(state_);
-  language::LanguageContext context{state_, language_->lexicon, language_->parser, host_, &language_->ruleIndex};
+  language::LanguageContext context{state_, language_->lexicon, language_->parser, outcomeHost_, &language_->ruleIndex};
   language::RunAutomaticRules(context);
 }
 

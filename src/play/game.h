@@ -15,6 +15,8 @@
 #include "world/game_state.h"
 #include "world/host.h"
 #include "world/load_error.h"
+#include "play/room_watch.h"
+#include "play/turn_outcome.h"
 #include "play/undo.h"
 #include "world/control_flags.h"
 
@@ -26,6 +28,7 @@ class Game {
     std::unique_ptr<Game> game;
     world::LoadError error;                     // why no game could be made
     std::optional<world::LoadError> saveError;  // the quick save could not be read: a new game began
+    TurnOutcome outcome;                        // the windows the load's after-turn step asked for
   };
 
   // The game screen's load sequence: reads every world file and the lexicon, sets the
@@ -42,11 +45,11 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  // The Enter button: runs every sentence of the typed line.
-  void RunTurn(std::string_view typedText);
+  // The Enter button: runs every sentence of the typed line and tells what the turn did.
+  TurnOutcome RunTurn(std::string_view typedText);
 
   // The inventory image: records "inventory" with the inventory reply, without rules.
-  void ClickInventory();
+  TurnOutcome ClickInventory();
 
   // Takes the last turn (a typed line or the inventory image) back: the state, the history
   // and the score as they were before it. False when there is nothing to take back; a new
@@ -78,6 +81,29 @@ class Game {
                          const saves::SaveData* saved);
   struct Language;  // the lexicon, the parser's values and the built-in commands
 
+  // The host the rules and built-in commands talk to: it notes the windows and the victory
+  // in the turn's outcome and asks the front end's host only whether the victory is shown.
+  class OutcomeHost : public world::Host {
+   public:
+    OutcomeHost(world::Host& frontEnd, TurnOutcome& outcome) : frontEnd_(frontEnd), outcome_(outcome) {}
+    void OpenWindow(world::Window window) override { outcome_.windows.push_back(window); }
+    void StartVictoryTimer() override { outcome_.victory = true; }
+    bool VictoryScreenShown() const override { return frontEnd_.VictoryScreenShown(); }
+
+   private:
+    world::Host& frontEnd_;
+    TurnOutcome& outcome_;
+  };
+
+  // What is compared before and after a turn to tell what it did.
+  struct TurnStart {
+    int room = 0;
+    int score = 0;
+    std::string latestReply;
+  };
+
+  void BeginOutcome();
+  TurnOutcome FinishOutcome(std::string_view typed);
   void AfterTurn();
   void RecordTurn(const std::string& echo, const std::string& reply, bool logReply);
   void AppendToLog(const std::string& line);
@@ -90,7 +116,12 @@ class Game {
   bool showTipsAtStart_ = false;
   std::unique_ptr<Language> language_;
   UndoHistory undo_;
-  bool recorded_ = false;  // the turn under way has recorded a line of the history
+  TurnOutcome outcome_;  // of the turn under way
+  OutcomeHost outcomeHost_{host_, outcome_};
+  TurnStart start_;
+  RoomSnapshot roomBefore_;
+  RoomSnapshot roomAfter_;
+  int recorded_ = 0;  // lines of the history the turn under way has recorded
 };
 
 }  // namespace orlimond::play

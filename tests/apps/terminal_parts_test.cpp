@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "place_list.h"
-#include "room_watch.h"
+#include "play/room_watch.h"
 #include "text/code_page.h"
 #include "wrapped_text.h"
 
@@ -73,12 +73,12 @@ class RoomStateTest : public ::testing::Test {
 
   bool Changed(const std::function<void(world::GameState&)>& turn) {
     world::GameState after = state;
-    RoomSnapshot first;
-    RoomSnapshot second;
-    TakeSnapshot(state, first);
+    play::RoomSnapshot first;
+    play::RoomSnapshot second;
+    play::TakeRoomSnapshot(state, first);
     turn(after);
-    TakeSnapshot(after, second);
-    return RoomChangedVisibly(first, second);
+    play::TakeRoomSnapshot(after, second);
+    return play::RoomChangedVisibly(first, second);
   }
 
   world::GameState state;  // items: 1 lamp, 2 statue (in the hall), 3 key (carried), 4 note (elsewhere)

@@ -9,7 +9,7 @@
 
 #include "world/game_state.h"
 
-namespace orlimond::apps {
+namespace orlimond::play {
 
 // The few values the room's description is made of, taken before and after a turn.
 struct RoomSnapshot {
@@ -25,8 +25,8 @@ struct RoomSnapshot {
 };
 
 // Fills `snapshot` from the state, reusing its lists.
-void TakeSnapshot(const world::GameState& state, RoomSnapshot& snapshot);
+void TakeRoomSnapshot(const world::GameState& state, RoomSnapshot& snapshot);
 
 bool RoomChangedVisibly(const RoomSnapshot& before, const RoomSnapshot& after);
 
-}  // namespace orlimond::apps
+}  // namespace orlimond::play

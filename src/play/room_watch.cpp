@@ -1,10 +1,10 @@
-#include "room_watch.h"
+#include "play/room_watch.h"
 
 #include <algorithm>
 #include <functional>
 #include <string_view>
 
-namespace orlimond::apps {
+namespace orlimond::play {
 namespace {
 
 bool Holds(const std::vector<int>& sortedItems, int item) {
@@ -21,7 +21,7 @@ bool SomethingCameOrWent(const std::vector<int>& from, const std::vector<int>& t
 
 }  // namespace
 
-void TakeSnapshot(const world::GameState& state, RoomSnapshot& snapshot) {
+void TakeRoomSnapshot(const world::GameState& state, RoomSnapshot& snapshot) {
   snapshot.room = state.currentRoom;
   snapshot.dark = state.dark;
   snapshot.altDescription = state.altDescription;
@@ -49,4 +49,4 @@ bool RoomChangedVisibly(const RoomSnapshot& before, const RoomSnapshot& after) {
          SomethingCameOrWent(after.roomItems, before.roomItems, before.heldItems);
 }
 
-}  // namespace orlimond::apps
+}  // namespace orlimond::play
