@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "world/engine_codes.h"
 #include "world/room_description.h"
 #include "world/tagged_line.h"
 #include "world/transcript.h"
@@ -91,15 +92,15 @@ void Score(GameState& state, std::string_view rule) {
 
 void ReturnCode(LanguageContext& context, std::string_view rule, RuleKind kind) {
   GameState& state = context.state;
-  state.returnCode = HasTagText(rule, "ret:") ? TagValue(rule, "ret:") : "1";
+  state.returnCode = HasTagText(rule, "ret:") ? TagValue(rule, "ret:") : std::string(world::kReturnPlain);
   const std::string& code = state.returnCode;
-  if (code == "2" && kind == RuleKind::Automatic) world::ShowRoomPicture(state);
-  if (code == "3") context.host.StartVictoryTimer();
-  if (code == "5") {
+  if (code == world::kReturnShowPicture && kind == RuleKind::Automatic) world::ShowRoomPicture(state);
+  if (code == world::kReturnVictory) context.host.StartVictoryTimer();
+  if (code == world::kReturnDark) {
     state.dark = true;
     state.picture = {world::PictureBank::Dark, 1};
   }
-  if (code == "6" && kind == RuleKind::Command) {
+  if (code == world::kReturnLight && kind == RuleKind::Command) {
     state.dark = false;
     world::ShowRoomPicture(state);
   }

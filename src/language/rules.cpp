@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "world/engine_codes.h"
 #include "world/tagged_line.h"
 #include "language/actions.h"
 #include "language/conditions.h"
@@ -15,8 +16,6 @@ namespace {
 using world::GameState;
 using text::EqualsIgnoringCase;
 using text::StartsWithIgnoringCase;
-
-constexpr int kCommandCounter = 8;
 
 // Characters [from, from + count) of the text when it is longer than `needs`, else empty.
 std::string_view Part(std::string_view text, size_t length, size_t needs, size_t from, size_t count) {
@@ -99,7 +98,7 @@ std::string TypedCode(const ParserState& p) {
   const SentenceWords& s = p.sentence;
   auto word = [&s](int i) -> std::string { return i >= 0 && i <= s.last ? s.words[static_cast<size_t>(i)] : std::string(); };
   std::string code;
-  if (p.verbCode > 900 && p.verbPosition != s.last) {
+  if (p.verbCode > world::kLastPlainVerb && p.verbPosition != s.last) {
     const int next = p.verbPosition + 1;
     const std::string_view nextClass = s.classes[static_cast<size_t>(next)];
     code = nextClass == "*particle" || nextClass == "*adj" ? word(next + 1) : word(next);
@@ -180,8 +179,8 @@ bool ExecuteSentence(LanguageContext& context, BuiltInCommands& builtIns) {
   GameState& state = context.state;
   context.parser.reply.clear();
   const std::optional<size_t> rule = FindCommandRule(context);
-  if (state.IsItem(kCommandCounter)) {
-    int& counter = state.items[kCommandCounter].location;
+  if (state.IsItem(world::kCommandCounterItem)) {
+    int& counter = state.items[world::kCommandCounterItem].location;
     counter = world::Clamp16(static_cast<long>(counter) + 1);
   }
   if (rule) {

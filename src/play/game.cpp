@@ -1,9 +1,9 @@
 #include "play/game.h"
 
-
 #include "play/built_in_commands.h"
 #include "play/czech_reply.h"
 #include "play/object_commands.h"
+#include "world/engine_codes.h"
 #include "world/room_description.h"
 #include "world/tagged_line.h"
 #include "world/transcript.h"
@@ -20,9 +20,6 @@
 namespace orlimond::play {
 namespace {
 
-constexpr const char* kSilentKey = "831";
-constexpr int kCounterItem = 8;
-constexpr int kNoOwnVerb = 103;
 // A world whose automatic rules move the player on every pass would repeat the after-turn
 // step for ever; after this many repeats the turn goes on.
 constexpr int kMaxAfterTurnRepeats = 100;
@@ -123,7 +120,7 @@ void Game::RunTurn(std::string_view typedText) {
   std::string lastReply;
 
   for (int pass = 0;; ++pass) {
-    if (state_.returnCode == "3" || state_.returnCode == "4") break;
+    if (state_.returnCode == world::kReturnVictory || state_.returnCode == world::kReturnStopLine) break;
     if (pass == kMaxSentencesPerLine) {
       RecordTurn(parser.pendingText, kEndlessLineReply, true);
       parser.pendingText.clear();
@@ -136,7 +133,7 @@ void Game::RunTurn(std::string_view typedText) {
         const std::string taken = std::move(parser.pendingText);
         parser.pendingText.clear();
         language::ParseSentence(context, taken);
-        if (parser.verbCode == kNoOwnVerb) {
+        if (parser.verbCode == world::kNoOwnVerb) {
           borrowedVerb = true;
           sentence = lang.previousVerbPhrase + " " + taken;
         } else {
@@ -153,11 +150,11 @@ void Game::RunTurn(std::string_view typedText) {
       // "buy fish and chips": a second object that only repeats the first reply is not answered twice.
       const bool repeated = borrowedVerb && parser.reply == lastReply;
       lastReply = parser.reply;
-      if (parser.commandKey != kSilentKey) {
+      if (parser.commandKey != world::kSilentKey) {
         parser.reply += " ";
         if (!repeated) RecordTurn(parser.echo, lang.analysisMode ? parser.parseTrace + parser.reply : parser.reply, true);
-      } else if (state_.IsItem(kCounterItem)) {
-        world::ItemRecord& counter = state_.items[kCounterItem];
+      } else if (state_.IsItem(world::kCommandCounterItem)) {
+        world::ItemRecord& counter = state_.items[world::kCommandCounterItem];
         counter.location = world::Clamp16(static_cast<long>(counter.location) - 1);
       }
     }

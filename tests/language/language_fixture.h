@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "world/engine_codes.h"
 #include "world/game_state.h"
 #include "world/host.h"
 #include "world/world_loader.h"
@@ -22,7 +23,7 @@ inline const char* kFixtureRoot = "fixtures";
 
 // Items of the fixture world.
 enum Item {
-  kCounter = 8, kLamp = 10, kRedKey = 11, kBrassKey = 12, kMatches = 13, kGuard = 14, kWoman = 15,
+  kCounter = world::kCommandCounterItem, kLamp = 10, kRedKey = 11, kBrassKey = 12, kMatches = 13, kGuard = 14, kWoman = 15,
   kBerries = 16, kSafe = 17, kKeyboard = 18, kCoat = 19, kCoin = 20, kGlass = 21, kDoor = 22, kLitLamp = 23
 };
 
