@@ -1,5 +1,6 @@
 #include "play/failure_replies.h"
 
+#include "play/pronoun_example.h"
 #include "world/engine_codes.h"
 #include "world/item_names.h"
 #include "world/tagged_line.h"
@@ -108,9 +109,9 @@ std::string ChooseFailureReply(world::GameState& state, const std::filesystem::p
   for (const ObjectFacts* object : {&one, &two}) {
     if (object->scopeWord != "UnclearPronounReference") continue;
     const bool person = text::EqualsIgnoringCase(object->phrase, "him") || text::EqualsIgnoringCase(object->phrase, "her");
+    const std::string example = PronounExample(state, object->phrase);
     reply = std::string(person ? "I'm not sure who you mean by " : "I'm not sure what you mean by ") +
-            text::ToUpper(object->phrase) + ". Please use the name, for example " +
-            (person ? "TALK TO MOLLY." : "EXAMINE THE LETTER.");
+            text::ToUpper(object->phrase) + ". Please use the name" + (example.empty() ? "." : ", for example " + example + ".");
   }
   if (otherWord && v == world::kExamineVerb) reply = "I can't see anything special.";
 

@@ -29,8 +29,8 @@ class BuiltInTest : public ::testing::Test {
     std::vector<std::string> items;
     for (int i = 1; i <= 9; ++i) items.push_back("nm1:a slot/nm3:the../loc:-1/");
     items[1] = "nm1:all/nm3:everything/loc:-1/";
-    items.push_back("nm1:a lamp/nm3:the../loc:1/get:1/exm:A brass lamp./");
-    items.push_back("nm1:a coat/nm3:the../loc:1/get:1/wer:1/");
+    items.push_back("nm1:a lamp/nm3:the../loc:1/get:1/exm:A brass lamp./nou=lamp/");
+    items.push_back("nm1:a coat/nm3:the../loc:1/get:1/wer:1/nou=coat/");
     items.push_back("nm1:some boots/nm3:the../loc:0/get:1/wer:1/plu:1/");
     items.push_back("nm1:a statue/nm3:the../loc:1/");
     items.push_back("nm1:a plan/nm2:the attic/nm3:the../loc:0/gtl:3/");
@@ -273,9 +273,9 @@ TEST_F(BuiltInTest, FailureReplies) {
       {"which of three", Facts(world::kTakeVerb, 1, {{0, "here", false, true, "thing", {10, 11, 14}}}),
        "Which thing do you mean, the lamp, the coat or the attic?"},
       {"unclear it", Facts(202, 2, {{0, "UnclearPronounReference", false, false, "it"}, {13, "here", true, false, "statue"}}),
-       "I'm not sure what you mean by IT. Please use the name, for example EXAMINE THE LETTER."},
+       "I'm not sure what you mean by IT. Please use the name, for example EXAMINE THE COAT."},
       {"unclear him", Facts(202, 2, {{13, "here", true, false, "statue"}, {0, "UnclearPronounReference", false, false, "him"}}),
-       "I'm not sure who you mean by HIM. Please use the name, for example TALK TO MOLLY."},
+       "I'm not sure who you mean by HIM. Please use the name."},  // nobody to name
       {"unknown object 1", Facts(world::kTakeVerb, 1, {{0, "nonexistent noun", false, false, "unicorn"}}), "I don't know what you're talking about."},
       {"unknown object 2", Facts(305, 2, {{13, "here", true, false, "statue"}, {0, "notfound", false, false, "x"}}),
        "I don't know what you're talking about."},
