@@ -8,6 +8,7 @@
 #include "world/tagged_line.h"
 #include "world/transcript.h"
 #include "world/world_loader.h"
+#include "language/compiled_rules.h"
 #include "language/language_context.h"
 #include "language/lexicon.h"
 #include "language/parser_state.h"
@@ -62,11 +63,12 @@ class EngineBuiltIns : public language::BuiltInCommands {
 }  // namespace
 
 struct Game::Language {
-  Language(language::Lexicon loaded, const std::vector<std::string>& commandRules, const std::filesystem::path& root)
-      : lexicon(std::move(loaded)), ruleIndex(commandRules), builtIns(root) {}
+  Language(language::Lexicon loaded, const world::GameState& state, const std::filesystem::path& root)
+      : lexicon(std::move(loaded)), ruleIndex(state.commandRules), rules(language::CompileRules(state)), builtIns(root) {}
 
   language::Lexicon lexicon;
   language::CommandRuleIndex ruleIndex;
+  language::CompiledRules rules;
   language::ParserState parser;
   EngineBuiltIns builtIns;
   std::string previousVerbPhrase;
@@ -93,7 +95,7 @@ Game::LoadResult Game::Load(const std::filesystem::path& root, world::ControlFla
   std::unique_ptr<Game> game(new Game(root, flags, host));
   game->state_ = std::move(*world.state);
   game->showTipsAtStart_ = world.showTipsAtStart;
-  game->language_ = std::make_unique<Language>(std::move(*lexicon.lexicon), game->state_.commandRules, game->root_);
+  game->language_ = std::make_unique<Language>(std::move(*lexicon.lexicon), game->state_, game->root_);
   if (text::EqualsIgnoringCase(flags.lblHidden, world::kHiddenLoading)) {
     flags.lblHidden.clear();
     result.saveError = saves::ReadQuickSave(root, game->state_);
@@ -108,7 +110,7 @@ Game::LoadResult Game::Load(const std::filesystem::path& root, world::ControlFla
 void Game::RunTurn(std::string_view typedText) {
   Language& lang = *language_;
   language::ParserState& parser = lang.parser;
-  language::LanguageContext context{state_, lang.lexicon, parser, host_, &lang.ruleIndex};
+  language::LanguageContext context{state_, lang.lexicon, parser, host_, &lang.ruleIndex, &lang.rules};
   const std::string typed(typedText);
   // A turn that records nothing (an empty line, the silent refresh) is no step of its own.
   TurnSnapshot before = TakeSnapshot(state_);
@@ -193,7 +195,8 @@ void Game::AfterTurn() {
   state_.addedText.clear();
   language_->parser.repeatAfterTurn = false;
   CarryCheck(state_);
-  language::LanguageContext context{state_, language_->lexicon, language_->parser, host_, &language_->ruleIndex};
+  language::LanguageContext context{state_, language_->lexicon, language_->parser, host_, &language_->ruleIndex,
+                                     &language_->rules};
   language::RunAutomaticRules(context);
 }
 

@@ -12,6 +12,7 @@
 #include "world/game_state.h"
 #include "world/host.h"
 #include "world/world_loader.h"
+#include "language/compiled_rules.h"
 #include "language/language_context.h"
 #include "language/lexicon.h"
 #include "language/parser_state.h"
@@ -76,7 +77,8 @@ class LanguageTest : public ::testing::Test {
   world::GameState state = FixtureWorld();
   ParserState parser;
   RecordingHost host;
-  LanguageContext context{state, FixtureLexicon(), parser, host};
+  CompiledRules rules = CompileRules(state);
+  LanguageContext context{state, FixtureLexicon(), parser, host, nullptr, &rules};
 };
 
 // A lexicon from lines written here, each list closed by "*end".
