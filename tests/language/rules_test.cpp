@@ -2,7 +2,9 @@
 
 #include "language/actions.h"
 #include "language/conditions.h"
+#include "language/rule_check.h"
 #include "language/rules.h"
+#include "support/game_folder.h"
 #include "language_fixture.h"
 
 namespace orlimond::language::testing {
@@ -294,6 +296,21 @@ TEST_F(RuleTest, AutomaticPassRunsEveryRuleAndEndsWithTheEmptyRule) {
   rules = CompileRules(state);
   RunAutomaticRules(context);
   EXPECT_EQ(state.score, 1) << "the pass stops after the first rule once the victory screen is up";
+}
+
+TEST(RuleFileProblems, EachMalformedLineOnceWithFileAndLine) {
+  orlimond::testing::GameFolder folder;
+  folder.WriteWorld({}, {"rm:01xxxxxHall./nme:Hall/exs:000000000000000000000000/shw:1/"},
+                    {"101012/no tags here/", "*a comment", "101013/txt:Fine./", "101014:101015/txt:Open/sco:2"},
+                    {"con:0=1/txt:Drip", "sco:1/"});
+  std::vector<std::string> messages;
+  for (const auto& error : RuleFileProblems(folder.root())) messages.push_back(error.Message());
+  const std::vector<std::string> expected{
+      "Orlimond/data/commands.dat, line 2: no \":\" after the key list: the rule can never fire",
+      "Orlimond/data/commands.dat, line 5: the value of \"sco:\" is not closed by \"/\"",
+      "Orlimond/data/beforecom.dat, line 2: the value of \"txt:\" is not closed by \"/\"",
+  };
+  EXPECT_EQ(messages, expected);
 }
 
 }  // namespace
