@@ -12,6 +12,7 @@
 #include "world/host.h"
 #include "world/load_error.h"
 #include "world/world_loader.h"
+#include "language/compiled_rules.h"
 #include "language/language_context.h"
 #include "language/lexicon.h"
 #include "language/rules.h"
@@ -24,6 +25,7 @@ using namespace orlimond;
 struct World {
   world::GameState state;
   language::Lexicon lexicon;
+  language::CompiledRules rules;
 };
 
 const World& LoadFixtureWorld() {
@@ -34,7 +36,8 @@ const World& LoadFixtureWorld() {
       std::fprintf(stderr, "cannot load the fuzz world under %s\n", ORLIMOND_FUZZ_WORLD);
       std::abort();
     }
-    return World{std::move(*loaded.state), std::move(*lexicon.lexicon)};
+    language::CompiledRules rules = language::CompileRules(*loaded.state);
+    return World{std::move(*loaded.state), std::move(*lexicon.lexicon), std::move(rules)};
   }();
   return world;
 }
@@ -51,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   world::GameState state = world.state;
   language::ParserState parser;
   world::NullHost host;
-  language::LanguageContext context{state, world.lexicon, parser, host};
+  language::LanguageContext context{state, world.lexicon, parser, host, nullptr, &world.rules};
   EchoBuiltIns builtIns;
 
   std::string text(reinterpret_cast<const char*>(data), size);

@@ -11,6 +11,7 @@
 #include "fuzz_folder.h"
 #include "fuzz_play.h"
 #include "language/lexicon.h"
+#include "language/rule_check.h"
 #include "language/lexicon_check.h"
 #include "saves/save_file.h"
 
@@ -40,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The world tool's checks of the kind of file replaced.
   if (kind < 4) {
     world::CheckWorldFiles(folder.root());
+    language::RuleFileProblems(folder.root());
   } else if (auto lexicon = language::LoadLexicon(folder.root()); lexicon.lexicon) {
     language::LexiconProblems(*lexicon.lexicon);
   }

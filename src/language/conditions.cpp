@@ -1,5 +1,7 @@
 #include "language/conditions.h"
 
+#include <array>
+
 #include "world/tagged_line.h"
 #include "text/delimited_values.h"
 #include "text/letter_case.h"
@@ -8,30 +10,34 @@ namespace orlimond::language {
 namespace {
 
 using world::GameState;
-using text::EqualsIgnoringCase;
 
 enum class Outcome { Holds, Fails, Untested };
 
-Outcome Test(const GameState& state, const ListPiece& c, bool& carriedMark) {
-  if (c.op == 0) return Outcome::Fails;
-  const bool equal = c.op == '=';
-  auto compare = [equal](bool same) { return same == equal ? Outcome::Holds : Outcome::Fails; };
-  const int value = world::Clamp16(text::LeadingNumber(c.value));
-  if (c.number == 0) return compare(state.currentRoom == value);
-  if (c.number == -1) return compare(state.previousRoom == value);
-  if (c.number == -2) return compare(state.region == value);
-  if (c.number < -2) return Outcome::Untested;
-  if (!state.IsItem(c.number)) return Outcome::Fails;
-  const int location = state.items[static_cast<size_t>(c.number)].location;
-  if (EqualsIgnoringCase(c.value, "ri")) {
-    const bool carried = location == world::kCarried;
-    if (equal && carried) carriedMark = true;
-    return compare(carried || location == state.currentRoom);
-  }
-  if (EqualsIgnoringCase(c.value, "rm")) return compare(location == state.currentRoom);
-  if (EqualsIgnoringCase(c.value, "in")) return compare(location == world::kCarried);
-  return compare(location == value);
-}
+Outcome Compare(bool same, const Condition& c) { return same == c.equal ? Outcome::Holds : Outcome::Fails; }
+
+int Location(const GameState& state, int item) { return state.items[static_cast<size_t>(item)].location; }
+
+// The tests of the item conditions, called only for an item of the world.
+using Test = Outcome (*)(const GameState& state, const Condition& c, bool& carriedMark);
+
+constexpr std::array<Test, static_cast<size_t>(ConditionKind::Count)> kTests{{
+    [](const GameState&, const Condition&, bool&) { return Outcome::Fails; },  // Broken
+    [](const GameState& s, const Condition& c, bool&) { return Compare(s.currentRoom == c.value, c); },
+    [](const GameState& s, const Condition& c, bool&) { return Compare(s.previousRoom == c.value, c); },
+    [](const GameState& s, const Condition& c, bool&) { return Compare(s.region == c.value, c); },
+    [](const GameState&, const Condition&, bool&) { return Outcome::Untested; },  // NoTest
+    [](const GameState& s, const Condition& c, bool& carriedMark) {              // ItemAtHand
+      const int location = Location(s, c.number);
+      const bool carried = location == world::kCarried;
+      if (c.equal && carried) carriedMark = true;
+      return Compare(carried || location == s.currentRoom, c);
+    },
+    [](const GameState& s, const Condition& c, bool&) { return Compare(Location(s, c.number) == s.currentRoom, c); },
+    [](const GameState& s, const Condition& c, bool&) { return Compare(Location(s, c.number) == world::kCarried, c); },
+    [](const GameState& s, const Condition& c, bool&) { return Compare(Location(s, c.number) == c.value, c); },
+}};
+
+bool AboutAnItem(ConditionKind kind) { return kind >= ConditionKind::ItemAtHand; }
 
 }  // namespace
 
@@ -47,25 +53,18 @@ ListPiece ReadListPiece(std::string_view piece) {
   return result;
 }
 
-bool ConditionsHold(const GameState& state, std::string_view rule, bool& carriedMark) {
+bool ConditionsHold(const GameState& state, const CompiledRule& rule, bool& carriedMark) {
   carriedMark = false;
-  // The tag is looked for once: every automatic rule is tried after every sentence.
-  const size_t tag = text::FindIgnoringCase(rule, "con:");
-  if (tag == std::string_view::npos) return true;
-  const std::string_view conditions = rule.substr(tag + 4, rule.find('/', tag + 4) - (tag + 4));
-  if (conditions == "0") return true;
+  if (rule.conditionsAlwaysHold) return true;
   bool result = false;
-  std::string_view rest = conditions;
-  for (;;) {
-    const size_t colon = rest.find(':');
-    const std::string_view condition = rest.substr(0, colon == std::string_view::npos ? rest.size() : colon + 1);
-    const ListPiece piece = condition == ":" ? ListPiece{} : ReadListPiece(condition);
-    const Outcome outcome = Test(state, piece, carriedMark);
+  for (const Condition& c : rule.conditions) {
+    const Outcome outcome = AboutAnItem(c.kind) && !state.IsItem(c.number)
+                                ? Outcome::Fails
+                                : kTests[static_cast<size_t>(c.kind)](state, c, carriedMark);
     if (outcome != Outcome::Untested) result = outcome == Outcome::Holds;
     if (!result) return false;
-    if (colon == std::string_view::npos || colon + 1 == rest.size()) return true;
-    rest.remove_prefix(colon + 1);
   }
+  return true;
 }
 
 }  // namespace orlimond::language

@@ -11,6 +11,7 @@
 namespace orlimond::language {
 
 class CommandRuleIndex;
+struct CompiledRules;
 
 struct LanguageContext {
   world::GameState& state;
@@ -18,6 +19,7 @@ struct LanguageContext {
   ParserState& parser;
   world::Host& host;
   const CommandRuleIndex* ruleIndex = nullptr;  // the index of state.commandRules, when built
+  const CompiledRules* rules = nullptr;         // the state's rules compiled at load, when they were
 };
 
 // The built-in commands, which the engine plugs in. ExecuteSentence calls Dispatch for a

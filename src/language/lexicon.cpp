@@ -145,7 +145,7 @@ int VerbCodeOf(const Lexicon& lexicon, std::string_view verbPhrase) {
     }
     if (SameWord(EntryText(line), verbPhrase)) return group * 100 + count;
   }
-  return kNoVerbCode;
+  return world::kNoVerbCode;
 }
 
 }  // namespace orlimond::language

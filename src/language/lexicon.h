@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "world/engine_codes.h"
 #include "world/load_error.h"
 
 namespace orlimond::language {
@@ -18,9 +19,8 @@ inline constexpr int kMaxVerbLines = 2001;
 inline constexpr const char* kWordListFile = "Orlimond/data/WordID.dat";
 inline constexpr const char* kVerbListFile = "Orlimond/data/verbs.dat";
 
-// The class of a word no line lists, and the code of a verb phrase no line lists.
+// The class of a word no line lists.
 inline constexpr const char* kUnknownClass = "???";
-inline constexpr int kNoVerbCode = 399;
 
 // Both lists hold their lines up to and including the terminator "*end".
 struct Lexicon {
@@ -58,7 +58,7 @@ std::optional<std::string> CanonicalForm(const Lexicon& lexicon, std::string_vie
 // The number of the word's main entry in the "*prep" section; 0 when not found.
 int PrepositionNumber(const Lexicon& lexicon, std::string_view word);
 
-// Verb group × 100 + the entry's position in its group; 399 when no entry matches.
+// Verb group × 100 + the entry's position in its group; world::kNoVerbCode when no entry matches.
 int VerbCodeOf(const Lexicon& lexicon, std::string_view verbPhrase);
 
 }  // namespace orlimond::language

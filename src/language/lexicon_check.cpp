@@ -5,8 +5,6 @@
 namespace orlimond::language {
 namespace {
 
-constexpr int kNoOwnVerb = 103;
-
 std::string_view EntryText(std::string_view line) { return line.starts_with('+') ? line.substr(1) : line; }
 
 // The file line of the first empty conjunction, or 0.
@@ -24,12 +22,12 @@ int EmptyConjunctionLine(const Lexicon& lexicon) {
   return 0;
 }
 
-// The file line of a verb phrase whose code is 103, or 0.
+// The file line of a verb phrase whose code is world::kNoOwnVerb, or 0.
 int NoOwnVerbLine(const Lexicon& lexicon) {
   for (size_t i = 0; i < lexicon.verbs.size(); ++i) {
     const std::string& line = lexicon.verbs[i];
     if (line.starts_with('*')) continue;
-    if (VerbCodeOf(lexicon, EntryText(line)) == kNoOwnVerb) return static_cast<int>(i) + 1;
+    if (VerbCodeOf(lexicon, EntryText(line)) == world::kNoOwnVerb) return static_cast<int>(i) + 1;
   }
   return 0;
 }
@@ -43,7 +41,7 @@ std::vector<world::LoadError> LexiconProblems(const Lexicon& lexicon) {
   const int verb = NoOwnVerbLine(lexicon);
   if (verb == 0) return problems;
   problems.push_back({kWordListFile, conjunction,
-                      "an empty conjunction, with the verb code 103 of verbs.dat line " + std::to_string(verb) +
+                      "an empty conjunction, with the verb code " + std::to_string(world::kNoOwnVerb) + " of verbs.dat line " + std::to_string(verb) +
                           ", splits a sentence without a verb off again and again: a typed line such as "
                           "\"and\" and a word that is no verb would never end"});
   return problems;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "world/engine_codes.h"
 #include "world/game_state.h"
 #include "world/item_names.h"
 #include "text/letter_case.h"
@@ -56,22 +57,28 @@ struct ScopeTest {
   const char* word;
 };
 
-bool InRange(int code, int low, int high) { return code >= low && code <= high; }
+using world::FromVerbGroup;
+using world::InVerbGroups;
+using world::kDropGroup;
+using world::kExamineGroup;
+using world::kTakeGroup;
+using world::kTakeOffGroup;
+using world::kWearGroup;
 
 using Pass = std::vector<ScopeTest>;
 
 // Where slot 1 looks, pass by pass; each runs only while nothing has been accepted.
 const std::vector<Pass>& FirstSlotPasses() {
   static const std::vector<Pass> passes{
-      {{[](int c, int l, int, int r) { return InRange(c, 101, 199) && l == r; }, "here"},
-       {[](int c, int l, int, int) { return InRange(c, 201, 699) && l == world::kCarried; }, "inv"},
-       {[](int c, int l, int, int) { return InRange(c, 701, 799) && l == world::kWorn; }, "worn"}},
-      {{[](int c, int l, int, int) { return InRange(c, 101, 199) && l == world::kCarried; }, "inv"},
-       {[](int c, int l, int, int r) { return c >= 201 && l == r; }, "here"},
-       {[](int c, int l, int, int) { return InRange(c, 701, 799) && l == world::kCarried; }, "inv"}},
-      {{[](int c, int l, int, int) { return InRange(c, 101, 199) && l == world::kWorn; }, "worn"},
-       {[](int c, int l, int, int) { return c >= 201 && l == world::kWorn; }, "worn"},
-       {[](int c, int l, int, int r) { return InRange(c, 701, 799) && l == r; }, "here"}},
+      {{[](int c, int l, int, int r) { return InVerbGroups(c, kTakeGroup, kTakeGroup) && l == r; }, "here"},
+       {[](int c, int l, int, int) { return InVerbGroups(c, kDropGroup, kWearGroup) && l == world::kCarried; }, "inv"},
+       {[](int c, int l, int, int) { return InVerbGroups(c, kTakeOffGroup, kTakeOffGroup) && l == world::kWorn; }, "worn"}},
+      {{[](int c, int l, int, int) { return InVerbGroups(c, kTakeGroup, kTakeGroup) && l == world::kCarried; }, "inv"},
+       {[](int c, int l, int, int r) { return FromVerbGroup(c, kDropGroup) && l == r; }, "here"},
+       {[](int c, int l, int, int) { return InVerbGroups(c, kTakeOffGroup, kTakeOffGroup) && l == world::kCarried; }, "inv"}},
+      {{[](int c, int l, int, int) { return InVerbGroups(c, kTakeGroup, kTakeGroup) && l == world::kWorn; }, "worn"},
+       {[](int c, int l, int, int) { return FromVerbGroup(c, kDropGroup) && l == world::kWorn; }, "worn"},
+       {[](int c, int l, int, int r) { return InVerbGroups(c, kTakeOffGroup, kTakeOffGroup) && l == r; }, "here"}},
   };
   return passes;
 }
@@ -115,7 +122,7 @@ class SlotResolver {
     if (firstSlot) {
       const auto& passes = FirstSlotPasses();
       RunPass(passes[0], accepted);
-      if (!accepted.empty()) RunPass({{[](int c, int l, int, int r) { return InRange(c, 301, 699) && l == r; }, "here"}}, accepted);
+      if (!accepted.empty()) RunPass({{[](int c, int l, int, int r) { return InVerbGroups(c, kExamineGroup, kWearGroup) && l == r; }, "here"}}, accepted);
       for (size_t i = 1; i < passes.size(); ++i) RunPassWhileEmpty(passes[i], accepted);
     } else {
       for (const Pass& pass : LaterSlotPasses()) RunPassWhileEmpty(pass, accepted);
@@ -130,7 +137,7 @@ class SlotResolver {
         if (std::find(slot_.choices.begin(), slot_.choices.end(), item) == slot_.choices.end()) slot_.choices.push_back(item);
       }
     }
-    if (!slot_.ambiguous || p_.verbCode == 501) slot_.item = accepted.empty() ? 0 : accepted[0];
+    if (!slot_.ambiguous || p_.verbCode == world::kGoToVerb) slot_.item = accepted.empty() ? 0 : accepted[0];
   }
 
  private:

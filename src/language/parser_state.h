@@ -73,7 +73,7 @@ struct ParserState {
   bool hasPreposition = false;  // a preposition stands between objects 1 and 2
   int prepositionPosition = 0;
   std::string preposition;
-  int verbCode = kNoVerbCode;
+  int verbCode = world::kNoVerbCode;
   int prepositionNumber = 0;
   std::string commandKey;
   std::string parseTrace;

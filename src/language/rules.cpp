@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "world/engine_codes.h"
 #include "world/tagged_line.h"
 #include "language/actions.h"
 #include "language/conditions.h"
 #include "language/rule_index.h"
-#include "text/delimited_values.h"
 #include "text/letter_case.h"
 
 namespace orlimond::language {
@@ -16,36 +16,16 @@ using world::GameState;
 using text::EqualsIgnoringCase;
 using text::StartsWithIgnoringCase;
 
-constexpr int kCommandCounter = 8;
-
-// Characters [from, from + count) of the text when it is longer than `needs`, else empty.
-std::string_view Part(std::string_view text, size_t length, size_t needs, size_t from, size_t count) {
-  if (length <= needs || from >= text.size()) return {};
-  return text.substr(from, count);
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Whether the number formed by the line's first three characters is the verb code.
-bool LineVerbIs(std::string_view rule, int verbCode) {
-  if (rule.size() >= 3 && IsDigit(rule[0]) && IsDigit(rule[1]) && IsDigit(rule[2])) {
-    return (rule[0] - '0') * 100 + (rule[1] - '0') * 10 + (rule[2] - '0') == verbCode;
-  }
-  return text::LeadingNumber(rule.substr(0, 3)) == verbCode;
-}
-
-bool WildcardMatches(const LanguageContext& context, std::string_view rule, std::string_view key) {
+bool WildcardMatches(const LanguageContext& context, const CompiledRule& rule, const RuleKey& key) {
   const ParserState& p = context.parser;
-  if (!LineVerbIs(rule, p.verbCode)) return false;
-  if (!text::ContainsIgnoringCase(key, "any") && !text::ContainsIgnoringCase(key, "hre") &&
-      !text::ContainsIgnoringCase(key, "inv")) {
-    return false;
-  }
+  if (rule.lineVerb != p.verbCode || !key.wildcard) return false;
   const KeyParts sentence = SplitKey(p.commandKey);
-  const std::string_view object1 = ObjectPart(context.state, Part(rule, key.size(), 5, 3, 3), sentence.object1, p.ObjectItem(1));
-  const std::string_view object2 = ObjectPart(context.state, Part(rule, key.size(), 10, 8, 3), sentence.object2, p.ObjectItem(2));
+  const std::string_view object1 = ObjectPart(context.state, key.object1, sentence.object1, p.ObjectItem(1));
+  const std::string_view object2 = ObjectPart(context.state, key.object2, sentence.object2, p.ObjectItem(2));
   // The key equals verb, object 1, preposition and object 2 put together.
-  std::string_view rest = key;
+  std::string_view rest = key.text;
   for (std::string_view part : {sentence.verb, object1, sentence.preposition, object2}) {
     if (!StartsWithIgnoringCase(rest, part)) return false;
     rest.remove_prefix(part.size());
@@ -65,33 +45,41 @@ bool SameKey(std::string_view key, std::string_view commandKey) {
 
 bool IsCodeCharacter(char c) { return c >= '0' && c <= ':'; }
 
-// The single digit of a length test ("-num=4"); another character counts as 0.
-size_t LengthDigit(std::string_view test) { return test[5] >= '0' && test[5] <= '9' ? static_cast<size_t>(test[5] - '0') : 0; }
+bool LengthHolds(char comparison, size_t length, size_t wanted) {
+  if (comparison == '=') return length == wanted;
+  if (comparison == '>') return length > wanted;
+  return length < wanted;
+}
 
-bool LengthHolds(char comparison, size_t length, size_t digit) {
-  if (comparison == '=') return length == digit;
-  if (comparison == '>') return length > digit;
-  return length < digit;
+bool Numeric(std::string_view code) {
+  for (char c : code) {
+    if (!IsCodeCharacter(c)) return false;
+  }
+  return true;
+}
+
+// Steps 2 to 4 of the search, for a rule whose key matches.
+bool RuleFires(LanguageContext& context, const CompiledRule& rule) {
+  return ConditionsHold(context.state, rule, context.parser.carriedMark) && TypedCodeHolds(context.parser, rule.code) &&
+         VisitTestsHold(context.state, rule, true);
+}
+
+// The context's compiled rules, or rules compiled into `local` when it has none.
+const CompiledRules& RulesOf(const LanguageContext& context, std::optional<CompiledRules>& local) {
+  if (context.rules != nullptr) return *context.rules;
+  local = CompileRules(context.state);
+  return *local;
 }
 
 }  // namespace
 
-bool KeyMatches(const LanguageContext& context, std::string_view rule) {
-  // Every rule of commands.dat is tried for every sentence, so the key list is walked by
-  // hand and the rest of the line is looked at only for a key that matches.
+bool KeyMatches(const LanguageContext& context, const CompiledRule& rule) {
+  if (!rule.canMatch) return false;
   const std::string_view commandKey = context.parser.commandKey;
-  size_t start = 0;
-  for (;;) {
-    size_t end = start;
-    while (end < rule.size() && rule[end] != ':' && rule[end] != '/') ++end;
-    const std::string_view key = rule.substr(start, end - start);
-    if (SameKey(key, commandKey) || WildcardMatches(context, rule, key)) {
-      const size_t slash = rule.find('/', end);
-      return slash != std::string_view::npos && rule.find(':', slash) != std::string_view::npos;
-    }
-    if (end == rule.size() || rule[end] == '/') return false;
-    start = end + 1;
+  for (const RuleKey& key : rule.keys) {
+    if (SameKey(key.text, commandKey) || WildcardMatches(context, rule, key)) return true;
   }
+  return false;
 }
 
 std::string TypedCode(const ParserState& p) {
@@ -99,7 +87,7 @@ std::string TypedCode(const ParserState& p) {
   const SentenceWords& s = p.sentence;
   auto word = [&s](int i) -> std::string { return i >= 0 && i <= s.last ? s.words[static_cast<size_t>(i)] : std::string(); };
   std::string code;
-  if (p.verbCode > 900 && p.verbPosition != s.last) {
+  if (p.verbCode > world::kLastPlainVerb && p.verbPosition != s.last) {
     const int next = p.verbPosition + 1;
     const std::string_view nextClass = s.classes[static_cast<size_t>(next)];
     code = nextClass == "*particle" || nextClass == "*adj" ? word(next + 1) : word(next);
@@ -113,51 +101,37 @@ std::string TypedCode(const ParserState& p) {
   return code;
 }
 
-bool TypedCodeHolds(const ParserState& parser, std::string_view rule) {
-  if (!world::HasTagText(rule, "cde:")) return true;
-  const std::string test = world::TagValue(rule, "cde:");
-  const std::string code = TypedCode(parser);
-  bool numeric = true;
-  for (char c : code) numeric = numeric && IsCodeCharacter(c);
-  if (EqualsIgnoringCase(test, "-chr-")) return true;
-  if (EqualsIgnoringCase(test, "-num-")) return numeric;
-  if (test.size() > 5) {
-    for (std::string_view kind : {"-num", "-chr"}) {
-      if (!StartsWithIgnoringCase(test, kind)) continue;
-      const char comparison = test[4];
-      if (comparison != '=' && comparison != '>' && comparison != '<') continue;
-      if (kind == "-num" && !numeric) return false;
-      return LengthHolds(comparison, code.size(), LengthDigit(test));
+bool TypedCodeHolds(const ParserState& parser, const CodeTest& test) {
+  switch (test.kind) {
+    case CodeTestKind::None:
+    case CodeTestKind::AnyText: return true;
+    case CodeTestKind::Never: return false;
+    case CodeTestKind::Numeric: return Numeric(TypedCode(parser));
+    case CodeTestKind::NumericLength: {
+      const std::string code = TypedCode(parser);
+      return Numeric(code) && LengthHolds(test.comparison, code.size(), test.length);
     }
+    case CodeTestKind::TextLength: return LengthHolds(test.comparison, TypedCode(parser).size(), test.length);
+    case CodeTestKind::Equals: return EqualsIgnoringCase(test.text, TypedCode(parser));
   }
-  if (!test.empty() && test[0] == '-') return false;
-  return EqualsIgnoringCase(test, code);
+  return false;
 }
 
-bool VisitTestsHold(const GameState& state, std::string_view rule, bool outcome) {
+bool VisitTestsHold(const GameState& state, const CompiledRule& rule, bool outcome) {
   if (!outcome) return false;
   auto visited = [&state](int room) {
     if (room < 0 || room > state.RoomCount()) return false;
     const int mark = state.rooms[static_cast<size_t>(room)].visit;
     return mark == world::kEntered || mark == world::kLeft;
   };
-  if (world::HasTagText(rule, "rbt:") && !visited(world::TagNumber(rule, "rbt:"))) return false;
-  if (world::HasTagText(rule, "rbtx") && visited(world::TagNumber(rule, "rbtx"))) return false;
+  if (rule.testVisited && !visited(rule.visitedRoom)) return false;
+  if (rule.testNotVisited && visited(rule.notVisitedRoom)) return false;
   return true;
 }
 
-namespace {
-
-// Steps 2 to 4 of the search, for a rule whose key matches.
-bool RuleFires(LanguageContext& context, const std::string& rule) {
-  return ConditionsHold(context.state, rule, context.parser.carriedMark) && TypedCodeHolds(context.parser, rule) &&
-         VisitTestsHold(context.state, rule, true);
-}
-
-}  // namespace
-
 std::optional<size_t> FindCommandRuleInFileOrder(LanguageContext& context) {
-  const auto& rules = context.state.commandRules;
+  std::optional<CompiledRules> local;
+  const auto& rules = RulesOf(context, local).command;
   for (size_t i = 0; i < rules.size(); ++i) {
     if (KeyMatches(context, rules[i]) && RuleFires(context, rules[i])) return i;
   }
@@ -166,7 +140,8 @@ std::optional<size_t> FindCommandRuleInFileOrder(LanguageContext& context) {
 
 std::optional<size_t> FindCommandRule(LanguageContext& context) {
   const CommandRuleIndex* index = context.ruleIndex;
-  const auto& rules = context.state.commandRules;
+  std::optional<CompiledRules> local;
+  const auto& rules = RulesOf(context, local).command;
   if (index == nullptr || index->ruleCount() != rules.size()) return FindCommandRuleInFileOrder(context);
   std::optional<size_t> found;
   index->ForEachCandidate(context, [&](size_t i) {
@@ -179,13 +154,17 @@ std::optional<size_t> FindCommandRule(LanguageContext& context) {
 bool ExecuteSentence(LanguageContext& context, BuiltInCommands& builtIns) {
   GameState& state = context.state;
   context.parser.reply.clear();
-  const std::optional<size_t> rule = FindCommandRule(context);
-  if (state.IsItem(kCommandCounter)) {
-    int& counter = state.items[kCommandCounter].location;
+  std::optional<CompiledRules> local;
+  const CompiledRules& rules = RulesOf(context, local);
+  LanguageContext withRules = context;
+  withRules.rules = &rules;
+  const std::optional<size_t> rule = FindCommandRule(withRules);
+  if (state.IsItem(world::kCommandCounterItem)) {
+    int& counter = state.items[world::kCommandCounterItem].location;
     counter = world::Clamp16(static_cast<long>(counter) + 1);
   }
   if (rule) {
-    CommandRuleActions(context, state.commandRules[*rule]);
+    CommandRuleActions(context, rules.command[*rule]);
   } else {
     builtIns.Dispatch(context);
   }
@@ -198,11 +177,9 @@ void RunAutomaticRules(LanguageContext& context) {
   state.altDescription = 0;
   state.altExits = 0;
   state.dark = false;
-  static const std::string kEmptyRule;
-  const size_t count = state.automaticRules.size();
-  for (size_t i = 0; i <= count; ++i) {
-    const std::string& rule = i < count ? state.automaticRules[i] : kEmptyRule;
-    bool outcome = AutomaticConditionsHold(state, rule, context.parser.carriedMark);
+  std::optional<CompiledRules> local;
+  for (const CompiledRule& rule : RulesOf(context, local).automatic) {
+    bool outcome = ConditionsHold(state, rule, context.parser.carriedMark);
     outcome = VisitTestsHold(state, rule, outcome);
     if (outcome) AutomaticRuleActions(context, rule);
     if (context.host.VictoryScreenShown()) break;

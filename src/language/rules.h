@@ -4,8 +4,8 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "language/compiled_rules.h"
 #include "language/language_context.h"
 
 namespace orlimond::language {
@@ -17,7 +17,8 @@ bool ExecuteSentence(LanguageContext& context, BuiltInCommands& builtIns);
 
 // The index of the first command rule whose key, conditions, typed code and visit tests
 // hold; parser.carriedMark is left as that rule's conditions set it. Uses context.ruleIndex
-// when it was built for these rules, else walks every rule.
+// when it was built for these rules, else walks every rule. Works on context.rules, or on
+// rules compiled for this call when the context has none.
 std::optional<size_t> FindCommandRule(LanguageContext& context);
 
 // The same search walking every rule in file order, without the index.
@@ -26,17 +27,17 @@ std::optional<size_t> FindCommandRuleInFileOrder(LanguageContext& context);
 // Whether one key of the rule's key list (the text before the first "/", keys separated by
 // ":") is the command key, or matches it through "hre", "inv" or "any" in place of an
 // object's digits. A line without ":" after its key list matches nothing.
-bool KeyMatches(const LanguageContext& context, std::string_view rule);
+bool KeyMatches(const LanguageContext& context, const CompiledRule& rule);
 
 // The code, number or password the sentence gives: the word after a verb above 900, the
 // word after "code", "with" and the like, or the quoted text.
 std::string TypedCode(const ParserState& parser);
 
 // The rule's "cde:" test on the typed code; a rule without "cde:" holds.
-bool TypedCodeHolds(const ParserState& parser, std::string_view rule);
+bool TypedCodeHolds(const ParserState& parser, const CodeTest& test);
 
 // "rbt:" (that room has been visited) and "rbtx" (that room has not), applied to a "yes".
-bool VisitTestsHold(const world::GameState& state, std::string_view rule, bool outcome);
+bool VisitTestsHold(const world::GameState& state, const CompiledRule& rule, bool outcome);
 
 // The after-turn pass: clears the alternative picture, description, exits and darkness,
 // then carries out every automatic rule that holds, in file order, and one empty rule,

@@ -267,7 +267,7 @@ void AnalyseSentence(LanguageContext& context) {
   p.verbPhrase = p.particle.empty() ? p.verb : p.verb + " " + p.particle;
   // "up", "down" or "in" typed alone: the lexicon may list the lone preposition as a verb phrase.
   if (p.verb.empty() && p.sentence.last == 0 && ClassAt(p.sentence, 0) == "*prep" &&
-      VerbCodeOf(context.lexicon, WordAt(p.sentence, 0)) != kNoVerbCode) {
+      VerbCodeOf(context.lexicon, WordAt(p.sentence, 0)) != world::kNoVerbCode) {
     p.verbPhrase = WordAt(p.sentence, 0);
   }
   BuildObjects(context);

@@ -1,5 +1,6 @@
 #include "play/built_in_commands.h"
 
+#include "world/engine_codes.h"
 #include "play/failure_replies.h"
 #include "world/item_names.h"
 #include "play/object_commands.h"
@@ -12,8 +13,8 @@
 namespace orlimond::play {
 namespace {
 
-bool KeyIs(const SentenceFacts& sentence, std::initializer_list<const char*> keys) {
-  for (const char* key : keys) {
+bool KeyIs(const SentenceFacts& sentence, std::initializer_list<std::string_view> keys) {
+  for (std::string_view key : keys) {
     if (text::EqualsIgnoringCase(sentence.commandKey, key)) return true;
   }
   return false;
@@ -27,7 +28,7 @@ void MoveTo(world::GameState& state, int room) {
 
 std::string GoToPlace(world::GameState& state, const SentenceFacts& sentence) {
   const std::string& key = sentence.commandKey;
-  if (key.size() != 6 || key.compare(0, 3, "501") != 0) return {};
+  if (key.size() != 6 || key.compare(0, 3, world::kGoToPlaceKey) != 0) return {};
   const int item = static_cast<int>(text::LeadingNumber(key.substr(3, 3)));
   const std::string& line = state.ItemLine(item);
   if (!world::HasTagText(line, "gtl:")) return {};
@@ -52,9 +53,9 @@ std::string MoveByExit(world::GameState& state, int exit) {
 
 std::string Move(world::GameState& state, const SentenceFacts& sentence) {
   const int code = static_cast<int>(text::LeadingNumber(sentence.commandKey));
-  if (code >= 505 && code <= 514) return MoveByExit(state, code - 504);
-  if (code == 503 || code == 504) return MoveByExit(state, code - 492);
-  if (code == 515) {
+  if (code >= world::kGoNorthKey && code <= world::kGoSouthwestKey) return MoveByExit(state, code - world::kGoNorthKey + 1);
+  if (code == world::kGoInKey || code == world::kGoOutKey) return MoveByExit(state, code - world::kGoInKey + 11);
+  if (code == world::kGoBackKey) {
     if (state.previousRoom < 2) return "I can't go back.";
     MoveTo(state, state.previousRoom);
     return "Okay, I go back.";
@@ -64,7 +65,7 @@ std::string Move(world::GameState& state, const SentenceFacts& sentence) {
 
 bool ExaminesOneItemAtHand(const SentenceFacts& sentence) {
   const ObjectFacts& object = sentence.Object(1);
-  return sentence.verbCode == 301 && object.found && object.item > 0 && sentence.objectCount == 1 &&
+  return sentence.verbCode == world::kExamineVerb && object.found && object.item > 0 && sentence.objectCount == 1 &&
          (object.scopeWord == "here" || object.scopeWord == "inv" || object.scopeWord == "worn");
 }
 
@@ -78,12 +79,12 @@ std::string OpenWindows(BuiltInContext& context, const SentenceFacts& sentence) 
     reply = " ";
     context.host.OpenWindow(window);
   };
-  if (KeyIs(sentence, {"304005", "410006", "807"})) open(world::Window::Map, true);
-  if (KeyIs(sentence, {"806004", "806"})) open(world::Window::Quit, false);
-  if (KeyIs(sentence, {"803004", "803"})) open(world::Window::Load, true);
-  if (KeyIs(sentence, {"804004", "804"})) open(world::Window::Save, true);
-  if (KeyIs(sentence, {"410006", "808"})) open(world::Window::Dictionary, false);
-  if (KeyIs(sentence, {"831"})) reply = " ";
+  if (KeyIs(sentence, {world::kMapItemKey, world::kMapAndDictionaryKey, world::kMapKey})) open(world::Window::Map, true);
+  if (KeyIs(sentence, {world::kQuitItemKey, world::kQuitKey})) open(world::Window::Quit, false);
+  if (KeyIs(sentence, {world::kLoadItemKey, world::kLoadKey})) open(world::Window::Load, true);
+  if (KeyIs(sentence, {world::kSaveItemKey, world::kSaveKey})) open(world::Window::Save, true);
+  if (KeyIs(sentence, {world::kMapAndDictionaryKey, world::kDictionaryKey})) open(world::Window::Dictionary, false);
+  if (KeyIs(sentence, {world::kSilentKey})) reply = " ";
   return reply;
 }
 
@@ -103,14 +104,14 @@ std::string DispatchBuiltIn(BuiltInContext& context, const SentenceFacts& senten
     if (!next.empty()) reply = std::move(next);
   };
   take(GoToPlace(state, sentence));
-  if (sentence.verbCode == 201) take(Drop(state, sentence));
-  if (sentence.verbCode == 101) take(Take(state, sentence));
-  if (sentence.verbCode == 601) take(Wear(state, sentence));
-  if (sentence.verbCode == 701) take(TakeOff(state, sentence));
-  if (KeyIs(sentence, {"801", "101001"})) take(ListInventory(state));
+  if (sentence.verbCode == world::kDropVerb) take(Drop(state, sentence));
+  if (sentence.verbCode == world::kTakeVerb) take(Take(state, sentence));
+  if (sentence.verbCode == world::kWearVerb) take(Wear(state, sentence));
+  if (sentence.verbCode == world::kTakeOffVerb) take(TakeOff(state, sentence));
+  if (KeyIs(sentence, {world::kInventoryKey, world::kInventoryItemKey})) take(ListInventory(state));
   if (sentence.commandKey.size() == 3 && sentence.commandKey[0] == '5') take(Move(state, sentence));
   if (ExaminesOneItemAtHand(sentence)) take(Examine(state, sentence));
-  if (KeyIs(sentence, {"304003", "802"})) take(ShowScore(state));
+  if (KeyIs(sentence, {world::kScoreItemKey, world::kScoreKey})) take(ShowScore(state));
   take(OpenWindows(context, sentence));
   if (reply.empty()) reply = ChooseFailureReply(context.state, context.root, sentence);
   return reply;

@@ -8,7 +8,7 @@ namespace orlimond::play {
 namespace {
 
 bool NotUnderstood(const SentenceFacts& sentence) {
-  if (sentence.verbCode == language::kNoVerbCode) return true;
+  if (sentence.verbCode == world::kNoVerbCode) return true;
   const int objects = std::clamp(sentence.objectCount, 0, static_cast<int>(sentence.objects.size()));
   return std::any_of(sentence.objects.begin(), sentence.objects.begin() + objects, [](const ObjectFacts& object) {
     return object.scopeWord == "notfound" || object.scopeWord == "nonexistent noun";

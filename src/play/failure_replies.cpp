@@ -1,5 +1,7 @@
 #include "play/failure_replies.h"
 
+#include "play/pronoun_example.h"
+#include "world/engine_codes.h"
 #include "world/item_names.h"
 #include "world/tagged_line.h"
 #include "text/delimited_values.h"
@@ -9,9 +11,6 @@
 
 namespace orlimond::play {
 namespace {
-
-constexpr int kCounterItem = 8;
-constexpr int kNoSense = 399;
 
 bool IsOtherWord(const std::filesystem::path& root, const SentenceFacts& sentence) {
   auto content = text::ReadFileBytes(text::ResolvePath(root, kOtherWordsFile));
@@ -76,16 +75,16 @@ std::string ChooseFailureReply(world::GameState& state, const std::filesystem::p
   const std::string pickUp = "First, I will have to pick ";
 
   std::string reply = "I don't understand.";
-  if (v != kNoSense && one.item != 0) reply = "I can't do that.";
+  if (v != world::kNoVerbCode && one.item != 0) reply = "I can't do that.";
   if (one.item > 0 && one.scopeWord == "elsewhere" && !one.ambiguous) reply = NotHere(state, one, otherWord);
-  if (v == 410 && ScopeIn(one, {"here", "inv"})) reply = "Use " + name(one) + " how? To do what? Please be more specific.";
+  if (v == world::kUseVerb && ScopeIn(one, {"here", "inv"})) reply = "Use " + name(one) + " how? To do what? Please be more specific.";
   if (twoObjects && two.item > 0 && two.scopeWord == "elsewhere" && !two.ambiguous) reply = NotHere(state, two, otherWord);
-  if (v == kNoSense && sentence.objectCount != 0) reply = "Sorry, I don't understand the command at all.";
-  if (v == kNoSense && sentence.objectCount == 0) reply = "Sorry, I don't understand that. Maybe if you try different words...";
-  if (v == kNoSense && sentence.objectCount == 1 && one.item > 0) {
+  if (v == world::kNoVerbCode && sentence.objectCount != 0) reply = "Sorry, I don't understand the command at all.";
+  if (v == world::kNoVerbCode && sentence.objectCount == 0) reply = "Sorry, I don't understand that. Maybe if you try different words...";
+  if (v == world::kNoVerbCode && sentence.objectCount == 1 && one.item > 0) {
     reply = "Sorry, I don't understand that. Maybe if you try different words...";
   }
-  if (v > 400 && v < 500 && one.item > 0 && state.IsItem(one.item) &&
+  if (world::InVerbGroups(v, world::kHoldGroup, world::kHoldGroup) && one.item > 0 && state.IsItem(one.item) &&
       state.items[static_cast<size_t>(one.item)].location == state.currentRoom && world::HasTag(lineOf(one), "get:1") &&
       one.scopeWord == "here" && !one.ambiguous) {
     reply = pickUp + name(one) + " up, I think.";
@@ -93,31 +92,31 @@ std::string ChooseFailureReply(world::GameState& state, const std::filesystem::p
   if (twoObjects && two.item > 0 && two.scopeWord == "here" && !two.ambiguous && world::HasTag(lineOf(two), "get:1")) {
     reply = pickUp + name(two) + " up, I think.";
   }
-  if (v > 600 && v < 700 && !world::HasTag(lineOf(one), "wer:1") && !one.ambiguous && ScopeIn(one, {"here", "inv"})) {
+  if (world::InVerbGroups(v, world::kWearGroup, world::kWearGroup) && !world::HasTag(lineOf(one), "wer:1") && !one.ambiguous && ScopeIn(one, {"here", "inv"})) {
     reply = "I can't put " + name(one) + " on, sorry!";
   }
-  if (v > 700 && v < 800 && world::HasTag(lineOf(one), "wer:1") && !one.ambiguous && one.scopeWord != "worn") {
+  if (world::InVerbGroups(v, world::kTakeOffGroup, world::kTakeOffGroup) && world::HasTag(lineOf(one), "wer:1") && !one.ambiguous && one.scopeWord != "worn") {
     reply = "I can't take " + name(one) + (world::HasTag(lineOf(one), "plu:1") ? " off. I am not wearing them." : " off. I am not wearing it.");
   }
   if (one.ambiguous && ScopeIn(one, {"inv", "here", "worn"})) reply = WhichDoYouMean(state, one);
   if (twoObjects && two.ambiguous && ScopeIn(two, {"inv", "here", "worn"})) reply = WhichDoYouMean(state, two);
-  if (v == 501 && one.ambiguous) reply = WhichDoYouMean(state, one);
+  if (v == world::kGoToVerb && one.ambiguous) reply = WhichDoYouMean(state, one);
   if (NotFound(one)) reply = "I don't know what you're talking about.";
   if (NotFound(two)) reply = "I don't know what you're talking about.";
-  if (otherWord && v != kNoSense && NotFound(one)) reply = "I can't.";
-  if (otherWord && v != kNoSense && NotFound(two)) reply = "I can't.";
-  if (v != kNoSense && one.item == 2) reply = "Please, be more specific.";
+  if (otherWord && v != world::kNoVerbCode && NotFound(one)) reply = "I can't.";
+  if (otherWord && v != world::kNoVerbCode && NotFound(two)) reply = "I can't.";
+  if (v != world::kNoVerbCode && one.item == 2) reply = "Please, be more specific.";
   for (const ObjectFacts* object : {&one, &two}) {
     if (object->scopeWord != "UnclearPronounReference") continue;
     const bool person = text::EqualsIgnoringCase(object->phrase, "him") || text::EqualsIgnoringCase(object->phrase, "her");
+    const std::string example = PronounExample(state, object->phrase);
     reply = std::string(person ? "I'm not sure who you mean by " : "I'm not sure what you mean by ") +
-            text::ToUpper(object->phrase) + ". Please use the name, for example " +
-            (person ? "TALK TO MOLLY." : "EXAMINE THE LETTER.");
+            text::ToUpper(object->phrase) + ". Please use the name" + (example.empty() ? "." : ", for example " + example + ".");
   }
-  if (otherWord && v == 301) reply = "I can't see anything special.";
+  if (otherWord && v == world::kExamineVerb) reply = "I can't see anything special.";
 
-  if (state.IsItem(kCounterItem)) {
-    world::ItemRecord& counter = state.items[static_cast<size_t>(kCounterItem)];
+  if (state.IsItem(world::kCommandCounterItem)) {
+    world::ItemRecord& counter = state.items[static_cast<size_t>(world::kCommandCounterItem)];
     counter.location = world::Clamp16(static_cast<long>(counter.location) - 1);
   }
   return reply;

@@ -6,10 +6,12 @@
 #include "play/czech_reply.h"
 #include "play/object_commands.h"
 #include "play/typed_line.h"
+#include "world/engine_codes.h"
 #include "world/room_description.h"
 #include "world/tagged_line.h"
 #include "world/transcript.h"
 #include "world/world_loader.h"
+#include "language/compiled_rules.h"
 #include "language/language_context.h"
 #include "language/lexicon.h"
 #include "language/parser_state.h"
@@ -23,9 +25,6 @@
 namespace orlimond::play {
 namespace {
 
-constexpr const char* kSilentKey = "831";
-constexpr int kCounterItem = 8;
-constexpr int kNoOwnVerb = 103;
 // A world whose automatic rules move the player on every pass would repeat the after-turn
 // step for ever; after this many repeats the turn goes on.
 constexpr int kMaxAfterTurnRepeats = 100;
@@ -68,11 +67,12 @@ class EngineBuiltIns : public language::BuiltInCommands {
 }  // namespace
 
 struct Game::Language {
-  Language(language::Lexicon loaded, const std::vector<std::string>& commandRules, const std::filesystem::path& root)
-      : lexicon(std::move(loaded)), ruleIndex(commandRules), builtIns(root) {}
+  Language(language::Lexicon loaded, const world::GameState& state, const std::filesystem::path& root)
+      : lexicon(std::move(loaded)), ruleIndex(state.commandRules), rules(language::CompileRules(state)), builtIns(root) {}
 
   language::Lexicon lexicon;
   language::CommandRuleIndex ruleIndex;
+  language::CompiledRules rules;
   language::ParserState parser;
   EngineBuiltIns builtIns;
   std::string previousVerbPhrase;
@@ -109,7 +109,7 @@ Game::LoadResult Game::Load(const std::filesystem::path& root, world::ControlFla
   std::unique_ptr<Game> game(new Game(root, flags, host));
   game->state_ = std::move(*world.state);
   game->showTipsAtStart_ = world.showTipsAtStart;
-  game->language_ = std::make_unique<Language>(std::move(*lexicon.lexicon), game->state_.commandRules, game->root_);
+  game->language_ = std::make_unique<Language>(std::move(*lexicon.lexicon), game->state_, game->root_);
   if (saved != nullptr) {
     flags.lblHidden.clear();
     result.saveError = saves::ApplySaveData(game->state_, *saved, "the saved game");
@@ -137,7 +137,7 @@ Game::LoadResult Game::Load(const std::filesystem::path& root, world::ControlFla
 TurnOutcome Game::RunTurn(std::string_view typedText) {
   Language& lang = *language_;
   language::ParserState& parser = lang.parser;
-  language::LanguageContext context{state_, lang.lexicon, parser, outcomeHost_, &lang.ruleIndex};
+  language::LanguageContext context{state_, lang.lexicon, parser, outcomeHost_, &lang.ruleIndex, &lang.rules};
   const std::string typed = CleanTypedLine(typedText);
   // A turn that records nothing (an empty line, the silent refresh) is no step of its own.
   TurnSnapshot before = TakeSnapshot(state_);
@@ -149,7 +149,7 @@ TurnOutcome Game::RunTurn(std::string_view typedText) {
   std::string lastReply;
 
   for (int pass = 0;; ++pass) {
-    if (state_.returnCode == "3" || state_.returnCode == "4") break;
+    if (state_.returnCode == world::kReturnVictory || state_.returnCode == world::kReturnStopLine) break;
     if (pass == kMaxSentencesPerLine) {
       RecordTurn(parser.pendingText, kEndlessLineReply, true);
       parser.pendingText.clear();
@@ -162,7 +162,7 @@ TurnOutcome Game::RunTurn(std::string_view typedText) {
         const std::string taken = std::move(parser.pendingText);
         parser.pendingText.clear();
         language::ParseSentence(context, taken);
-        if (parser.verbCode == kNoOwnVerb) {
+        if (parser.verbCode == world::kNoOwnVerb) {
           borrowedVerb = true;
           sentence = lang.previousVerbPhrase + " " + taken;
         } else {
@@ -179,11 +179,11 @@ TurnOutcome Game::RunTurn(std::string_view typedText) {
       // "buy fish and chips": a second object that only repeats the first reply is not answered twice.
       const bool repeated = borrowedVerb && parser.reply == lastReply;
       lastReply = parser.reply;
-      if (parser.commandKey != kSilentKey) {
+      if (parser.commandKey != world::kSilentKey) {
         parser.reply += " ";
         if (!repeated) RecordTurn(parser.echo, lang.analysisMode ? parser.parseTrace + parser.reply : parser.reply, true);
-      } else if (state_.IsItem(kCounterItem)) {
-        world::ItemRecord& counter = state_.items[kCounterItem];
+      } else if (state_.IsItem(world::kCommandCounterItem)) {
+        world::ItemRecord& counter = state_.items[world::kCommandCounterItem];
         counter.location = world::Clamp16(static_cast<long>(counter.location) - 1);
       }
     }
@@ -254,7 +254,8 @@ void Game::AfterTurn() {
   state_.addedText.clear();
   language_->parser.repeatAfterTurn = false;
   CarryCheck(state_);
-  language::LanguageContext context{state_, language_->lexicon, language_->parser, outcomeHost_, &language_->ruleIndex};
+  language::LanguageContext context{state_, language_->lexicon, language_->parser, outcomeHost_, &language_->ruleIndex,
+                                     &language_->rules};
   language::RunAutomaticRules(context);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "world/engine_codes.h"
 #include "world/item_names.h"
 #include "world/room_description.h"
 #include "world/tagged_line.h"
@@ -10,8 +11,6 @@
 
 namespace orlimond::play {
 namespace {
-
-constexpr int kAll = 2;
 
 world::ItemRecord& Record(world::GameState& state, int item) { return state.items[static_cast<size_t>(item)]; }
 
@@ -59,7 +58,7 @@ std::string DropEverything(world::GameState& state) {
 
 std::string Take(world::GameState& state, const SentenceFacts& sentence) {
   const ObjectFacts& object = sentence.Object(1);
-  if (object.item == kAll) return TakeEverything(state);
+  if (object.item == world::kAllItem) return TakeEverything(state);
   if (!sentence.OneItem()) return {};
   const std::string name = world::ReplyName(state, object.item);
   if (ScopeIs(object, {"inv", "worn"})) return "I can't. I already have " + name + ".";
@@ -72,7 +71,7 @@ std::string Take(world::GameState& state, const SentenceFacts& sentence) {
 
 std::string Drop(world::GameState& state, const SentenceFacts& sentence) {
   const ObjectFacts& object = sentence.Object(1);
-  if (object.item == kAll) return DropEverything(state);
+  if (object.item == world::kAllItem) return DropEverything(state);
   if (!sentence.OneItem()) return {};
   const std::string name = world::ReplyName(state, object.item);
   if (ScopeIs(object, {"here", "elsewhere"})) {
@@ -87,7 +86,7 @@ std::string Drop(world::GameState& state, const SentenceFacts& sentence) {
 
 std::string Wear(world::GameState& state, const SentenceFacts& sentence) {
   const ObjectFacts& object = sentence.Object(1);
-  if (object.item == kAll || !sentence.OneItem()) return {};
+  if (object.item == world::kAllItem || !sentence.OneItem()) return {};
   const std::string name = world::ReplyName(state, object.item);
   if (ScopeIs(object, {"worn"})) return "I can't. I'm already wearing " + name + ".";
   if (!ScopeIs(object, {"inv", "here"})) return {};
@@ -100,7 +99,7 @@ std::string Wear(world::GameState& state, const SentenceFacts& sentence) {
 
 std::string TakeOff(world::GameState& state, const SentenceFacts& sentence) {
   const ObjectFacts& object = sentence.Object(1);
-  if (object.item == kAll || !sentence.OneItem()) return {};
+  if (object.item == world::kAllItem || !sentence.OneItem()) return {};
   const std::string name = world::ReplyName(state, object.item);
   if (ScopeIs(object, {"here", "elsewhere", "inv"})) {
     return world::HasTag(state.ItemLine(object.item), "wer:1") ? "I can't. I'm not wearing " + name + "."
@@ -119,7 +118,7 @@ std::string Examine(const world::GameState& state, const SentenceFacts& sentence
 std::string ListInventory(world::GameState& state) {
   std::vector<std::string> carried;
   std::vector<int> worn;
-  for (int item = 10; item <= state.ItemCount(); ++item) {
+  for (int item = world::kFirstListedItem; item <= state.ItemCount(); ++item) {
     const int location = Record(state, item).location;
     if (location == world::kCarried) carried.push_back(world::IndefiniteName(state, item));
     if (location == world::kWorn) worn.push_back(item);

@@ -87,21 +87,6 @@ std::vector<std::string> RoomExitProblems(std::string_view line, int roomCount) 
   return problems;
 }
 
-std::vector<std::string> RuleLineProblems(std::string_view line, bool commandRule) {
-  std::vector<std::string> problems;
-  std::string_view tags = line;
-  if (commandRule) {
-    const size_t keysEnd = line.find('/');
-    tags = keysEnd == std::string_view::npos ? std::string_view() : line.substr(keysEnd);
-    if (tags.find(':') == std::string_view::npos) problems.push_back("no \":\" after the key list: the rule can never fire");
-  }
-  for (std::string_view tag : {"con:", "cde:", "rbt:", "txt:", "mit:", "bit:", "mmi:", "mal:", "bal:", "chg:", "sco:",
-                               "ret:", "prn:", "ap:", "ext:", "adt:"}) {
-    CheckOptional(tags, tag, problems);
-  }
-  return problems;
-}
-
 std::vector<std::string> ItemReferenceProblems(std::string_view line, int roomCount) {
   std::vector<std::string> problems;
   if (HasTagText(line, "gtl:")) {
@@ -166,12 +151,6 @@ std::vector<LoadError> CheckWorldFiles(const std::filesystem::path& root) {
       AddProblems(errors, kRoomsFile, files[1]->recordLines[i], RoomExitProblems(line, roomCount));
     }
     CheckLineEnd(errors, kRoomsFile, *files[1]);
-  }
-  for (int i = 2; i < 4; ++i) {
-    if (!files[i]) continue;
-    for (size_t r = 0; r < files[i]->records.size(); ++r) {
-      AddProblems(errors, *formats[i], files[i]->recordLines[r], RuleLineProblems(files[i]->records[r], i == 2));
-    }
   }
   return errors;
 }

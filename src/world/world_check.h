@@ -18,10 +18,6 @@ std::vector<std::string> RoomLineProblems(std::string_view line, int roomNumber)
 // Exits ("exs:", "ae1:" to "ae3:") that are not 24 digits or lead to no room of 1 … roomCount.
 std::vector<std::string> RoomExitProblems(std::string_view line, int roomCount);
 
-// A command rule without ":" after its key list (it could never match), or a rule's tag
-// without its closing "/".
-std::vector<std::string> RuleLineProblems(std::string_view line, bool commandRule);
-
 // A "gtl:" that leads to no room of 1 … roomCount.
 std::vector<std::string> ItemReferenceProblems(std::string_view line, int roomCount);
 
@@ -35,7 +31,8 @@ namespace orlimond::world {
 
 // Every problem of the world list files under `root`, each with its file and line: files
 // that cannot be read or lack their terminator, too many records, required tags, values
-// not closed by "/", room numbers, and exits or "gtl:" that lead to no room.
+// not closed by "/", room numbers, and exits or "gtl:" that lead to no room. The rule lines
+// are checked by the rule compiler (language::RuleFileProblems).
 std::vector<LoadError> CheckWorldFiles(const std::filesystem::path& root);
 
 }  // namespace orlimond::world

@@ -1,5 +1,6 @@
 #include "world/world_loader.h"
 
+#include "world/engine_codes.h"
 #include "world/settings_file.h"
 #include "world/tagged_line.h"
 #include "world/world_check.h"
@@ -25,7 +26,7 @@ void SetStartingItemState(GameState& state) {
     record.seen = kNeverNoticed;
     record.hidden = HasTag(record.line, "hid:1");
   }
-  for (int item : {1, 2, 10}) {
+  for (int item : kItemsNoticedAtStart) {
     if (state.IsItem(item)) state.items[static_cast<size_t>(item)].seen = kNoticed;
   }
 }

@@ -148,6 +148,7 @@ TEST_F(TextGameTest, ObjectCommands) {
 TEST_F(TextGameTest, FailureRepliesAndTheCommandCounter) {
   Play({
       {"xyzzy", "Sorry, I don't understand that. Maybe if you try different words... ", 0, 0},
+      {"take it", "I'm not sure what you mean by IT. Please use the name, for example EXAMINE THE LAMP. ", 0, 0},
       {"take the key", "I don't know what you're talking about. ", 0, 0},  // never seen
       {"n", "Okay, I go to the north. ", 0, 1},
       {"s", "Okay, I go back south. ", 0, 1},

@@ -14,6 +14,7 @@
 #include "load_save_window.h"
 #include "saves/save_file.h"
 #include "text/text_file.h"
+#include "world/engine_codes.h"
 
 using orlimond::desktop::GameScreen;
 using orlimond::testing::DesktopFixture;
@@ -408,7 +409,7 @@ class GameScreenTest : public QObject {
     GameScreen& game = fixture.StartNewGame();
     fixture.Type(QStringLiteral("take lamp"));
     const auto& state = game.game().state();
-    const int counter = state.items[8].location;
+    const int counter = state.items[orlimond::world::kCommandCounterItem].location;
     const QString description = PlainTextOf(&game, QStringLiteral("txtRoomDesc"));
     auto* keeper = Find<QTimer>(&game, QStringLiteral("Timer1"));
     keeper->stop();
@@ -418,7 +419,7 @@ class GameScreenTest : public QObject {
     QVERIFY(Box(game, 1).contains(QStringLiteral("a lamp")));
     QCOMPARE(Box(game, 3), QStringLiteral("take lamp"));
     QCOMPARE(state.turns, 2);
-    QCOMPARE(state.items[8].location, counter);
+    QCOMPARE(state.items[orlimond::world::kCommandCounterItem].location, counter);
     QCOMPARE(PlainTextOf(&game, QStringLiteral("txtRoomDesc")), description);
     QVERIFY(keeper->isActive());
   }

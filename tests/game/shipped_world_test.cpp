@@ -13,6 +13,7 @@
 #include "world/world_check.h"
 #include "world/world_loader.h"
 #include "language/lexicon.h"
+#include "language/rule_check.h"
 #include "support/game_folder.h"
 #include "support/rule_index_check.h"
 #include "text/code_page.h"
@@ -46,6 +47,7 @@ class ShippedWorld : public ::testing::Test {
 
 TEST_F(ShippedWorld, TheWorldToolFindsNoProblem) {
   for (const auto& error : world::CheckWorldFiles(ORLIMOND_GAME_FOLDER)) ADD_FAILURE() << error.Message();
+  for (const auto& error : language::RuleFileProblems(ORLIMOND_GAME_FOLDER)) ADD_FAILURE() << error.Message();
   EXPECT_GE(state().RoomCount(), 30);
   EXPECT_LE(state().RoomCount(), 60);
   EXPECT_GE(state().ItemCount(), 89);

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "world/engine_codes.h"
 #include "world/game_state.h"
 #include "world/host.h"
 #include "world/world_loader.h"
+#include "language/compiled_rules.h"
 #include "language/language_context.h"
 #include "language/lexicon.h"
 #include "language/parser_state.h"
@@ -22,7 +24,7 @@ inline const char* kFixtureRoot = "fixtures";
 
 // Items of the fixture world.
 enum Item {
-  kCounter = 8, kLamp = 10, kRedKey = 11, kBrassKey = 12, kMatches = 13, kGuard = 14, kWoman = 15,
+  kCounter = world::kCommandCounterItem, kLamp = 10, kRedKey = 11, kBrassKey = 12, kMatches = 13, kGuard = 14, kWoman = 15,
   kBerries = 16, kSafe = 17, kKeyboard = 18, kCoat = 19, kCoin = 20, kGlass = 21, kDoor = 22, kLitLamp = 23
 };
 
@@ -75,7 +77,8 @@ class LanguageTest : public ::testing::Test {
   world::GameState state = FixtureWorld();
   ParserState parser;
   RecordingHost host;
-  LanguageContext context{state, FixtureLexicon(), parser, host};
+  CompiledRules rules = CompileRules(state);
+  LanguageContext context{state, FixtureLexicon(), parser, host, nullptr, &rules};
 };
 
 // A lexicon from lines written here, each list closed by "*end".

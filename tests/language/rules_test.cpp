@@ -2,7 +2,9 @@
 
 #include "language/actions.h"
 #include "language/conditions.h"
+#include "language/rule_check.h"
 #include "language/rules.h"
+#include "support/game_folder.h"
 #include "language_fixture.h"
 
 namespace orlimond::language::testing {
@@ -12,7 +14,7 @@ class RuleTest : public LanguageTest {
  protected:
   bool Holds(const std::string& rule) {
     bool mark = false;
-    const bool holds = ConditionsHold(state, rule, mark);
+    const bool holds = ConditionsHold(state, CompileRule(rule, RuleKind::Automatic), mark);
     carried = mark;
     return holds;
   }
@@ -96,7 +98,7 @@ TEST_F(RuleTest, KeysMatchLiterallyOrThroughWildcards) {
   };
   for (const Case& c : cases) {
     Parse(c.text);
-    EXPECT_EQ(KeyMatches(context, c.rule), c.matches) << c.text << " / " << c.rule;
+    EXPECT_EQ(KeyMatches(context, CompileRule(c.rule, RuleKind::Command)), c.matches) << c.text << " / " << c.rule;
   }
 }
 
@@ -137,19 +139,19 @@ TEST_F(RuleTest, TypedCodeTests) {
   for (const Case& c : cases) {
     parser.quotedText = c.code;
     const std::string rule = c.test.empty() ? "txt:x/" : "cde:" + c.test + "/txt:x/";
-    EXPECT_EQ(TypedCodeHolds(parser, rule), c.holds) << c.code << " / " << c.test;
+    EXPECT_EQ(TypedCodeHolds(parser, CompileRule(rule, RuleKind::Automatic).code), c.holds) << c.code << " / " << c.test;
   }
 }
 
 TEST_F(RuleTest, VisitTests) {
   state.rooms[2].visit = world::kLeft;
-  EXPECT_TRUE(VisitTestsHold(state, "rbt:2/", true));
-  EXPECT_FALSE(VisitTestsHold(state, "rbt:3/", true));
-  EXPECT_FALSE(VisitTestsHold(state, "rbt:2/", false));
-  EXPECT_TRUE(VisitTestsHold(state, "rbt:2/rbtx3/", true));
-  EXPECT_FALSE(VisitTestsHold(state, "rbt:2/rbtx2/", true));
-  EXPECT_FALSE(VisitTestsHold(state, "rbt:77/", true)) << "a number that is no room was never visited";
-  EXPECT_TRUE(VisitTestsHold(state, "rbtx-4/", true));
+  EXPECT_TRUE(VisitTestsHold(state, CompileRule("rbt:2/", RuleKind::Automatic), true));
+  EXPECT_FALSE(VisitTestsHold(state, CompileRule("rbt:3/", RuleKind::Automatic), true));
+  EXPECT_FALSE(VisitTestsHold(state, CompileRule("rbt:2/", RuleKind::Automatic), false));
+  EXPECT_TRUE(VisitTestsHold(state, CompileRule("rbt:2/rbtx3/", RuleKind::Automatic), true));
+  EXPECT_FALSE(VisitTestsHold(state, CompileRule("rbt:2/rbtx2/", RuleKind::Automatic), true));
+  EXPECT_FALSE(VisitTestsHold(state, CompileRule("rbt:77/", RuleKind::Automatic), true)) << "a number that is no room was never visited";
+  EXPECT_TRUE(VisitTestsHold(state, CompileRule("rbtx-4/", RuleKind::Automatic), true));
 }
 
 TEST_F(RuleTest, ExecuteRunsTheFirstRuleThatFiresOrTheBuiltIns) {
@@ -192,7 +194,7 @@ TEST_F(RuleTest, CommandRuleActions) {
   EXPECT_EQ(parser.pronounReferents[1], kLitLamp);
   EXPECT_EQ(state.returnCode, "1");
 
-  CommandRuleActions(context, "x/txt:Moved./chg:0=2:10=rm/sco:-5/ret:4/");
+  CommandRuleActions(context, CompileRule("x/txt:Moved./chg:0=2:10=rm/sco:-5/ret:4/", RuleKind::Command));
   EXPECT_EQ(parser.reply, "Moved.");
   EXPECT_EQ(state.currentRoom, 2);
   EXPECT_EQ(state.previousRoom, 1);
@@ -202,7 +204,7 @@ TEST_F(RuleTest, CommandRuleActions) {
   EXPECT_EQ(state.score, -5);
   EXPECT_EQ(state.returnCode, "4");
 
-  CommandRuleActions(context, "x/con:0/");
+  CommandRuleActions(context, CompileRule("x/con:0/", RuleKind::Command));
   EXPECT_EQ(parser.reply, "");
   EXPECT_EQ(state.returnCode, "1");
 }
@@ -223,31 +225,31 @@ TEST_F(RuleTest, MassMovesAndItemChanges) {
   };
   for (const Case& c : cases) {
     state = FixtureWorld();
-    CommandRuleActions(context, c.rule);
+    CommandRuleActions(context, CompileRule(c.rule, RuleKind::Command));
     for (const auto& [item, location] : c.locations) EXPECT_EQ(Location(item), location) << c.rule << " item " << item;
   }
 }
 
 TEST_F(RuleTest, ReturnCodesAndPronouns) {
-  CommandRuleActions(context, "x/ret:3/");
+  CommandRuleActions(context, CompileRule("x/ret:3/", RuleKind::Command));
   EXPECT_EQ(host.victoryTimers, 1);
-  CommandRuleActions(context, "x/ret:5/");
+  CommandRuleActions(context, CompileRule("x/ret:5/", RuleKind::Command));
   EXPECT_TRUE(state.dark);
   EXPECT_EQ(state.picture.bank, world::PictureBank::Dark);
-  CommandRuleActions(context, "x/ret:6/");
+  CommandRuleActions(context, CompileRule("x/ret:6/", RuleKind::Command));
   EXPECT_FALSE(state.dark);
   EXPECT_EQ(state.picture.bank, world::PictureBank::Room);
 
   parser.pendingText = "take it";
-  CommandRuleActions(context, "x/prn:7/");
+  CommandRuleActions(context, CompileRule("x/prn:7/", RuleKind::Command));
   EXPECT_EQ(parser.pronounReferents[1], 0) << "a further sentence is pending";
-  CommandRuleActions(context, "x/prn:+7/");
+  CommandRuleActions(context, CompileRule("x/prn:+7/", RuleKind::Command));
   EXPECT_EQ(parser.pronounReferents[1], 7);
   EXPECT_EQ(parser.pronounReferents[2], 7);
 }
 
 TEST_F(RuleTest, AutomaticRuleActions) {
-  AutomaticRuleActions(context, "ap:12/at:2/ae:3/dk:1/ext:Wet./adt:Cold./txt:Drip./");
+  AutomaticRuleActions(context, CompileRule("ap:12/at:2/ae:3/dk:1/ext:Wet./adt:Cold./txt:Drip./", RuleKind::Automatic));
   EXPECT_EQ(state.altPicture, 12);
   EXPECT_EQ(state.picture.bank, world::PictureBank::Alternative);
   EXPECT_EQ(state.picture.index, 12);
@@ -259,13 +261,13 @@ TEST_F(RuleTest, AutomaticRuleActions) {
   EXPECT_EQ(state.history[0].reply, "!p Drip.");
   EXPECT_NE(state.view.text.find("Wet."), std::string::npos) << "an alternative description describes the room";
 
-  AutomaticRuleActions(context, "ap:47/");
+  AutomaticRuleActions(context, CompileRule("ap:47/", RuleKind::Automatic));
   EXPECT_EQ(state.altPicture, 4) << "read as its first digit";
-  AutomaticRuleActions(context, "ap:0/");
+  AutomaticRuleActions(context, CompileRule("ap:0/", RuleKind::Automatic));
   EXPECT_EQ(state.picture.bank, world::PictureBank::Room);
 
   const int mark = state.rooms[1].visit;
-  AutomaticRuleActions(context, "chg:0=3/ret:2/");
+  AutomaticRuleActions(context, CompileRule("chg:0=3/ret:2/", RuleKind::Automatic));
   EXPECT_EQ(state.currentRoom, 3);
   EXPECT_TRUE(parser.repeatAfterTurn);
   EXPECT_EQ(state.rooms[1].visit, mark) << "the room left keeps its mark";
@@ -291,8 +293,24 @@ TEST_F(RuleTest, AutomaticPassRunsEveryRuleAndEndsWithTheEmptyRule) {
 
   host.victoryShown = true;
   state.automaticRules = {"sco:1/", "sco:1/"};
+  rules = CompileRules(state);
   RunAutomaticRules(context);
   EXPECT_EQ(state.score, 1) << "the pass stops after the first rule once the victory screen is up";
+}
+
+TEST(RuleFileProblems, EachMalformedLineOnceWithFileAndLine) {
+  orlimond::testing::GameFolder folder;
+  folder.WriteWorld({}, {"rm:01xxxxxHall./nme:Hall/exs:000000000000000000000000/shw:1/"},
+                    {"101012/no tags here/", "*a comment", "101013/txt:Fine./", "101014:101015/txt:Open/sco:2"},
+                    {"con:0=1/txt:Drip", "sco:1/"});
+  std::vector<std::string> messages;
+  for (const auto& error : RuleFileProblems(folder.root())) messages.push_back(error.Message());
+  const std::vector<std::string> expected{
+      "Orlimond/data/commands.dat, line 2: no \":\" after the key list: the rule can never fire",
+      "Orlimond/data/commands.dat, line 5: the value of \"sco:\" is not closed by \"/\"",
+      "Orlimond/data/beforecom.dat, line 2: the value of \"txt:\" is not closed by \"/\"",
+  };
+  EXPECT_EQ(messages, expected);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(SentenceTest, TwoPrepositionsAfterTheVerbMakeOneParticle) {
   Parse("pick up on");
   EXPECT_EQ(parser.particle, "upon");
   EXPECT_EQ(parser.verbPhrase, "pick upon");
-  EXPECT_EQ(parser.verbCode, kNoVerbCode);
+  EXPECT_EQ(parser.verbCode, world::kNoVerbCode);
 }
 
 TEST_F(SentenceTest, ParseTraceListsWordsPhrasesAndResolution) {

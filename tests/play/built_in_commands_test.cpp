@@ -3,6 +3,7 @@
 #include "play/built_in_commands.h"
 #include "play/failure_replies.h"
 #include "play/object_commands.h"
+#include "world/engine_codes.h"
 #include "world/room_description.h"
 #include "world/world_loader.h"
 #include "saves/save_file.h"
@@ -28,8 +29,8 @@ class BuiltInTest : public ::testing::Test {
     std::vector<std::string> items;
     for (int i = 1; i <= 9; ++i) items.push_back("nm1:a slot/nm3:the../loc:-1/");
     items[1] = "nm1:all/nm3:everything/loc:-1/";
-    items.push_back("nm1:a lamp/nm3:the../loc:1/get:1/exm:A brass lamp./");
-    items.push_back("nm1:a coat/nm3:the../loc:1/get:1/wer:1/");
+    items.push_back("nm1:a lamp/nm3:the../loc:1/get:1/exm:A brass lamp./nou=lamp/");
+    items.push_back("nm1:a coat/nm3:the../loc:1/get:1/wer:1/nou=coat/");
     items.push_back("nm1:some boots/nm3:the../loc:0/get:1/wer:1/plu:1/");
     items.push_back("nm1:a statue/nm3:the../loc:1/");
     items.push_back("nm1:a plan/nm2:the attic/nm3:the../loc:0/gtl:3/");
@@ -102,14 +103,14 @@ TEST_F(BuiltInTest, MovementRepliesAndRooms) {
 }
 
 TEST_F(BuiltInTest, GoToAPlace) {
-  EXPECT_EQ(Run(Key("501014", 501)), "I can't. I don't know where the attic is.");
+  EXPECT_EQ(Run(Key("501014", world::kGoToVerb)), "I can't. I don't know where the attic is.");
   EXPECT_EQ(state_.currentRoom, 1);
   state_.rooms[3].visit = world::kLeft;
-  EXPECT_EQ(Run(Key("501014", 501)), "Okay, I go to the attic.");
+  EXPECT_EQ(Run(Key("501014", world::kGoToVerb)), "Okay, I go to the attic.");
   EXPECT_EQ(state_.currentRoom, 3);
   EXPECT_EQ(state_.previousRoom, 1);
-  EXPECT_EQ(Run(Key("501014", 501)), "Attic.");
-  EXPECT_EQ(Run(Key("501010", 501)), "I don't understand.");  // no "gtl:"
+  EXPECT_EQ(Run(Key("501014", world::kGoToVerb)), "Attic.");
+  EXPECT_EQ(Run(Key("501010", world::kGoToVerb)), "I don't understand.");  // no "gtl:"
 }
 
 TEST_F(BuiltInTest, GoingToThePlaceOneIsInRepeatsTheRoomsTextOfTheMoment) {
@@ -130,7 +131,7 @@ TEST_F(BuiltInTest, GoingToThePlaceOneIsInRepeatsTheRoomsTextOfTheMoment) {
   for (const auto& c : cases) {
     state_.rooms[3].visit = c.visit;
     state_.altDescription = c.altDescription;
-    EXPECT_EQ(Run(Key("501014", 501)), c.reply) << c.visit << " " << c.altDescription;
+    EXPECT_EQ(Run(Key("501014", world::kGoToVerb)), c.reply) << c.visit << " " << c.altDescription;
     EXPECT_EQ(state_.currentRoom, 3);
   }
 }
@@ -151,20 +152,20 @@ TEST_F(BuiltInTest, ItemCommands) {
     int location;
   };
   const Step steps[] = {
-      {Verb(101, 10, "here"), "Okay, I take the lamp.", 10, world::kCarried},
-      {Verb(101, 10, "inv"), "I can't. I already have the lamp.", 10, world::kCarried},
-      {Verb(101, 13, "here"), "I can't take the statue.", 13, 1},
-      {Verb(201, 13, "here"), "I can't do that. Sorry.", 13, 1},
-      {Verb(601, 11, "here"), "Okay, I put the coat on.", 11, world::kWorn},
-      {Verb(601, 11, "worn"), "I can't. I'm already wearing the coat.", 11, world::kWorn},
-      {Verb(201, 11, "worn"), "Okay, I drop the coat.", 11, 1},
-      {Verb(701, 11, "here"), "I can't. I'm not wearing the coat.", 11, 1},
-      {Verb(601, 10, "inv"), "I can't put the lamp on.", 10, world::kCarried},
-      {Verb(601, 12, "inv"), "Okay, I put the boots on.", 12, world::kWorn},
-      {Verb(701, 12, "worn"), "Okay, I take the boots off.", 12, world::kCarried},
-      {Verb(301, 10, "inv"), "A brass lamp.", 10, world::kCarried},
-      {Verb(301, 13, "here"), "I can't see anything special.", 13, 1},
-      {Verb(201, 10, "elsewhere"), "I can't. I don't have the lamp.", 10, world::kCarried},
+      {Verb(world::kTakeVerb, 10, "here"), "Okay, I take the lamp.", 10, world::kCarried},
+      {Verb(world::kTakeVerb, 10, "inv"), "I can't. I already have the lamp.", 10, world::kCarried},
+      {Verb(world::kTakeVerb, 13, "here"), "I can't take the statue.", 13, 1},
+      {Verb(world::kDropVerb, 13, "here"), "I can't do that. Sorry.", 13, 1},
+      {Verb(world::kWearVerb, 11, "here"), "Okay, I put the coat on.", 11, world::kWorn},
+      {Verb(world::kWearVerb, 11, "worn"), "I can't. I'm already wearing the coat.", 11, world::kWorn},
+      {Verb(world::kDropVerb, 11, "worn"), "Okay, I drop the coat.", 11, 1},
+      {Verb(world::kTakeOffVerb, 11, "here"), "I can't. I'm not wearing the coat.", 11, 1},
+      {Verb(world::kWearVerb, 10, "inv"), "I can't put the lamp on.", 10, world::kCarried},
+      {Verb(world::kWearVerb, 12, "inv"), "Okay, I put the boots on.", 12, world::kWorn},
+      {Verb(world::kTakeOffVerb, 12, "worn"), "Okay, I take the boots off.", 12, world::kCarried},
+      {Verb(world::kExamineVerb, 10, "inv"), "A brass lamp.", 10, world::kCarried},
+      {Verb(world::kExamineVerb, 13, "here"), "I can't see anything special.", 13, 1},
+      {Verb(world::kDropVerb, 10, "elsewhere"), "I can't. I don't have the lamp.", 10, world::kCarried},
   };
   for (const auto& step : steps) {
     EXPECT_EQ(Run(step.sentence), step.reply) << step.sentence.commandKey << " " << step.item;
@@ -173,14 +174,14 @@ TEST_F(BuiltInTest, ItemCommands) {
 }
 
 TEST_F(BuiltInTest, TakeAndDropEverything) {
-  EXPECT_EQ(Run(Verb(101, 2, "here")), "Okay, I take !ithe lampi!, !ithe coati! and !ithe keyi!.");
-  EXPECT_EQ(Run(Verb(101, 2, "here")), "I can't take anything here.");
+  EXPECT_EQ(Run(Verb(world::kTakeVerb, 2, "here")), "Okay, I take !ithe lampi!, !ithe coati! and !ithe keyi!.");
+  EXPECT_EQ(Run(Verb(world::kTakeVerb, 2, "here")), "I can't take anything here.");
   state_.items[11].location = world::kWorn;
-  EXPECT_EQ(Run(Verb(201, 2, "inv")), "Okay, I drop !ithe lampi!, !ithe bootsi!, !ithe attici! and !ithe keyi!.");
+  EXPECT_EQ(Run(Verb(world::kDropVerb, 2, "inv")), "Okay, I drop !ithe lampi!, !ithe bootsi!, !ithe attici! and !ithe keyi!.");
   EXPECT_EQ(state_.items[15].seen, world::kFamiliar);
-  EXPECT_EQ(Run(Verb(201, 2, "inv")), "I am not carrying anything.");
+  EXPECT_EQ(Run(Verb(world::kDropVerb, 2, "inv")), "I am not carrying anything.");
   EXPECT_EQ(state_.items[11].location, world::kWorn);
-  EXPECT_EQ(Run(Verb(601, 2, "here")), "Please, be more specific.");  // wear all: nothing, then the failure reply
+  EXPECT_EQ(Run(Verb(world::kWearVerb, 2, "here")), "Please, be more specific.");  // wear all: nothing, then the failure reply
 }
 
 TEST_F(BuiltInTest, InventoryAndScore) {
@@ -188,7 +189,7 @@ TEST_F(BuiltInTest, InventoryAndScore) {
   state_.items[12].location = world::kWorn;
   state_.items[14].location = 1;
   state_.items[11].location = world::kWorn;
-  EXPECT_EQ(Run(Key("101001")), "I am not carrying anything. !p I am wearing !ia coati! and !isome bootsi!.");
+  EXPECT_EQ(Run(Key(std::string(world::kInventoryItemKey))), "I am not carrying anything. !p I am wearing !ia coati! and !isome bootsi!.");
   EXPECT_EQ(state_.items[11].seen, world::kNoticed);
   state_.turns = 3;
   EXPECT_EQ(Run(Key("802")), "Your score is!i 0i! out of 100, in 3 turns.");
@@ -197,10 +198,10 @@ TEST_F(BuiltInTest, InventoryAndScore) {
 }
 
 TEST_F(BuiltInTest, WindowsOpenInOrderAndWriteTheQuickSave) {
-  EXPECT_EQ(Run(Key("410006", 410)), " ");
+  EXPECT_EQ(Run(Key(std::string(world::kMapAndDictionaryKey), world::kUseVerb)), " ");
   EXPECT_EQ(Run(Key("806")), " ");
-  EXPECT_EQ(Run(Key("804004", 804)), " ");
-  EXPECT_EQ(Run(Key("831")), " ");
+  EXPECT_EQ(Run(Key(std::string(world::kSaveItemKey), 804)), " ");
+  EXPECT_EQ(Run(Key(std::string(world::kSilentKey))), " ");
   EXPECT_EQ(host_.windows, (std::vector<std::string>{"map", "dictionary", "quit", "save"}));
   EXPECT_TRUE(std::filesystem::exists(folder_.Path(saves::kQuickSaveFile)));
 }
@@ -251,40 +252,40 @@ TEST_F(BuiltInTest, FailureReplies) {
   state_.items[12].location = 2;  // the boots lie elsewhere
   state_.items[10].location = 2;
   const FailureCase cases[] = {
-      {"no sense, no object", Facts(399, 0, {}), "Sorry, I don't understand that. Maybe if you try different words..."},
-      {"no sense, two objects", Facts(399, 2, {{13, "here", true, false, "statue"}, {13, "here", true, false, "statue"}}),
+      {"no sense, no object", Facts(world::kNoVerbCode, 0, {}), "Sorry, I don't understand that. Maybe if you try different words..."},
+      {"no sense, two objects", Facts(world::kNoVerbCode, 2, {{13, "here", true, false, "statue"}, {13, "here", true, false, "statue"}}),
        "Sorry, I don't understand the command at all."},
       {"elsewhere", Facts(402, 1, {{10, "elsewhere", true, false, "lamp"}}, {"lamp"}), "I can't, because the lamp isn't here."},
       {"plural elsewhere", Facts(402, 1, {{12, "elsewhere", true, false, "boots"}}, {"boots"}),
        "I can't, because the boots aren't here."},
       {"elsewhere as object 2", Facts(305, 2, {{13, "here", true, false, "statue"}, {12, "elsewhere", true, false, "boots"}}),
        "I can't, because the boots aren't here."},
-      {"use how", Facts(410, 1, {{13, "here", true, false, "statue"}}), "Use the statue how? To do what? Please be more specific."},
+      {"use how", Facts(world::kUseVerb, 1, {{13, "here", true, false, "statue"}}), "Use the statue how? To do what? Please be more specific."},
       {"pick it up first", Facts(402, 1, {{11, "here", true, false, "coat"}}), "First, I will have to pick the coat up, I think."},
-      {"cannot put on", Facts(601, 1, {{13, "here", true, false, "statue"}}), "I can't put the statue on, sorry!"},
-      {"not wearing it", Facts(701, 1, {{11, "inv", true, false, "coat"}}), "I can't take the coat off. I am not wearing it."},
-      {"not wearing them", Facts(701, 1, {{12, "inv", true, false, "boots"}}), "I can't take the boots off. I am not wearing them."},
-      {"which", Facts(101, 1, {{10, "here", false, true, "the brass lamp"}}), "Which brass lamp do you mean? Be more specific."},
-      {"which of two", Facts(101, 1, {{0, "here", false, true, "the thing", {10, 13}}}), "Which thing do you mean, the lamp or the statue?"},
-      {"which of three", Facts(101, 1, {{0, "here", false, true, "thing", {10, 11, 14}}}),
+      {"cannot put on", Facts(world::kWearVerb, 1, {{13, "here", true, false, "statue"}}), "I can't put the statue on, sorry!"},
+      {"not wearing it", Facts(world::kTakeOffVerb, 1, {{11, "inv", true, false, "coat"}}), "I can't take the coat off. I am not wearing it."},
+      {"not wearing them", Facts(world::kTakeOffVerb, 1, {{12, "inv", true, false, "boots"}}), "I can't take the boots off. I am not wearing them."},
+      {"which", Facts(world::kTakeVerb, 1, {{10, "here", false, true, "the brass lamp"}}), "Which brass lamp do you mean? Be more specific."},
+      {"which of two", Facts(world::kTakeVerb, 1, {{0, "here", false, true, "the thing", {10, 13}}}), "Which thing do you mean, the lamp or the statue?"},
+      {"which of three", Facts(world::kTakeVerb, 1, {{0, "here", false, true, "thing", {10, 11, 14}}}),
        "Which thing do you mean, the lamp, the coat or the attic?"},
       {"unclear it", Facts(202, 2, {{0, "UnclearPronounReference", false, false, "it"}, {13, "here", true, false, "statue"}}),
-       "I'm not sure what you mean by IT. Please use the name, for example EXAMINE THE LETTER."},
+       "I'm not sure what you mean by IT. Please use the name, for example EXAMINE THE COAT."},
       {"unclear him", Facts(202, 2, {{13, "here", true, false, "statue"}, {0, "UnclearPronounReference", false, false, "him"}}),
-       "I'm not sure who you mean by HIM. Please use the name, for example TALK TO MOLLY."},
-      {"unknown object 1", Facts(101, 1, {{0, "nonexistent noun", false, false, "unicorn"}}), "I don't know what you're talking about."},
+       "I'm not sure who you mean by HIM. Please use the name."},  // nobody to name
+      {"unknown object 1", Facts(world::kTakeVerb, 1, {{0, "nonexistent noun", false, false, "unicorn"}}), "I don't know what you're talking about."},
       {"unknown object 2", Facts(305, 2, {{13, "here", true, false, "statue"}, {0, "notfound", false, false, "x"}}),
        "I don't know what you're talking about."},
-      {"other word not found", Facts(101, 1, {{0, "notfound", false, false, "wall"}}, {"wall"}), "I can't."},
+      {"other word not found", Facts(world::kTakeVerb, 1, {{0, "notfound", false, false, "wall"}}, {"wall"}), "I can't."},
       {"other word elsewhere", Facts(402, 1, {{10, "elsewhere", true, false, "ceiling"}}, {"CEILING"}), "I can't."},
       {"all", Facts(402, 1, {{2, "here", true, false, "all"}}), "Please, be more specific."},
-      {"examine other word", Facts(301, 1, {{0, "notfound", false, false, "floor"}}, {"x", "floor"}), "I can't see anything special."},
+      {"examine other word", Facts(world::kExamineVerb, 1, {{0, "notfound", false, false, "floor"}}, {"x", "floor"}), "I can't see anything special."},
       {"nothing fits", Facts(402, 0, {}), "I don't understand."},
   };
   for (const auto& c : cases) {
-    const int counter = state_.items[8].location;
+    const int counter = state_.items[world::kCommandCounterItem].location;
     EXPECT_EQ(ChooseFailureReply(state_, folder_.root(), c.sentence), c.reply) << c.name;
-    EXPECT_EQ(state_.items[8].location, counter - 1) << c.name;
+    EXPECT_EQ(state_.items[world::kCommandCounterItem].location, counter - 1) << c.name;
   }
 }
 

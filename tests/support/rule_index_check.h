@@ -13,6 +13,7 @@
 
 #include "world/game_state.h"
 #include "world/host.h"
+#include "language/compiled_rules.h"
 #include "language/language_context.h"
 #include "language/parser_state.h"
 #include "language/rule_index.h"
@@ -39,7 +40,7 @@ inline std::vector<std::string> RuleKeys(const std::vector<std::string>& rules) 
 class RuleIndexCheck {
  public:
   RuleIndexCheck(const world::GameState& world, const language::Lexicon& lexicon, unsigned seed)
-      : state_(world), lexicon_(lexicon), index_(world.commandRules), random_(seed) {}
+      : state_(world), lexicon_(lexicon), index_(world.commandRules), rules_(language::CompileRules(world)), random_(seed) {}
 
   // Tries every key of the rules as it stands and, for a wildcard key, `fillings` times with
   // its wildcards filled by random items, then `randomKeys` random keys; item places are random each time.
@@ -110,15 +111,15 @@ class RuleIndexCheck {
     for (int n = 1; n <= 2; ++n) Place(parser.slots[static_cast<size_t>(n)].item);
 
     world::NullHost host;
-    language::LanguageContext scan{state_, lexicon_, parser, host};
-    language::LanguageContext indexed{state_, lexicon_, parser, host, &index_};
+    language::LanguageContext scan{state_, lexicon_, parser, host, nullptr, &rules_};
+    language::LanguageContext indexed{state_, lexicon_, parser, host, &index_, &rules_};
     std::set<size_t> candidates;
     index_.ForEachCandidate(indexed, [&](size_t rule) {
       candidates.insert(rule);
       return false;
     });
     for (size_t rule = 0; rule < state_.commandRules.size(); ++rule) {
-      if (language::KeyMatches(scan, state_.commandRules[rule])) {
+      if (language::KeyMatches(scan, rules_.command[rule])) {
         EXPECT_TRUE(candidates.count(rule)) << "key " << key << " matches rule " << rule << " but the index misses it";
       }
     }
@@ -136,6 +137,7 @@ class RuleIndexCheck {
   world::GameState state_;
   const language::Lexicon& lexicon_;
   language::CommandRuleIndex index_;
+  language::CompiledRules rules_;
   std::mt19937 random_;
   int comparisons_ = 0;
   int rulesFired_ = 0;

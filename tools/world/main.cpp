@@ -11,6 +11,7 @@
 #include "world/world_check.h"
 #include "language/lexicon.h"
 #include "language/lexicon_check.h"
+#include "language/rule_check.h"
 #include "text/letter_case.h"
 #include "text/text_file.h"
 
@@ -55,6 +56,7 @@ int Convert(const std::string& in, const std::string& out, bool scramble) {
 
 int Check(const std::string& root) {
   auto errors = world::CheckWorldFiles(root);
+  for (auto& problem : language::RuleFileProblems(root)) errors.push_back(std::move(problem));
   if (auto lexicon = language::LoadLexicon(root); !lexicon.lexicon) {
     errors.push_back(lexicon.error);
   } else {
