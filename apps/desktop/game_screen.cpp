@@ -1,4 +1,5 @@
 #include "game_screen.h"
+#include "world/room_description.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -331,7 +332,7 @@ void GameScreen::AfterLoadTick() {
 void GameScreen::Redraw(bool turnRecorded) {
   const world::GameState& state = game_->state();
   roomDesc_->clear();
-  AppendRuns(*roomDesc_, world::RenderMarkup(state.view.text, true));
+  AppendRuns(*roomDesc_, world::RenderMarkup(world::ComposeView(state).text, true));
   roomDesc_->verticalScrollBar()->setValue(0);
   roomPicture_->setPixmap(store_.Picture(state.picture));
 

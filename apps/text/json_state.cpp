@@ -1,4 +1,5 @@
 #include "json_state.h"
+#include "world/room_description.h"
 
 #include <charconv>
 
@@ -41,7 +42,8 @@ void AppendNumberField(std::string& out, const char* name, int value) {
 
 std::string StateJson(const world::GameState& state, const std::vector<world::Window>& windows, bool victory) {
   std::string out;
-  size_t textSize = state.view.text.size();
+  const std::string description = world::ComposeView(state).text;
+  size_t textSize = description.size();
   for (const auto& entry : state.history) textSize += entry.command.size() + entry.reply.size();
   out.reserve(512 + textSize + textSize / 4 + 12 * state.items.size() + 3 * state.rooms.size());
   out += '{';
@@ -52,7 +54,7 @@ std::string StateJson(const world::GameState& state, const std::vector<world::Wi
   AppendName(out, "returnCode");
   AppendJsonString(out, state.returnCode);
   AppendName(out, "description");
-  AppendJsonString(out, state.view.text);
+  AppendJsonString(out, description);
   AppendName(out, "history");
   out += '[';
   for (size_t i = 0; i < state.history.size(); ++i) {

@@ -20,7 +20,8 @@ using Exits = std::array<int, kDirections + 1>;
 Exits ExitsOf(const world::GameState& state, int room) {
   Exits exits{};
   if (room == state.currentRoom) {
-    for (int k = 1; k <= kDirections; ++k) exits[static_cast<size_t>(k)] = state.view.exits[static_cast<size_t>(k)];
+    const world::RoomExits now = world::CurrentExits(state);
+    for (int k = 1; k <= kDirections; ++k) exits[static_cast<size_t>(k)] = now.rooms[static_cast<size_t>(k)];
     return exits;
   }
   const std::string codes = world::TagValue(state.RoomLine(room), "exs:");

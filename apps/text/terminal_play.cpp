@@ -1,4 +1,5 @@
 #include "terminal_play.h"
+#include "world/room_description.h"
 
 #include <algorithm>
 #include <chrono>
@@ -155,7 +156,7 @@ class TerminalGame {
     const auto& state = game_->state();
     std::cout << "\n";
     screen_->PrintTitle(text::ToUtf8(world::TagValue(state.RoomLine(state.currentRoom), "nme:")));
-    screen_->Print(state.view.text, true);
+    screen_->Print(world::ComposeView(state).text, true);
     std::cout << "\n";
     roomShown_ = true;
   }

@@ -28,8 +28,8 @@ void SetVisit(GameState& state, int room, int mark) {
 // Moves every item at `from` (only the takeable ones when asked) to `to`.
 void MoveItems(GameState& state, int from, int to, bool takeableOnly) {
   for (int item = 1; item <= state.ItemCount(); ++item) {
-    world::ItemRecord& record = state.items[static_cast<size_t>(item)];
-    if (record.location == from && (!takeableOnly || world::HasTag(record.line, "get:1"))) record.location = to;
+    world::ItemState& record = state.items[static_cast<size_t>(item)];
+    if (record.location == from && (!takeableOnly || world::HasTag(state.ItemLine(item), "get:1"))) record.location = to;
   }
 }
 
@@ -38,7 +38,7 @@ void MovePlayer(RuleRun& run, int room) {
   state.previousRoom = state.currentRoom;
   state.currentRoom = room;
   if (run.kind == RuleKind::Command) {
-    world::DescribeRoom(state);
+    world::NoticeRoom(state);
     world::ShowRoomPicture(state);
     SetVisit(state, state.previousRoom, world::kLeft);
   } else {
@@ -115,7 +115,7 @@ constexpr std::array<Handler, static_cast<size_t>(ActionKind::Count)> kHandlers{
     ReturnCode,
     Pronouns,
     [](RuleRun& run, const Action&) {  // DescribeAlternative
-      if (run.state().altDescription > 0) world::DescribeRoom(run.state());
+      if (run.state().altDescription > 0) world::NoticeRoom(run.state());
     },
 }};
 

@@ -18,7 +18,7 @@ struct LanguageContext {
   const Lexicon& lexicon;
   ParserState& parser;
   world::Host& host;
-  const CommandRuleIndex* ruleIndex = nullptr;  // the index of state.commandRules, when built
+  const CommandRuleIndex* ruleIndex = nullptr;  // the index of the world's command rules, when built
   const CompiledRules* rules = nullptr;         // the state's rules compiled at load, when they were
 };
 

@@ -213,7 +213,7 @@ class SlotResolver {
     for (int c = 0; c < p_.candidateCount; ++c) {
       const Candidate& candidate = p_.candidates[static_cast<size_t>(c)];
       if (!candidate.valid || !state.IsItem(candidate.item)) continue;
-      const world::ItemRecord& record = state.items[static_cast<size_t>(candidate.item)];
+      const world::ItemState& record = state.items[static_cast<size_t>(candidate.item)];
       for (const ScopeTest& test : pass) {
         if (test.holds(p_.verbCode, record.location, record.seen, state.currentRoom)) {
           accepted.push_back(candidate.item);

@@ -283,10 +283,11 @@ CompiledRule CompileRule(std::string_view line, RuleKind kind) {
 
 CompiledRules CompileRules(const world::GameState& state) {
   CompiledRules rules;
-  rules.command.reserve(state.commandRules.size());
-  for (const std::string& line : state.commandRules) rules.command.push_back(CompileRule(line, RuleKind::Command));
-  rules.automatic.reserve(state.automaticRules.size() + 1);
-  for (const std::string& line : state.automaticRules) rules.automatic.push_back(CompileRule(line, RuleKind::Automatic));
+  const world::World& world = *state.world;
+  rules.command.reserve(world.commandRules.size());
+  for (const std::string& line : world.commandRules) rules.command.push_back(CompileRule(line, RuleKind::Command));
+  rules.automatic.reserve(world.automaticRules.size() + 1);
+  for (const std::string& line : world.automaticRules) rules.automatic.push_back(CompileRule(line, RuleKind::Automatic));
   rules.automatic.push_back(CompileRule("", RuleKind::Automatic));
   return rules;
 }

@@ -42,8 +42,10 @@ std::string GoToPlace(world::GameState& state, const SentenceFacts& sentence) {
 }
 
 std::string MoveByExit(world::GameState& state, int exit) {
-  const std::string word = state.view.directionWords[static_cast<size_t>(exit)];
-  const int room = state.view.exits[static_cast<size_t>(exit)];
+  // The ways out as the world and the state give them now.
+  const world::RoomExits exits = world::CurrentExits(state);
+  const std::string& word = exits.words[static_cast<size_t>(exit)];
+  const int room = exits.rooms[static_cast<size_t>(exit)];
   // "to the north", but "up", "down", "in", "out" and "back north" stand bare.
   const bool bare = exit == 5 || exit == 6 || exit >= 11 || word.find("back") != std::string::npos;
   if (room < 1) return (bare ? "I can't go " : "I can't go to the ") + word + ".";
@@ -91,7 +93,7 @@ std::string OpenWindows(BuiltInContext& context, const SentenceFacts& sentence) 
 }  // namespace
 
 void MovedTo(world::GameState& state) {
-  world::DescribeRoom(state);
+  world::NoticeRoom(state);
   world::ShowRoomPicture(state);
   if (state.IsRoom(state.previousRoom)) state.rooms[static_cast<size_t>(state.previousRoom)].visit = world::kLeft;
 }

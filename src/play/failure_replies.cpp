@@ -116,7 +116,7 @@ std::string ChooseFailureReply(world::GameState& state, const std::filesystem::p
   if (otherWord && v == world::kExamineVerb) reply = "I can't see anything special.";
 
   if (state.IsItem(world::kCommandCounterItem)) {
-    world::ItemRecord& counter = state.items[static_cast<size_t>(world::kCommandCounterItem)];
+    world::ItemState& counter = state.items[static_cast<size_t>(world::kCommandCounterItem)];
     counter.location = world::Clamp16(static_cast<long>(counter.location) - 1);
   }
   return reply;

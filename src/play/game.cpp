@@ -68,7 +68,7 @@ class EngineBuiltIns : public language::BuiltInCommands {
 
 struct Game::Language {
   Language(language::Lexicon loaded, const world::GameState& state, const std::filesystem::path& root)
-      : lexicon(std::move(loaded)), ruleIndex(state.commandRules), rules(language::CompileRules(state)), builtIns(root) {}
+      : lexicon(std::move(loaded)), ruleIndex(state.world->commandRules), rules(language::CompileRules(state)), builtIns(root) {}
 
   language::Lexicon lexicon;
   language::CommandRuleIndex ruleIndex;
@@ -126,7 +126,7 @@ Game::LoadResult Game::Load(const std::filesystem::path& root, world::ControlFla
     result.saveError = saves::ReadQuickSave(root, game->state_);
   }
   game->AfterTurn();
-  world::DescribeRoom(game->state_);
+  world::NoticeRoom(game->state_);
   world::ShowRoomPicture(game->state_);
   result.outcome = std::move(game->outcome_);
   game->outcome_ = {};
@@ -140,7 +140,7 @@ TurnOutcome Game::RunTurn(std::string_view typedText) {
   language::LanguageContext context{state_, lang.lexicon, parser, outcomeHost_, &lang.ruleIndex, &lang.rules};
   const std::string typed = CleanTypedLine(typedText);
   // A turn that records nothing (an empty line, the silent refresh) is no step of its own.
-  TurnSnapshot before = TakeSnapshot(state_);
+  world::PlayState before = state_.play();
   BeginOutcome();
   AppendToLog(typed);
   parser.quotedText.clear();
@@ -183,14 +183,14 @@ TurnOutcome Game::RunTurn(std::string_view typedText) {
         parser.reply += " ";
         if (!repeated) RecordTurn(parser.echo, lang.analysisMode ? parser.parseTrace + parser.reply : parser.reply, true);
       } else if (state_.IsItem(world::kCommandCounterItem)) {
-        world::ItemRecord& counter = state_.items[world::kCommandCounterItem];
+        world::ItemState& counter = state_.items[world::kCommandCounterItem];
         counter.location = world::Clamp16(static_cast<long>(counter.location) - 1);
       }
     }
     lang.previousVerbPhrase = parser.verbPhrase;
     AfterTurn();
     for (int repeat = 0; parser.repeatAfterTurn && repeat < kMaxAfterTurnRepeats; ++repeat) AfterTurn();
-    if (!text::EqualsIgnoringCase(flags_.lblOpWin, world::kEndScreen)) world::DescribeRoom(state_);
+    if (!text::EqualsIgnoringCase(flags_.lblOpWin, world::kEndScreen)) world::NoticeRoom(state_);
     if (parser.pendingText.empty()) break;
   }
   if (recorded_ > 0) undo_.Push(std::move(before));
@@ -198,7 +198,7 @@ TurnOutcome Game::RunTurn(std::string_view typedText) {
 }
 
 TurnOutcome Game::ClickInventory() {
-  undo_.Push(TakeSnapshot(state_));
+  undo_.Push(state_.play());
   BeginOutcome();
   const std::string reply = ListInventory(state_);
   RecordTurn("inventory", reply, false);
@@ -264,9 +264,9 @@ void Game::AppendToLog(const std::string& line) {
 }
 
 bool Game::UndoTurn() {
-  TurnSnapshot snapshot;
-  if (!undo_.Pop(snapshot)) return false;
-  Restore(state_, snapshot);
+  world::PlayState before;
+  if (!undo_.Pop(before)) return false;
+  Restore(state_, std::move(before));
   return true;
 }
 

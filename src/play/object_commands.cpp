@@ -12,7 +12,7 @@
 namespace orlimond::play {
 namespace {
 
-world::ItemRecord& Record(world::GameState& state, int item) { return state.items[static_cast<size_t>(item)]; }
+world::ItemState& Record(world::GameState& state, int item) { return state.items[static_cast<size_t>(item)]; }
 
 bool ScopeIs(const ObjectFacts& object, std::initializer_list<const char*> words) {
   for (const char* word : words) {
@@ -34,8 +34,8 @@ std::string ListSentence(const std::vector<std::string>& names, bool withFullSto
 std::string TakeEverything(world::GameState& state) {
   std::vector<std::string> names;
   for (int item = 1; item <= state.ItemCount(); ++item) {
-    world::ItemRecord& record = Record(state, item);
-    if (record.location != state.currentRoom || !world::HasTag(record.line, "get:1")) continue;
+    world::ItemState& record = Record(state, item);
+    if (record.location != state.currentRoom || !world::HasTag(state.ItemLine(item), "get:1")) continue;
     names.push_back(world::ReplyName(state, item));
     record.location = world::kCarried;
   }
@@ -45,7 +45,7 @@ std::string TakeEverything(world::GameState& state) {
 std::string DropEverything(world::GameState& state) {
   std::vector<std::string> names;
   for (int item = 1; item <= state.ItemCount(); ++item) {
-    world::ItemRecord& record = Record(state, item);
+    world::ItemState& record = Record(state, item);
     if (record.location != world::kCarried) continue;
     names.push_back(world::ReplyName(state, item));
     record.location = state.currentRoom;
@@ -65,7 +65,7 @@ std::string Take(world::GameState& state, const SentenceFacts& sentence) {
   if (!ScopeIs(object, {"here"})) return {};
   if (world::TagValue(state.ItemLine(object.item), "get:") != "1") return "I can't take " + name + ".";
   Record(state, object.item).location = world::kCarried;
-  world::DescribeRoom(state);
+  world::NoticeRoom(state);
   return "Okay, I take " + name + ".";
 }
 
@@ -80,7 +80,7 @@ std::string Drop(world::GameState& state, const SentenceFacts& sentence) {
   }
   if (!ScopeIs(object, {"inv", "worn"})) return {};
   Record(state, object.item).location = state.currentRoom;
-  world::DescribeRoom(state);
+  world::NoticeRoom(state);
   return "Okay, I drop " + name + ".";
 }
 
@@ -93,7 +93,7 @@ std::string Wear(world::GameState& state, const SentenceFacts& sentence) {
   const std::string& line = state.ItemLine(object.item);
   if (!world::HasTagText(line, "wer:") || world::TagValue(line, "wer:") != "1") return "I can't put " + name + " on.";
   Record(state, object.item).location = world::kWorn;
-  world::DescribeRoom(state);
+  world::NoticeRoom(state);
   return "Okay, I put " + name + " on.";
 }
 

@@ -16,20 +16,21 @@ bool IsPersonPronoun(std::string_view pronoun) {
   return EqualsIgnoringCase(pronoun, "him") || EqualsIgnoringCase(pronoun, "her");
 }
 
-bool InView(const world::GameState& state, const world::ItemRecord& record) {
+bool InView(const world::GameState& state, const world::ItemState& record) {
   return record.location == world::kCarried || record.location == world::kWorn ||
          (record.location == state.currentRoom && !record.hidden);
 }
 
 // Lower is better; no value for an item that is not named.
 std::optional<int> Rank(const world::GameState& state, int item, std::string_view pronoun) {
-  const world::ItemRecord& record = state.items[static_cast<size_t>(item)];
-  const bool person = world::HasTag(record.line, "psn:m") || world::HasTag(record.line, "psn:f");
-  if (record.hidden || person != IsPersonPronoun(pronoun) || !world::HasTagText(record.line, "nou=")) return std::nullopt;
+  const world::ItemState& record = state.items[static_cast<size_t>(item)];
+  const std::string& line = state.ItemLine(item);
+  const bool person = world::HasTag(line, "psn:m") || world::HasTag(line, "psn:f");
+  if (record.hidden || person != IsPersonPronoun(pronoun) || !world::HasTagText(line, "nou=")) return std::nullopt;
   const bool inView = InView(state, record);
   if (!inView && record.seen == world::kNeverNoticed) return std::nullopt;
   const char sex = EqualsIgnoringCase(pronoun, "him") ? 'm' : 'f';
-  const bool fits = !person || world::HasTag(record.line, std::string("psn:") + sex);
+  const bool fits = !person || world::HasTag(line, std::string("psn:") + sex);
   return (fits ? 0 : 2) + (inView ? 0 : 1);
 }
 

@@ -1,4 +1,5 @@
 #include "play/room_watch.h"
+#include "world/room_description.h"
 
 #include <algorithm>
 #include <functional>
@@ -26,13 +27,13 @@ void TakeRoomSnapshot(const world::GameState& state, RoomSnapshot& snapshot) {
   snapshot.dark = state.dark;
   snapshot.altDescription = state.altDescription;
   snapshot.altExits = state.altExits;
-  snapshot.exits = state.view.exits;
+  snapshot.exits = world::CurrentExits(state).rooms;
   snapshot.extraTextHash = std::hash<std::string_view>{}(state.extraText);
   snapshot.addedTextHash = std::hash<std::string_view>{}(state.addedText);
   snapshot.roomItems.clear();
   snapshot.heldItems.clear();
   for (int item = 1; item <= state.ItemCount(); ++item) {
-    const world::ItemRecord& record = state.items[static_cast<size_t>(item)];
+    const world::ItemState& record = state.items[static_cast<size_t>(item)];
     if (record.location == state.currentRoom && !record.hidden) snapshot.roomItems.push_back(item);
     if (record.location == world::kCarried || record.location == world::kWorn) snapshot.heldItems.push_back(item);
   }

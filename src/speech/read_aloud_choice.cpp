@@ -1,4 +1,5 @@
 #include "speech/read_aloud_choice.h"
+#include "world/room_description.h"
 
 #include "world/markup.h"
 
@@ -19,7 +20,7 @@ std::string ReadAloudChoice::Next(const world::GameState& state) {
     turns_ = state.turns;
     reply_ = !Blank(reply);
   }
-  return reply_ ? reply : world::PlainText(state.view.text, true, "\n");
+  return reply_ ? reply : world::PlainText(world::ComposeView(state).text, true, "\n");
 }
 
 }  // namespace orlimond::speech

@@ -5,8 +5,23 @@ namespace {
 const std::string kNoLine;
 }
 
-const std::string& GameState::RoomLine(int room) const { return IsRoom(room) ? rooms[static_cast<size_t>(room)].line : kNoLine; }
+const std::string& World::RoomLine(int room) const { return IsRoom(room) ? roomLines[static_cast<size_t>(room)] : kNoLine; }
 
-const std::string& GameState::ItemLine(int item) const { return IsItem(item) ? items[static_cast<size_t>(item)].line : kNoLine; }
+const std::string& World::ItemLine(int item) const { return IsItem(item) ? itemLines[static_cast<size_t>(item)] : kNoLine; }
+
+World& GameState::EditWorld() {
+  if (world.use_count() != 1) world = std::make_shared<World>(*world);
+  return const_cast<World&>(*world);
+}
+
+void GameState::AddItem(std::string line, ItemState state) {
+  EditWorld().itemLines.push_back(std::move(line));
+  items.push_back(state);
+}
+
+void GameState::AddRoom(std::string line, RoomState state) {
+  EditWorld().roomLines.push_back(std::move(line));
+  rooms.push_back(std::move(state));
+}
 
 }  // namespace orlimond::world

@@ -1,100 +1,37 @@
 #pragma once
-// Everything a game in progress holds, in one record. The world lines never change during
-// play; the runtime values beside them do.
+// A game in progress: the world as loaded, shared and never changed, and the play state
+// beside it. The room's view (its text, exits and words) is no part of it: it is composed
+// from the two when asked (world/room_description.h).
 
-#include <array>
+#include <memory>
 #include <string>
-#include <vector>
+
+#include "world/play_state.h"
+#include "world/world.h"
 
 namespace orlimond::world {
 
-inline constexpr int kMaxItems = 400;
-inline constexpr int kMaxRooms = 99;
-inline constexpr int kMaxCommandRules = 4001;
-inline constexpr int kMaxAutomaticRules = 801;
-inline constexpr int kHistorySize = 20;
-inline constexpr int kExitCount = 13;  // twelve directions of the room line and the way back
+struct GameState : PlayState {
+  GameState() : world(std::make_shared<World>()) {}
 
-inline constexpr int kCarried = 0;
-inline constexpr int kWorn = -99;
+  std::shared_ptr<const World> world;
 
-inline constexpr int kNeverNoticed = -1;
-inline constexpr int kNoticed = 0;
-inline constexpr int kFamiliar = 1;
+  PlayState& play() { return *this; }
+  const PlayState& play() const { return *this; }
 
-inline constexpr int kNeverEntered = 0;
-inline constexpr int kEntered = 1;
-inline constexpr int kLeft = 2;
+  int ItemCount() const { return world->ItemCount(); }
+  int RoomCount() const { return world->RoomCount(); }
+  bool IsItem(int item) const { return world->IsItem(item); }
+  bool IsRoom(int room) const { return world->IsRoom(room); }
+  const std::string& RoomLine(int room) const { return world->RoomLine(room); }
+  const std::string& ItemLine(int item) const { return world->ItemLine(item); }
 
-struct ItemRecord {
-  std::string line;
-  int location = 0;
-  int seen = kNeverNoticed;
-  bool hidden = false;
-};
-
-struct RoomRecord {
-  std::string line;
-  int visit = kNeverEntered;
-  std::string note;  // encoded as the save file stores it
-};
-
-struct HistoryEntry {
-  std::string command;
-  std::string reply;
-  bool operator==(const HistoryEntry&) const = default;
-};
-
-enum class PictureBank { Room, Alternative, Dark };
-
-struct PictureChoice {
-  PictureBank bank = PictureBank::Room;
-  int index = 1;
-};
-
-// What the last room description composed and worked out; movement reads its exits and words.
-struct RoomView {
-  std::string text;  // the composed markup
-  std::array<int, kExitCount + 1> exits{};  // exits 1 to 13; entry 0 unused
-  std::array<std::string, kExitCount + 1> directionWords;
-  std::string exitsSentence;
-  std::string itemsSentence;
-  int showExits = 0;
-};
-
-struct GameState {
-  std::vector<ItemRecord> items{1};  // items 1 to N; entry 0 is no item
-  std::vector<RoomRecord> rooms{1};  // rooms 1 to R; entry 0 belongs to no room
-  std::vector<std::string> commandRules;
-  std::vector<std::string> automaticRules;
-
-  int currentRoom = 1;
-  int previousRoom = 1;
-  int score = 0;
-  int turns = 0;
-  int carryLimit = 15;
-  bool handsFullWarned = false;
-  std::array<HistoryEntry, kHistorySize> history;
-
-  int altDescription = 0;
-  int altExits = 0;
-  int altPicture = 0;
-  bool dark = false;
-  std::string extraText;
-  std::string addedText;
-  int region = 0;
-  std::string returnCode;
-
-  RoomView view;
-  PictureChoice picture;
-
-  int ItemCount() const { return static_cast<int>(items.size()) - 1; }
-  int RoomCount() const { return static_cast<int>(rooms.size()) - 1; }
-  bool IsItem(int item) const { return item >= 1 && item <= ItemCount(); }
-  bool IsRoom(int room) const { return room >= 1 && room <= RoomCount(); }
-  // The room's line, empty for a number that is no room.
-  const std::string& RoomLine(int room) const;
-  const std::string& ItemLine(int item) const;
+  // Building a world (the loader, tests): a line added to the world with its play values.
+  void AddItem(std::string line, ItemState state = {});
+  void AddRoom(std::string line, RoomState state = {});
+  // The world to change while it is being built; a world shared with another game is copied
+  // first. Every world is made as a mutable World and only handed on as const.
+  World& EditWorld();
 };
 
 }  // namespace orlimond::world

@@ -1,7 +1,8 @@
 #pragma once
 // What the core asks of the front end that runs it (the desktop screens, the terminal game,
-// or the null host of tests). Pictures and the room description are state: a front end
-// shows GameState::picture and GameState::view.text after each call into the core.
+// or the null host of tests). A front end shows the state's picture and the room's view
+// (ComposeView) after each call into the core; the windows and the victory of a turn come in
+// its outcome (play::TurnOutcome).
 
 namespace orlimond::world {
 

@@ -36,36 +36,37 @@ std::string ExitsText(const GameState& state, const std::string& line) {
   return TagValue(line, "exs:");
 }
 
-void SetExits(GameState& state, const std::string& exitsText) {
-  RoomView& view = state.view;
+RoomExits ExitsOf(const GameState& state, const std::string& exitsText) {
+  RoomExits exits;
   for (int k = 1; k <= 12; ++k) {
     const size_t at = static_cast<size_t>(2 * k - 2);
-    view.exits[static_cast<size_t>(k)] = at < exitsText.size() ? static_cast<int>(text::LeadingNumber(exitsText.substr(at, 2))) : 0;
+    exits.rooms[static_cast<size_t>(k)] = at < exitsText.size() ? static_cast<int>(text::LeadingNumber(exitsText.substr(at, 2))) : 0;
   }
-  view.exits[kExitCount] = 0;
-  for (int k = 1; k <= kExitCount; ++k) view.directionWords[static_cast<size_t>(k)] = kDirectionWords[static_cast<size_t>(k)];
+  exits.rooms[kExitCount] = 0;
+  for (int k = 1; k <= kExitCount; ++k) exits.words[static_cast<size_t>(k)] = kDirectionWords[static_cast<size_t>(k)];
   bool wayBackListed = false;
   for (int k = 1; k <= 10; ++k) {
-    if (view.exits[static_cast<size_t>(k)] == state.previousRoom) {
-      view.directionWords[static_cast<size_t>(k)] = std::string("back ") + kDirectionWords[static_cast<size_t>(k)];
+    if (exits.rooms[static_cast<size_t>(k)] == state.previousRoom) {
+      exits.words[static_cast<size_t>(k)] = std::string("back ") + kDirectionWords[static_cast<size_t>(k)];
       wayBackListed = true;
     }
   }
   if (!wayBackListed) {
     for (int k = 11; k <= 12; ++k) {
-      if (view.exits[static_cast<size_t>(k)] == state.previousRoom) view.exits[kExitCount] = state.previousRoom;
+      if (exits.rooms[static_cast<size_t>(k)] == state.previousRoom) exits.rooms[kExitCount] = state.previousRoom;
     }
   }
+  return exits;
 }
 
-std::string ExitsSentence(const RoomView& view) {
+std::string ExitsSentence(const RoomExits& exits) {
   static constexpr std::array<int, 11> kListed{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13};
   std::vector<std::string> words;
   for (bool backPass : {false, true}) {
     for (int k : kListed) {
-      const std::string& word = view.directionWords[static_cast<size_t>(k)];
+      const std::string& word = exits.words[static_cast<size_t>(k)];
       const bool isBack = word.rfind("back", 0) == 0;
-      if (view.exits[static_cast<size_t>(k)] >= 1 && isBack == backPass) words.push_back(word);
+      if (exits.rooms[static_cast<size_t>(k)] >= 1 && isBack == backPass) words.push_back(word);
     }
   }
   if (words.empty()) return "There are no obvious exits from here.";
@@ -85,24 +86,18 @@ int FirstListingPoints(const std::string& line) {
   return points;
 }
 
-std::string ItemsSentence(GameState& state) {
+// Items listed are told apart by whether they were seen before; NoticeRoom has made every
+// item listed at least noticed.
+std::string ItemsSentence(const GameState& state) {
   std::vector<std::string> known;
   std::vector<std::string> fresh;
   for (int item = 1; item <= state.ItemCount(); ++item) {
-    ItemRecord& record = state.items[static_cast<size_t>(item)];
-    if (record.location != state.currentRoom) continue;
-    if (record.hidden) {
-      if (record.seen == kNeverNoticed) record.seen = kFamiliar;
-      continue;
-    }
+    const ItemState& record = state.items[static_cast<size_t>(item)];
+    if (record.location != state.currentRoom || record.hidden) continue;
     if (record.seen == kFamiliar) {
       known.push_back(DefiniteName(state, item));
     } else if (record.seen == kNeverNoticed || record.seen == kNoticed) {
       fresh.push_back(IndefiniteName(state, item));
-      if (record.seen == kNeverNoticed) {
-        state.score = Clamp16(static_cast<long>(state.score) + FirstListingPoints(record.line));
-        record.seen = kNoticed;
-      }
     }
   }
   std::string sentence;
@@ -114,6 +109,19 @@ std::string ItemsSentence(GameState& state) {
   return sentence;
 }
 
+void NoticeItems(GameState& state) {
+  for (int item = 1; item <= state.ItemCount(); ++item) {
+    ItemState& record = state.items[static_cast<size_t>(item)];
+    if (record.location != state.currentRoom || record.seen != kNeverNoticed) continue;
+    if (record.hidden) {
+      record.seen = kFamiliar;
+    } else {
+      state.score = Clamp16(static_cast<long>(state.score) + FirstListingPoints(state.ItemLine(item)));
+      record.seen = kNoticed;
+    }
+  }
+}
+
 }  // namespace
 
 std::string DescriptionText(const GameState& state) {
@@ -121,7 +129,7 @@ std::string DescriptionText(const GameState& state) {
   const std::string& line = state.RoomLine(state.currentRoom);
   const size_t end = line.find('/', 10);
   std::string text = line.size() > 10 ? line.substr(10, end == std::string::npos ? std::string::npos : end - 10) : "";
-  const RoomRecord& room = state.rooms[static_cast<size_t>(state.currentRoom)];
+  const RoomState& room = state.rooms[static_cast<size_t>(state.currentRoom)];
   if (room.visit == kLeft && HasTagText(line, "rbt:")) text = TagValue(line, "rbt:");
   static constexpr std::array<const char*, 5> kAltTags{"", "at1:", "at2:", "at3:", "at4:"};
   if (state.altDescription >= 1 && state.altDescription <= 4 && HasTagText(line, kAltTags[static_cast<size_t>(state.altDescription)])) {
@@ -132,27 +140,37 @@ std::string DescriptionText(const GameState& state) {
 
 const char* DirectionWord(int exit) { return exit >= 1 && exit <= kExitCount ? kDirectionWords[static_cast<size_t>(exit)] : ""; }
 
-void DescribeRoom(GameState& state) {
+void NoticeRoom(GameState& state) {
   if (!state.IsRoom(state.currentRoom)) throw CriticalError{};
-  RoomRecord& room = state.rooms[static_cast<size_t>(state.currentRoom)];
-  if (room.visit == kNeverEntered) room.visit = kEntered;
-  const std::string& line = room.line;
+  const std::string& line = state.RoomLine(state.currentRoom);
   if (line.empty()) throw CriticalError{};
-
-  RoomView& view = state.view;
-  const std::string description = DescriptionText(state);
-  SetExits(state, ExitsText(state, line));
+  RoomState& room = state.rooms[static_cast<size_t>(state.currentRoom)];
+  if (room.visit == kNeverEntered) room.visit = kEntered;
   state.region = HasTagText(line, "rgr:") ? TagNumber(line, "rgr:") : 0;
-  view.exitsSentence = ExitsSentence(view);
+  NoticeItems(state);
+}
+
+RoomExits CurrentExits(const GameState& state) {
+  if (!state.IsRoom(state.currentRoom)) return {};
+  return ExitsOf(state, ExitsText(state, state.RoomLine(state.currentRoom)));
+}
+
+RoomView ComposeView(const GameState& state) {
+  RoomView view;
+  if (!state.IsRoom(state.currentRoom)) return view;
+  const std::string& line = state.RoomLine(state.currentRoom);
+  view.exits = CurrentExits(state);
+  view.exitsSentence = ExitsSentence(view.exits);
   view.showExits = TagNumber(line, "shw:");
   view.itemsSentence = ItemsSentence(state);
 
-  std::string text = description;
+  std::string text = DescriptionText(state);
   if (!state.extraText.empty()) text += " " + state.extraText;
   text += state.dark ? "!pEverything is dark." : "!p" + view.itemsSentence;
   if (view.showExits == 1 && !state.dark) text += "!p" + view.exitsSentence;
   if (!state.addedText.empty()) text += "!p" + state.addedText;
   view.text = std::move(text);
+  return view;
 }
 
 void ShowRoomPicture(GameState& state) {

@@ -1,6 +1,8 @@
 #pragma once
-// Composes the description of the current room and chooses its picture.
+// The current room: what looking at it changes in play (NoticeRoom), and its view, composed
+// from the world and the play state when asked (ComposeView), which changes nothing.
 
+#include <array>
 #include <string>
 
 #include "world/game_state.h"
@@ -9,9 +11,32 @@ namespace orlimond::world {
 
 inline constexpr int kLastRoomPicture = 69;
 
-// Composes the description into state.view (text, exits, direction words, sentences) and
-// notices the items listed. Throws CriticalError when the current room has no line.
-void DescribeRoom(GameState& state);
+// The ways out of the current room as the world and the play state give them now: exits 1 to
+// 13 (entry 0 unused; 13 is the way back through "in" or "out") and the word of each
+// ("north", or "back north" for the way to the previous room).
+struct RoomExits {
+  std::array<int, kExitCount + 1> rooms{};
+  std::array<std::string, kExitCount + 1> words;
+};
+
+// The room as the game screen shows it.
+struct RoomView {
+  std::string text;  // the composed markup
+  RoomExits exits;
+  std::string exitsSentence;
+  std::string itemsSentence;
+  int showExits = 0;
+};
+
+// What looking at the room changes: the room is entered, its region taken, and the items
+// listed are noticed (the first listing of an item may score). Throws CriticalError when the
+// current room has no line.
+void NoticeRoom(GameState& state);
+
+// The view of the current room; empty for a room number that is no room.
+RoomView ComposeView(const GameState& state);
+
+RoomExits CurrentExits(const GameState& state);
 
 // The current room's text before anything is added to it: the main description, or the text
 // for a room entered again ("rbt:"), or the alternative the automatic rules chose.

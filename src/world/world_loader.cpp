@@ -21,10 +21,11 @@ std::optional<LoadError> CheckLines(const ListFile& file, const ListFileFormat& 
 
 void SetStartingItemState(GameState& state) {
   for (int item = 1; item <= state.ItemCount(); ++item) {
-    ItemRecord& record = state.items[static_cast<size_t>(item)];
-    record.location = TagNumber(record.line, "loc:");
+    ItemState& record = state.items[static_cast<size_t>(item)];
+    const std::string& line = state.ItemLine(item);
+    record.location = TagNumber(line, "loc:");
     record.seen = kNeverNoticed;
-    record.hidden = HasTag(record.line, "hid:1");
+    record.hidden = HasTag(line, "hid:1");
   }
   for (int item : kItemsNoticedAtStart) {
     if (state.IsItem(item)) state.items[static_cast<size_t>(item)].seen = kNoticed;
@@ -57,10 +58,11 @@ WorldLoadResult LoadWorld(const std::filesystem::path& root) {
   }
 
   GameState state;
-  for (auto& line : lists[0].records) state.items.push_back(ItemRecord{std::move(line), 0, kNeverNoticed, false});
-  for (auto& line : lists[1].records) state.rooms.push_back(RoomRecord{std::move(line), kNeverEntered, {}});
-  state.commandRules = std::move(lists[2].records);
-  state.automaticRules = std::move(lists[3].records);
+  for (auto& line : lists[0].records) state.AddItem(std::move(line));
+  for (auto& line : lists[1].records) state.AddRoom(std::move(line));
+  World& world = state.EditWorld();
+  world.commandRules = std::move(lists[2].records);
+  world.automaticRules = std::move(lists[3].records);
   SetStartingItemState(state);
   result.showTipsAtStart = ReadSettings(root);
   result.state = std::move(state);

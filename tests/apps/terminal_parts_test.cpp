@@ -64,11 +64,13 @@ TEST(ColumnsTest, CountsCharactersNotBytes) {
 class RoomStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.rooms.push_back({"rm:01-----A hall./nme:Hall/exs:020000000000000000000000/", world::kEntered, ""});
-    state.rooms.push_back({"rm:02-----A garden./nme:Garden/exs:000100000003000000000000/", world::kNeverEntered, ""});
-    state.rooms.push_back({"rm:03-----A cellar./nme:Cellar/exs:000000000200000000000000/", world::kNeverEntered, ""});
-    for (int location : {1, 1, 0, 50}) state.items.push_back({"", location, world::kNoticed, false});
-    state.view.exits[1] = 2;
+    // The hall's first other ways lead east too; its second ways go in or out to the garden and west.
+    state.AddRoom("rm:01-----A hall./nme:Hall/exs:020000000000000000000000/ae1:020003000000000000000000/"
+                  "ae2:000000030000000000000202/",
+                  {world::kEntered, ""});
+    state.AddRoom("rm:02-----A garden./nme:Garden/exs:000100000003000000000000/", {world::kNeverEntered, ""});
+    state.AddRoom("rm:03-----A cellar./nme:Cellar/exs:000000000200000000000000/", {world::kNeverEntered, ""});
+    for (int location : {1, 1, 0, 50}) state.AddItem("", {location, world::kNoticed, false});
   }
 
   bool Changed(const std::function<void(world::GameState&)>& turn) {
@@ -105,7 +107,7 @@ TEST_F(RoomStateTest, OnlyChangesThePlayerDidNotMakeThemselvesCount) {
       {"arrival", [](world::GameState& s) { s.currentRoom = 2; }, true},
       {"the light goes out", [](world::GameState& s) { s.dark = true; }, true},
       {"another description", [](world::GameState& s) { s.altDescription = 2; }, true},
-      {"a new way", [](world::GameState& s) { s.view.exits[3] = 3; }, true},
+      {"a new way", [](world::GameState& s) { s.altExits = 1; }, true},
       {"added text", [](world::GameState& s) { s.addedText = "A bell rings."; }, true},
   };
   for (const Case& c : cases) EXPECT_EQ(Changed(c.turn), c.shown) << c.what;
@@ -117,11 +119,8 @@ TEST_F(RoomStateTest, ThePlaceListNamesTheWaysBetweenKnownPlaces) {
   EXPECT_EQ(PlaceList(state),
             "Places I know, and the ways out of them:!p!iHalli! (I am here) - north: Garden.!p!iGardeni! - south: Hall; "
             "down: a place I don't know yet.");
-  // The current room's ways are the ones the game worked out, not its room line's.
-  state.view.exits[1] = 0;
-  state.view.exits[11] = 2;
-  state.view.exits[12] = 2;
-  state.view.exits[4] = 3;
+  // The current room's ways are the ones the game works out now, not its room line's first ones.
+  state.altExits = 2;
   const std::string list = PlaceList(state);
   EXPECT_EQ(list.substr(list.find("!p") + 2), "!iHalli! (I am here) - in or out: Garden; west: a place I don't know yet.!p!iGardeni! - "
                                          "south: Hall; down: a place I don't know yet.");

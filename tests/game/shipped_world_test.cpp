@@ -96,7 +96,7 @@ TEST_F(ShippedWorld, EveryRoomCanBeReached) {
   }
   // A rule may move the player from wherever its conditions hold; count it from every room.
   std::vector<int> moves;
-  for (const auto* rules : {&state().commandRules, &state().automaticRules}) {
+  for (const auto* rules : {&state().world->commandRules, &state().world->automaticRules}) {
     for (const auto& rule : *rules) {
       for (int room : RuleMoves(rule)) moves.push_back(room);
     }
@@ -148,7 +148,7 @@ std::vector<int> ItemsNamed(const std::string& rule, bool commandRule) {
 
 TEST_F(ShippedWorld, EveryItemARuleNamesExists) {
   for (bool commandRules : {true, false}) {
-    const auto& rules = commandRules ? state().commandRules : state().automaticRules;
+    const auto& rules = commandRules ? state().world->commandRules : state().world->automaticRules;
     for (const auto& rule : rules) {
       for (int item : ItemsNamed(rule, commandRules)) {
         EXPECT_TRUE(item == 0 || state().IsItem(item)) << "item " << item << " in " << text::ToUtf8(rule.substr(0, 80));
@@ -238,7 +238,7 @@ std::set<int> RoomsNeverReturnedTo(const world::GameState& state) {
       }
     }
   }
-  for (const auto* rules : {&state.commandRules, &state.automaticRules}) {
+  for (const auto* rules : {&state.world->commandRules, &state.world->automaticRules}) {
     for (const auto& rule : *rules) {
       for (int room : RuleMoves(rule)) entered.insert(room);
     }
@@ -259,7 +259,7 @@ TEST_F(ShippedWorld, DroppingEverythingWhereThereIsNoWayBackLosesNothing) {
   for (int item = 10; item <= state().ItemCount(); ++item) {
     const auto& record = state().items[static_cast<size_t>(item)];
     if (record.hidden || (record.location != world::kCarried && record.location != world::kWorn)) continue;
-    for (const auto& noun : TagTexts(record.line, "nou=")) {
+    for (const auto& noun : TagTexts(state().ItemLine(item), "nou=")) {
       const std::string name = text::ToUtf8(noun);
       for (const char* verb : {"take off ", "drop ", "put down ", "throw away ", "put "}) {
         drops.push_back(verb + name);

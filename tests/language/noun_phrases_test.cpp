@@ -146,8 +146,9 @@ TEST_F(NounPhraseTest, ReferentsThatAreNoItemNeverQualify) {
 }
 
 TEST_F(NounPhraseTest, CandidateListKeepsTheFirstFortyMatches) {
+  state.EditWorld().itemLines.resize(1);
   state.items.resize(1);
-  for (int item = 1; item <= 45; ++item) state.items.push_back({"nm1:a bead/nm3:the../loc:3/nou=glass/", 3, world::kNoticed, false});
+  for (int item = 1; item <= 45; ++item) state.AddItem("nm1:a bead/nm3:the../loc:3/nou=glass/", {3, world::kNoticed, false});
   state.items[45].location = 1;
   Parse("take the glass");
   EXPECT_EQ(parser.candidateCount, kMaxCandidates);

@@ -39,7 +39,7 @@ TEST(RuleIndex, AgreesWithTheWalkOverEveryRule) {
   ASSERT_TRUE(apps.state) << apps.error.Message();
   worlds.push_back({"terminal game fixture", *apps.state});
   worlds.push_back({"tricky keys", FixtureWorld()});
-  worlds.back().state.commandRules = kTrickyRules;
+  worlds.back().state.EditWorld().commandRules = kTrickyRules;
   for (World& world : worlds) {
     SCOPED_TRACE(world.name);
     orlimond::testing::RuleIndexCheck check(world.state, FixtureLexicon(), 18);
@@ -50,7 +50,7 @@ TEST(RuleIndex, AgreesWithTheWalkOverEveryRule) {
 
 TEST(RuleIndex, VisitsOnlyTheRulesOfTheKeyAndItsWildcards) {
   world::GameState state = FixtureWorld();
-  state.commandRules = kTrickyRules;
+  state.EditWorld().commandRules = kTrickyRules;
   state.items[kBrassKey].location = state.currentRoom;
   ParserState parser;
   parser.commandKey = "402012";
@@ -58,7 +58,7 @@ TEST(RuleIndex, VisitsOnlyTheRulesOfTheKeyAndItsWildcards) {
   parser.objectCount = 1;
   parser.slots[1].item = kBrassKey;
   world::NullHost host;
-  const CommandRuleIndex index(state.commandRules);
+  const CommandRuleIndex index(state.world->commandRules);
   LanguageContext context{state, FixtureLexicon(), parser, host, &index};
   std::vector<size_t> visited;
   index.ForEachCandidate(context, [&](size_t rule) {

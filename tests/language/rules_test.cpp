@@ -4,6 +4,7 @@
 #include "language/conditions.h"
 #include "language/rule_check.h"
 #include "language/rules.h"
+#include "world/room_description.h"
 #include "support/game_folder.h"
 #include "language_fixture.h"
 
@@ -259,7 +260,7 @@ TEST_F(RuleTest, AutomaticRuleActions) {
   EXPECT_EQ(state.extraText, "Wet.");
   EXPECT_EQ(state.addedText, "Cold.");
   EXPECT_EQ(state.history[0].reply, "!p Drip.");
-  EXPECT_NE(state.view.text.find("Wet."), std::string::npos) << "an alternative description describes the room";
+  EXPECT_NE(world::ComposeView(state).text.find("Wet."), std::string::npos) << "an alternative description describes the room";
 
   AutomaticRuleActions(context, CompileRule("ap:47/", RuleKind::Automatic));
   EXPECT_EQ(state.altPicture, 4) << "read as its first digit";
@@ -284,7 +285,7 @@ TEST_F(RuleTest, AutomaticPassRunsEveryRuleAndEndsWithTheEmptyRule) {
   RunAutomaticRules(context);
   EXPECT_EQ(state.altDescription, 1);
   EXPECT_EQ(state.history[0].reply, "!p Water drips.");
-  EXPECT_NE(state.view.text.find("A flooded cellar."), std::string::npos);
+  EXPECT_NE(world::ComposeView(state).text.find("A flooded cellar."), std::string::npos);
 
   Put(kCounter, 100);
   RunAutomaticRules(context);
@@ -292,7 +293,7 @@ TEST_F(RuleTest, AutomaticPassRunsEveryRuleAndEndsWithTheEmptyRule) {
   EXPECT_EQ(state.returnCode, "1");
 
   host.victoryShown = true;
-  state.automaticRules = {"sco:1/", "sco:1/"};
+  state.EditWorld().automaticRules = {"sco:1/", "sco:1/"};
   rules = CompileRules(state);
   RunAutomaticRules(context);
   EXPECT_EQ(state.score, 1) << "the pass stops after the first rule once the victory screen is up";

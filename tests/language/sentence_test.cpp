@@ -65,7 +65,7 @@ TEST_F(SentenceTest, ALonePrepositionIsAVerbPhraseOnlyWhereTheLexiconListsIt) {
 }
 
 TEST_F(SentenceTest, TwoNounsNeedAnItemThatNamesBoth) {
-  std::string& line = state.items[kMatches].line;
+  std::string& line = state.EditWorld().itemLines[kMatches];
   line.erase(line.find("2nn:1/"), 6);
   Parse("take the box of matches");
   ASSERT_EQ(parser.objectCount, 2);

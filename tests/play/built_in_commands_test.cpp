@@ -43,7 +43,7 @@ class BuiltInTest : public ::testing::Test {
     auto loaded = world::LoadWorld(folder_.root());
     ASSERT_TRUE(loaded.state) << loaded.error.Message();
     state_ = *loaded.state;
-    world::DescribeRoom(state_);
+    world::NoticeRoom(state_);
   }
 
   std::string Run(const SentenceFacts& sentence) {
@@ -114,7 +114,7 @@ TEST_F(BuiltInTest, GoToAPlace) {
 }
 
 TEST_F(BuiltInTest, GoingToThePlaceOneIsInRepeatsTheRoomsTextOfTheMoment) {
-  state_.rooms[3].line += "rbt:The attic again./at1:A dark attic./";
+  state_.EditWorld().roomLines[3] += "rbt:The attic again./at1:A dark attic./";
   state_.currentRoom = 3;
   struct Case {
     int visit;

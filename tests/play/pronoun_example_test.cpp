@@ -21,7 +21,7 @@ class PronounExampleTest : public ::testing::Test {
   }
 
   void Add(std::string line, int location, int seen = world::kNoticed, bool hidden = false) {
-    state.items.push_back({std::move(line), location, seen, hidden});
+    state.AddItem(std::move(line), {location, seen, hidden});
   }
 
   world::GameState state;

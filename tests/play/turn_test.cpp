@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <future>
 #include <iostream>
+#include <random>
+#include <vector>
 
 #include "play/game.h"
 #include "play/typed_line.h"
@@ -95,6 +97,65 @@ TEST_F(TurnTest, WhatIsTypedNeverBreaksTheSavedHistoryOrTheLog) {
       EXPECT_LE(line.size(), kMaxTypedLength) << line.substr(0, 40);
     }
   }
+}
+
+
+// Undo takes back the whole play state: each step back finds the state exactly as it was
+// before that turn, compared as whole records, so no field can escape it.
+TEST_F(TurnTest, RandomTurnsUndoneLeaveThePlayStateExactlyAsItWas) {
+  const std::vector<std::string> verbs{"take", "drop", "wear", "examine", "open", "x", "remove", "go to", ""};
+  const std::vector<std::string> things{"lamp", "coat", "key", "red key", "statue", "door", "it", "all", "garden", ""};
+  const std::vector<std::string> others{"n", "s", "d", "u", "back", "look", "inventory", "score", "refresh", "", "type 1234",
+                                        "take lamp and n", "x it, drop it then s", "blorf"};
+  std::mt19937 random(20261214);
+  auto pick = [&random](const std::vector<std::string>& from) {
+    return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random)];
+  };
+  for (int game = 0; game < 20; ++game) {
+    auto played = NewGame();
+    ASSERT_TRUE(played);
+    std::vector<world::PlayState> before;
+    for (int turn = 0; turn < 15; ++turn) {
+      const world::PlayState start = played->state().play();
+      TurnOutcome outcome;
+      if (random() % 8 == 0) {
+        outcome = played->ClickInventory();
+      } else {
+        const std::string line = random() % 2 ? pick(verbs) + " " + pick(things) : pick(others);
+        outcome = played->RunTurn(line);
+      }
+      if (outcome.recorded()) before.push_back(start);
+      if (outcome.victory) break;
+    }
+    while (!before.empty()) {
+      ASSERT_TRUE(played->UndoTurn()) << "game " << game;
+      EXPECT_TRUE(played->state().play() == before.back()) << "game " << game << ", step " << before.size();
+      before.pop_back();
+    }
+    EXPECT_FALSE(played->UndoTurn());
+  }
+}
+
+
+// A save the previous version wrote (the test world after a few turns) loads, as a slot and as
+// the quick save, and is written back byte for byte.
+TEST_F(TurnTest, ASaveOfThePreviousVersionLoadsAndWritesBackTheSameBytes) {
+  const auto written = text::ReadFileBytes(ORLIMOND_SAVES_FIXTURES "/written-by-1.1.0.sav");
+  ASSERT_TRUE(written);
+  const auto parsed = saves::ParseSaveFile(text::SplitLines(*written), "written-by-1.1.0.sav");
+  ASSERT_TRUE(parsed.data) << parsed.error.Message();
+  auto fromSlot = Game::Load(folder_.root(), flags_, host_, *parsed.data);
+  ASSERT_TRUE(fromSlot.game && !fromSlot.saveError);
+  ASSERT_TRUE(saves::WriteSlot(folder_.root(), 3, fromSlot.game->state()));
+  EXPECT_EQ(folder_.ReadBytes(saves::SlotFileName(3)), *written);
+
+  folder_.WriteBytes(saves::kQuickSaveFile, *written);
+  flags_.lblHidden = world::kHiddenLoading;
+  auto fromQuickSave = Game::Load(folder_.root(), flags_, host_);
+  ASSERT_TRUE(fromQuickSave.game && !fromQuickSave.saveError);
+  EXPECT_TRUE(fromQuickSave.game->state().play() == fromSlot.game->state().play());
+  ASSERT_TRUE(fromQuickSave.game->WriteQuickSave());
+  EXPECT_EQ(folder_.ReadBytes(saves::kQuickSaveFile), *written);
 }
 
 }  // namespace

@@ -125,9 +125,8 @@ TEST_F(SaveLoadTest, ASlotThisWorldCannotLoadIsDamagedAndChangesNothing) {
   };
   for (const Case& c : {Case{"no such room", 9, 0}, Case{"a negative room", -1, 0}, Case{"more items", 1, 1}}) {
     SCOPED_TRACE(c.name);
-    world::GameState refused = game_;
-    refused.items.resize(refused.items.size() + static_cast<size_t>(c.extraItems));
-    SaveData data = CaptureSaveData(refused);
+    SaveData data = CaptureSaveData(game_);
+    data.items.resize(data.items.size() + static_cast<size_t>(c.extraItems));
     data.currentRoom = c.currentRoom;
     folder_.WriteBytes(SlotFileName(4), text::JoinLines(ComposeSaveFile(data)));
     const std::string quickSave = folder_.ReadBytes(kQuickSaveFile);

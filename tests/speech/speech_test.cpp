@@ -133,21 +133,24 @@ TEST(ReadAloudPace, IsRememberedInTheUserConfiguration) {
 
 TEST(ReadAloudChoice, TheRoomFirstThenTheLatestReplyWhileThePlayerStays) {
   world::GameState state;
+  state.AddRoom("rm:01-----A hall./nme:Hall/exs:000000000000000000000000/shw:0/");
+  state.AddRoom("rm:02-----A bright !ihalli!./nme:Hall/exs:030000000000000000000000/shw:1/");
+  state.AddRoom("rm:03-----A dark cellar./nme:Cellar/exs:000000000000000000000000/shw:0/");
   state.currentRoom = 2;
-  state.view.text = "A bright !ihalli!.!pI can go north.";
   state.history[0].reply = "Okay, I take the !ilampi!. ";
   ReadAloudChoice choice;
-  EXPECT_EQ(choice.Next(state), "A bright hall.\nI can go north.");
-  EXPECT_EQ(choice.Next(state), "A bright hall.\nI can go north.");  // no turn since
+  const std::string hall = choice.Next(state);
+  EXPECT_EQ(hall.find("A bright hall."), 0u) << hall;
+  EXPECT_NE(hall.find("I can go north."), std::string::npos) << hall;
+  EXPECT_EQ(choice.Next(state), hall);  // no turn since
   state.turns = 1;
   EXPECT_EQ(choice.Next(state), "Okay, I take the lamp. ");
   state.turns = 2;
   state.history[0].reply = " ";
-  EXPECT_EQ(choice.Next(state), "A bright hall.\nI can go north.");  // nothing to read in the reply
+  EXPECT_EQ(choice.Next(state), hall);  // nothing to read in the reply
   state.turns = 3;
   state.currentRoom = 3;
-  state.view.text = "A dark cellar.";
-  EXPECT_EQ(choice.Next(state), "A dark cellar.");
+  EXPECT_EQ(choice.Next(state).find("A dark cellar."), 0u);
 }
 
 }  // namespace

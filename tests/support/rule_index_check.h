@@ -40,12 +40,12 @@ inline std::vector<std::string> RuleKeys(const std::vector<std::string>& rules) 
 class RuleIndexCheck {
  public:
   RuleIndexCheck(const world::GameState& world, const language::Lexicon& lexicon, unsigned seed)
-      : state_(world), lexicon_(lexicon), index_(world.commandRules), rules_(language::CompileRules(world)), random_(seed) {}
+      : state_(world), lexicon_(lexicon), index_(world.world->commandRules), rules_(language::CompileRules(world)), random_(seed) {}
 
   // Tries every key of the rules as it stands and, for a wildcard key, `fillings` times with
   // its wildcards filled by random items, then `randomKeys` random keys; item places are random each time.
   void Run(int fillings, int randomKeys) {
-    const std::vector<std::string> all = RuleKeys(state_.commandRules);
+    const std::vector<std::string> all = RuleKeys(state_.world->commandRules);
     for (const std::string& key : std::set<std::string>(all.begin(), all.end())) {
       for (int i = 0; i < fillings && FilledKey(key) != key; ++i) Try(FilledKey(key));
       Try(key);
@@ -77,8 +77,8 @@ class RuleIndexCheck {
   std::string RandomKey() {
     static const std::vector<std::string> kOdd{"hre", "INV", "Any", "x1", "", ":", "12", "9999"};
     std::string key = Digits(RandomInt(0, 999), 3);
-    if (!state_.commandRules.empty() && RandomInt(0, 1) == 0) {
-      key = state_.commandRules[static_cast<size_t>(RandomInt(0, static_cast<int>(state_.commandRules.size()) - 1))].substr(0, 3);
+    if (!state_.world->commandRules.empty() && RandomInt(0, 1) == 0) {
+      key = state_.world->commandRules[static_cast<size_t>(RandomInt(0, static_cast<int>(state_.world->commandRules.size()) - 1))].substr(0, 3);
     }
     const int shape = RandomInt(0, 5);
     if (shape >= 1) key += Digits(RandomItem(), 3);
@@ -118,7 +118,7 @@ class RuleIndexCheck {
       candidates.insert(rule);
       return false;
     });
-    for (size_t rule = 0; rule < state_.commandRules.size(); ++rule) {
+    for (size_t rule = 0; rule < state_.world->commandRules.size(); ++rule) {
       if (language::KeyMatches(scan, rules_.command[rule])) {
         EXPECT_TRUE(candidates.count(rule)) << "key " << key << " matches rule " << rule << " but the index misses it";
       }

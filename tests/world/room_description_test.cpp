@@ -26,8 +26,8 @@ std::string Room(int number, const std::string& description, const std::string& 
 
 GameState World(const std::vector<std::string>& rooms, const std::vector<std::string>& items = {}) {
   GameState state;
-  for (const auto& line : items) state.items.push_back(ItemRecord{line, 0, kNeverNoticed, false});
-  for (const auto& line : rooms) state.rooms.push_back(RoomRecord{line, kNeverEntered, {}});
+  for (const auto& line : items) state.AddItem(line, {0, kNeverNoticed, false});
+  for (const auto& line : rooms) state.AddRoom(line);
   SetStartingItemState(state);
   return state;
 }
@@ -52,8 +52,8 @@ TEST(DescribeRoom, ExitsSentence) {
   for (const auto& c : cases) {
     GameState state = World({Room(1, "Hall.", c.exits), Room(2, "Two.", Exits({})), Room(3, "Three.", Exits({}))});
     state.previousRoom = c.previous;
-    DescribeRoom(state);
-    EXPECT_EQ(state.view.exitsSentence, c.sentence) << c.exits;
+    NoticeRoom(state);
+    EXPECT_EQ(ComposeView(state).exitsSentence, c.sentence) << c.exits;
   }
 }
 
@@ -63,16 +63,16 @@ TEST(DescribeRoom, ComposesDescriptionItemsAndExits) {
   state.items[1].seen = kNeverNoticed;
   state.items[2].seen = kNeverNoticed;
   state.previousRoom = 5;
-  DescribeRoom(state);
-  EXPECT_EQ(state.view.text, "A small hall.!pI notice !ia lampi! and !ian applei!.!pI can go !inorthi!.");
+  NoticeRoom(state);
+  EXPECT_EQ(ComposeView(state).text, "A small hall.!pI notice !ia lampi! and !ian applei!.!pI can go !inorthi!.");
   EXPECT_EQ(state.rooms[1].visit, kEntered);
 
   state.items[1].seen = kFamiliar;
-  DescribeRoom(state);
-  EXPECT_EQ(state.view.itemsSentence, "I can see !ithe lampi!. I also notice !ian applei!.");
+  NoticeRoom(state);
+  EXPECT_EQ(ComposeView(state).itemsSentence, "I can see !ithe lampi!. I also notice !ian applei!.");
   state.items[2].seen = kFamiliar;
-  DescribeRoom(state);
-  EXPECT_EQ(state.view.itemsSentence, "I can only see !ithe lampi! and !ithe applei!.");
+  NoticeRoom(state);
+  EXPECT_EQ(ComposeView(state).itemsSentence, "I can only see !ithe lampi! and !ithe applei!.");
 }
 
 TEST(DescribeRoom, FirstListingAddsPointsOnce) {
@@ -82,11 +82,11 @@ TEST(DescribeRoom, FirstListingAddsPointsOnce) {
   items[6] = "nm1:a ghost/nm3:the../loc:1/hid:1/ifs:3/";
   items[9] = "nm1:a badge/nm3:the../loc:1/ifs:3/";  // item 10 starts noticed
   GameState state = World({Room(1, "Hall.", Exits({}))}, items);
-  DescribeRoom(state);
+  NoticeRoom(state);
   EXPECT_EQ(state.score, 6);
   EXPECT_EQ(state.items[7].seen, kFamiliar);  // hidden: never listed, but now known
-  EXPECT_EQ(state.view.itemsSentence, "I notice !ia gemi!, !ia coini! and !ia badgei!.");
-  DescribeRoom(state);
+  EXPECT_EQ(ComposeView(state).itemsSentence, "I notice !ia gemi!, !ia coini! and !ia badgei!.");
+  NoticeRoom(state);
   EXPECT_EQ(state.score, 6);
 }
 
@@ -96,8 +96,8 @@ TEST(DescribeRoom, DarknessHidesItemsAndExitsButNoticesItems) {
   state.dark = true;
   state.extraText = "It smells.";
   state.addedText = "A voice calls.";
-  DescribeRoom(state);
-  EXPECT_EQ(state.view.text, "Cellar. It smells.!pEverything is dark.!pA voice calls.");
+  NoticeRoom(state);
+  EXPECT_EQ(ComposeView(state).text, "Cellar. It smells.!pEverything is dark.!pA voice calls.");
   EXPECT_EQ(state.items[1].seen, kNoticed);
   EXPECT_EQ(state.score, 1);
   ShowRoomPicture(state);
@@ -106,26 +106,26 @@ TEST(DescribeRoom, DarknessHidesItemsAndExitsButNoticesItems) {
 
 TEST(DescribeRoom, ReturnAndAlternativeTexts) {
   GameState state = World({Room(1, "First time.", Exits({}), "shw:0/rbt:Again./at2:Changed./ae1:" + Exits({{3, 1}}) + "/rgr:4/")});
-  DescribeRoom(state);
-  EXPECT_EQ(state.view.text, "First time.!p");
+  NoticeRoom(state);
+  EXPECT_EQ(ComposeView(state).text, "First time.!p");
   EXPECT_EQ(state.region, 4);
   state.rooms[1].visit = kLeft;
-  DescribeRoom(state);
-  EXPECT_EQ(state.view.text, "Again.!p");
+  NoticeRoom(state);
+  EXPECT_EQ(ComposeView(state).text, "Again.!p");
   state.altDescription = 2;
   state.altExits = 4;  // selects "ae1:"
-  DescribeRoom(state);
-  EXPECT_EQ(state.view.text, "Changed.!p");
-  EXPECT_EQ(state.view.exits[3], 1);
+  NoticeRoom(state);
+  EXPECT_EQ(ComposeView(state).text, "Changed.!p");
+  EXPECT_EQ(ComposeView(state).exits.rooms[3], 1);
   state.altDescription = 3;  // no "at3:": the return text stays
-  DescribeRoom(state);
-  EXPECT_EQ(state.view.text, "Again.!p");
+  NoticeRoom(state);
+  EXPECT_EQ(ComposeView(state).text, "Again.!p");
 }
 
 TEST(DescribeRoom, ARoomWithoutLineIsCritical) {
   GameState state = World({Room(1, "Hall.", Exits({}))});
   state.currentRoom = 2;
-  EXPECT_THROW(DescribeRoom(state), CriticalError);
+  EXPECT_THROW(NoticeRoom(state), CriticalError);
 }
 
 }  // namespace

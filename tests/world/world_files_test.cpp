@@ -95,7 +95,7 @@ TEST(TaggedLine, ValuesNumbersAndFlags) {
 
 GameState StateWithItems(const std::vector<std::string>& lines) {
   GameState state;
-  for (const auto& line : lines) state.items.push_back(ItemRecord{line, 0, kNeverNoticed, false});
+  for (const auto& line : lines) state.AddItem(line, {0, kNeverNoticed, false});
   return state;
 }
 
@@ -149,8 +149,8 @@ TEST(LoadWorld, ReadsEveryFileIntoANewGame) {
   ASSERT_TRUE(result.state) << result.error.Message();
   EXPECT_EQ(result.state->ItemCount(), 1);
   EXPECT_EQ(result.state->RoomCount(), 2);
-  EXPECT_EQ(result.state->commandRules, std::vector<std::string>{"101:x/"});
-  EXPECT_EQ(result.state->automaticRules.size(), 1u);
+  EXPECT_EQ(result.state->world->commandRules, std::vector<std::string>{"101:x/"});
+  EXPECT_EQ(result.state->world->automaticRules.size(), 1u);
   EXPECT_EQ(result.state->items[1].location, 1);
   EXPECT_TRUE(result.showTipsAtStart);
 }
