@@ -1,15 +1,22 @@
 #include "play/player_folder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "dictionary/lesson.h"
 #include "world/settings_file.h"
 #include "saves/save_file.h"
 #include "text/letter_case.h"
+#include "text/text_file.h"
 
 #ifndef ORLIMOND_GAME_FROM_PROGRAM
 #define ORLIMOND_GAME_FROM_PROGRAM "../share/orlimond"
@@ -22,7 +29,6 @@ namespace fs = std::filesystem;
 
 // The list of the game's files copied last time, so files the installed game dropped go too.
 constexpr const char* kManifestFile = ".game-files";
-constexpr const char* kPartSuffix = ".part";
 // The dictionary data is large and only ever read: the player's folder links to it.
 constexpr const char* kLinkedFolder = "Dictionary";
 
@@ -43,20 +49,67 @@ bool Unchanged(const fs::path& source, const fs::path& target) {
   return !error && targetTime == fs::last_write_time(source, error) && !error;
 }
 
-// Copies through a temporary file renamed into place, so a target is never left half written.
-// The copy keeps the source's time, by which an unchanged file is known next time, and is
-// writable by the player whatever the installed file's mode.
+// A file descriptor closed when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now, so that a failed close is seen; false with errno set then.
+  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+ private:
+  int fd_;
+};
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+bool CopyBytes(int from, int to) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(from, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return got == 0;
+    for (ssize_t done = 0; done < got;) {
+      const ssize_t written = ::write(to, buffer + done, static_cast<size_t>(got - done));
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) return false;
+      done += written;
+    }
+  }
+}
+
+// Writes a copy of `source` as the new file `copy`: never through a link or into a file that
+// is there already. The copy keeps the source's time, by which an unchanged file is known next
+// time, and is writable by the player whatever the installed file's mode.
+std::error_code WriteCopy(const fs::path& source, const fs::path& copy) {
+  const Descriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat info {};
+  if (in.get() < 0 || ::fstat(in.get(), &info) != 0) return LastError();
+  Descriptor out(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (out.get() < 0) return LastError();
+  const timespec times[2] = {info.st_atim, info.st_mtim};
+  if (!CopyBytes(in.get(), out.get()) || ::fchmod(out.get(), (info.st_mode & 0777) | S_IRUSR | S_IWUSR) != 0 ||
+      ::futimens(out.get(), times) != 0 || !out.Close()) {
+    return LastError();
+  }
+  return {};
+}
+
+// Copies through this process's temporary file renamed into place, so a target is never left
+// half written and two starts at once never share one. Temporaries that ended processes left
+// there (and a stale one of this process's number) are removed first.
 std::optional<std::string> CopyFile(const fs::path& source, const fs::path& target) {
-  fs::path part = target;
-  part += kPartSuffix;
-  std::error_code error;
-  fs::copy_file(source, part, fs::copy_options::overwrite_existing, error);
-  if (!error) fs::permissions(part, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
-  if (!error) fs::last_write_time(part, fs::last_write_time(source, error), error);
-  if (!error) fs::rename(part, target, error);
+  text::RemoveLeftoverTemporaries(target);
+  const fs::path temporary = text::TemporaryFileOf(target, ::getpid());
+  std::error_code error = WriteCopy(source, temporary);
+  if (!error && ::rename(temporary.c_str(), target.c_str()) != 0) error = LastError();
   if (error) {
-    std::error_code ignored;
-    fs::remove(part, ignored);
+    ::unlink(temporary.c_str());
     return Problem(target, "cannot be copied from " + source.string(), error);
   }
   return std::nullopt;
@@ -69,14 +122,16 @@ std::optional<std::string> LinkFolder(const fs::path& source, const fs::path& ta
   if (error) return Problem(source, "cannot be read", error);
   const fs::file_type present = fs::symlink_status(target, error).type();
   if (present == fs::file_type::symlink && fs::read_symlink(target, error) == wanted) return std::nullopt;
-  fs::path part = target;
-  part += kPartSuffix;
-  fs::remove(part, error);
+  text::RemoveLeftoverTemporaries(target);
+  const fs::path temporary = text::TemporaryFileOf(target, ::getpid());
   error.clear();
   if (present == fs::file_type::directory) fs::remove_all(target, error);
-  if (!error) fs::create_directory_symlink(wanted, part, error);
-  if (!error) fs::rename(part, target, error);
-  if (error) return Problem(target, "cannot be linked to " + wanted.string(), error);
+  if (!error) fs::create_directory_symlink(wanted, temporary, error);
+  if (!error) fs::rename(temporary, target, error);
+  if (error) {
+    ::unlink(temporary.c_str());
+    return Problem(target, "cannot be linked to " + wanted.string(), error);
+  }
   return std::nullopt;
 }
 
@@ -91,17 +146,12 @@ std::set<std::string> ReadManifest(const fs::path& player) {
 
 std::optional<std::string> WriteManifest(const fs::path& player, const std::set<std::string>& files) {
   const fs::path path = player / kManifestFile;
-  fs::path part = path;
-  part += kPartSuffix;
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    for (const auto& file : files) out << file << "\n";
-    out.flush();
-    if (!out) return Problem(path, "cannot be written");
+  std::string content;
+  for (const auto& file : files) content += file + "\n";
+  text::RemoveLeftoverTemporaries(path);
+  if (!text::WriteFileAtomically(path, content, text::Durability::Unsynced)) {
+    return Problem(path, "cannot be written", LastError());
   }
-  std::error_code error;
-  fs::rename(part, path, error);
-  if (error) return Problem(path, "cannot be written", error);
   return std::nullopt;
 }
 

@@ -5,9 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <map>
+#include <vector>
 
 #include "support/game_folder.h"
+#include "text/text_file.h"
 
 namespace orlimond {
 namespace {
@@ -83,6 +93,19 @@ class PlayerFolder : public ::testing::Test {
       files[relative] = entry.is_regular_file() ? folder_.ReadBytes(relative) : "(folder)";
     }
     return files;
+  }
+
+  // Every entry of the player's folder (links not followed) with what a write would change.
+  std::map<std::string, std::string> PlayerEntries() const {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(player())) {
+      struct stat info {};
+      EXPECT_EQ(::lstat(entry.path().c_str(), &info), 0) << entry.path();
+      entries[entry.path().lexically_relative(player()).generic_string()] =
+          std::to_string(info.st_ino) + " " + std::to_string(info.st_mode) + " " + std::to_string(info.st_size) + " " +
+          std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
+    }
+    return entries;
   }
 
   testing::GameFolder folder_;
@@ -197,6 +220,55 @@ TEST_F(PlayerFolder, RefusesWhatItCannotDoAndSaysWhere) {
   problem = Prepare();
   ASSERT_TRUE(problem);
   EXPECT_EQ(problem->rfind(player().string() + ": cannot be created", 0), 0u) << *problem;
+  EXPECT_EQ(problem->rfind(player().string() + ": cannot be created", 0), 0u) << *problem;
+}
+
+TEST_F(PlayerFolder, TwoStartsAtOnceBothSucceed) {
+  for (int i = 0; i < 40; ++i) Install("Orlimond/gfx/rooms/room" + std::to_string(i + 10) + ".png", std::string(2000, 'p'));
+  for (int round = 0; round < 30; ++round) {
+    fs::remove_all(player());
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+      const auto problem = Prepare();
+      const std::string message = problem.value_or("");
+      const ssize_t ignored = ::write(report[1], message.data(), message.size());
+      static_cast<void>(ignored);
+      ::_exit(problem ? 1 : 0);
+    }
+    ::close(report[1]);
+    const auto problem = Prepare();
+    std::string otherProblem(4096, '\0');
+    otherProblem.resize(static_cast<size_t>(std::max<ssize_t>(0, ::read(report[0], otherProblem.data(), otherProblem.size()))));
+    ::close(report[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ASSERT_EQ(problem, std::nullopt) << "round " << round;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round << ": " << otherProblem;
+    ASSERT_EQ(Played("Orlimond/gfx/rooms/room49.png"), std::string(2000, 'p'));
+  }
+}
+
+TEST_F(PlayerFolder, AFailedListWriteNamesTheCauseAndLeavesNoTemporary) {
+  ASSERT_EQ(Prepare(), std::nullopt);
+  Uninstall("Orlimond/gfx/rooms/room01.png");  // the list changes, nothing is copied
+  // A disk that takes no more than a few bytes of a file.
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit small{8, limit.rlim_max};
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto problem = Prepare();
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, oldHandler);
+
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(*problem, (player() / ".game-files").string() + ": cannot be written (" + std::strerror(EFBIG) + ")");
+  for (const auto& entry : fs::directory_iterator(player())) {
+    EXPECT_EQ(entry.path().filename().string().find(".game-files."), std::string::npos) << entry.path();
+  }
 }
 
 }  // namespace
