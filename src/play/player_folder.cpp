@@ -144,10 +144,12 @@ std::set<std::string> ReadManifest(const fs::path& player) {
   return files;
 }
 
+// Writes the list only when it changed, so a start with nothing to copy writes nothing.
 std::optional<std::string> WriteManifest(const fs::path& player, const std::set<std::string>& files) {
   const fs::path path = player / kManifestFile;
   std::string content;
   for (const auto& file : files) content += file + "\n";
+  if (text::ReadFileBytes(path) == content) return std::nullopt;
   text::RemoveLeftoverTemporaries(path);
   if (!text::WriteFileAtomically(path, content, text::Durability::Unsynced)) {
     return Problem(path, "cannot be written", LastError());

@@ -251,6 +251,24 @@ TEST_F(PlayerFolder, TwoStartsAtOnceBothSucceed) {
   }
 }
 
+TEST_F(PlayerFolder, AStartWithNothingToCopyWritesNothing) {
+  ASSERT_EQ(Prepare(), std::nullopt);
+  PlayerWrites("Orlimond/saved/saved1.sav", "a saved game");
+  const auto before = PlayerEntries();
+  // Read-only for a player; as root it stays writable, and the entries show any write.
+  for (const auto& entry : fs::recursive_directory_iterator(player())) {
+    if (!entry.is_symlink()) fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::remove);
+  }
+  fs::permissions(player(), fs::perms::owner_write, fs::perm_options::remove);
+  const auto problem = Prepare();
+  fs::permissions(player(), fs::perms::owner_write, fs::perm_options::add);
+  for (const auto& entry : fs::recursive_directory_iterator(player())) {
+    if (!entry.is_symlink()) fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+  }
+  EXPECT_EQ(problem, std::nullopt);
+  EXPECT_EQ(PlayerEntries(), before);
+}
+
 TEST_F(PlayerFolder, AFailedListWriteNamesTheCauseAndLeavesNoTemporary) {
   ASSERT_EQ(Prepare(), std::nullopt);
   Uninstall("Orlimond/gfx/rooms/room01.png");  // the list changes, nothing is copied
