@@ -41,8 +41,10 @@ std::string Problem(const fs::path& path, const std::string& what, const std::er
 // The folder part of a "/"-separated path, with its "/".
 std::string FolderOf(std::string_view path) { return std::string(path.substr(0, path.rfind('/') + 1)); }
 
+// Whether `target` is a file (not a link) of the source's size and time.
 bool Unchanged(const fs::path& source, const fs::path& target) {
   std::error_code error;
+  if (fs::symlink_status(target, error).type() != fs::file_type::regular) return false;
   const auto targetSize = fs::file_size(target, error);
   if (error || targetSize != fs::file_size(source, error) || error) return false;
   const auto targetTime = fs::last_write_time(target, error);
@@ -132,6 +134,18 @@ std::optional<std::string> LinkFolder(const fs::path& source, const fs::path& ta
     ::unlink(temporary.c_str());
     return Problem(target, "cannot be linked to " + wanted.string(), error);
   }
+  return std::nullopt;
+}
+
+// Makes the game's folder `target`. A link there, which the refresh would write through, is
+// replaced by a real folder: the link itself is removed, never what it points at.
+std::optional<std::string> MakeFolder(const fs::path& target) {
+  std::error_code error;
+  if (fs::symlink_status(target, error).type() == fs::file_type::symlink && ::unlink(target.c_str()) != 0) {
+    return Problem(target, "cannot be replaced by a folder", LastError());
+  }
+  fs::create_directories(target, error);
+  if (error) return Problem(target, "cannot be created", error);
   return std::nullopt;
 }
 
@@ -259,8 +273,7 @@ std::optional<std::string> PreparePlayerFolder(const fs::path& installed, const 
       continue;
     }
     if (it->is_directory(error)) {
-      fs::create_directories(target, error);
-      if (error) return Problem(target, "cannot be created", error);
+      if (auto problem = MakeFolder(target)) return problem;
       continue;
     }
     const std::string name = relative.generic_string();

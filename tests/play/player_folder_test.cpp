@@ -289,5 +289,28 @@ TEST_F(PlayerFolder, AFailedListWriteNamesTheCauseAndLeavesNoTemporary) {
   }
 }
 
+TEST_F(PlayerFolder, NeverWritesThroughALinkInThePlayersFolder) {
+  folder_.WriteBytes("outside/victim", "precious");
+  folder_.WriteBytes("outside/gfx/rooms/room01.png", "outside picture");
+  const fs::path victim = folder_.Path("outside/victim");
+  fs::create_directories(player() / "Orlimond/data");
+  // Links at the temporary names of this version and of earlier ones, and a linked game folder.
+  for (const fs::path& file : {player() / "Orlimond/data/items.dat", player() / ".game-files"}) {
+    fs::create_symlink(victim, text::TemporaryFileOf(file, ::getpid()));
+    fs::create_symlink(victim, fs::path(file.string() + ".part"));
+  }
+  fs::create_directory_symlink(folder_.Path("outside/gfx"), player() / "Orlimond/gfx");
+
+  ASSERT_EQ(Prepare(), std::nullopt);
+  EXPECT_EQ(folder_.ReadBytes("outside/victim"), "precious");
+  EXPECT_EQ(folder_.ReadBytes("outside/gfx/rooms/room01.png"), "outside picture");
+  for (const char* file : {"Orlimond/data/items.dat", ".game-files", "Orlimond/gfx/rooms/room01.png"}) {
+    EXPECT_EQ(fs::symlink_status(player() / file).type(), fs::file_type::regular) << file;
+  }
+  EXPECT_EQ(fs::symlink_status(player() / "Orlimond/gfx").type(), fs::file_type::directory);
+  EXPECT_EQ(Played("Orlimond/data/items.dat"), "items 1");
+  EXPECT_EQ(Played("Orlimond/gfx/rooms/room01.png"), "picture");
+}
+
 }  // namespace
 }  // namespace orlimond
