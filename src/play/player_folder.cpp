@@ -149,11 +149,23 @@ std::optional<std::string> MakeFolder(const fs::path& target) {
   return std::nullopt;
 }
 
+// Whether a line of the list is a path inside the folder in the one form this list writes:
+// relative, "/"-separated, without empty, "." or ".." parts. Any other spelling could name a
+// player's file that the check by name would not know.
+bool NormalEntry(const std::string& line) {
+  const fs::path path(line);
+  if (line.empty() || path.is_absolute() || path.lexically_normal().generic_string() != line) return false;
+  for (const fs::path& part : path) {
+    if (part.empty() || part == "." || part == "..") return false;
+  }
+  return true;
+}
+
 std::set<std::string> ReadManifest(const fs::path& player) {
   std::set<std::string> files;
   std::ifstream in(player / kManifestFile);
   for (std::string line; std::getline(in, line);) {
-    if (!line.empty()) files.insert(line);
+    if (NormalEntry(line)) files.insert(line);
   }
   return files;
 }
@@ -185,10 +197,10 @@ std::optional<std::string> RemoveDropped(const fs::path& player, const std::set<
                                          const std::set<std::string>& now) {
   for (const auto& file : before) {
     if (now.count(file) != 0 || IsPlayerFile(file)) continue;
-    const fs::path path = player / fs::path(file).lexically_normal();
-    // Only files and links inside the player's folder, never through a linked folder (the
-    // dictionary): the list is a file anyone could edit.
-    if (path.lexically_relative(player).string().rfind("..", 0) == 0 || ThroughLink(player, path)) continue;
+    // The entry is in its normal form, so this is the path just checked. Never through a
+    // linked folder (the dictionary): the list is a file anyone could edit.
+    const fs::path path = player / file;
+    if (ThroughLink(player, path)) continue;
     std::error_code error;
     if (fs::symlink_status(path, error).type() == fs::file_type::directory) continue;
     fs::remove(path, error);

@@ -312,5 +312,29 @@ TEST_F(PlayerFolder, NeverWritesThroughALinkInThePlayersFolder) {
   EXPECT_EQ(Played("Orlimond/gfx/rooms/room01.png"), "picture");
 }
 
+TEST_F(PlayerFolder, TheListNeverRemovesThePlayersFilesOrAnythingOutside) {
+  ASSERT_EQ(Prepare(), std::nullopt);
+  const std::map<std::string, std::string> kept{{"home/orlimond/Orlimond/saved/saved1.sav", "a saved game"},
+                                                {"home/orlimond/Orlimond/data/quicksave.dat", "quick save"},
+                                                {"home/orlimond/Orlimond/data/ini.dat", "the player's settings"},
+                                                {"home/orlimond/Lexora/Lessons/Mine.txt", "lesson"},
+                                                {"home/outside", "outside"}};
+  const std::string absolute = folder_.Path("home/outside").string();
+  const std::vector<std::string> entries{
+      "Orlimond//saved/saved1.sav", "Orlimond/data/./quicksave.dat", "Orlimond/saved/../data/quicksave.dat",
+      "./Orlimond/data/ini.dat",    "Orlimond/saved/saved1.sav/",    "orlimond/SAVED/saved1.sav",
+      "ORLIMOND/data/QUICKSAVE.DAT", "Lexora//Lessons/Mine.txt",     "Lexora/Lessons/./Mine.txt",
+      "../outside",                 "Orlimond/../../outside",        absolute,
+      "/etc/x"};
+  for (const std::string& entry : entries) {
+    for (const auto& [file, bytes] : kept) folder_.WriteBytes(file, bytes);
+    folder_.WriteBytes("home/orlimond/.game-files", entry + "\n");
+    ASSERT_EQ(Prepare(), std::nullopt) << entry;
+    for (const auto& [file, bytes] : kept) {
+      EXPECT_TRUE(fs::exists(folder_.Path(file))) << "the entry " << entry << " removed " << file;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orlimond
