@@ -1,7 +1,9 @@
 #include "play/player_folder.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -209,6 +211,37 @@ std::optional<std::string> RemoveDropped(const fs::path& player, const std::set<
   return std::nullopt;
 }
 
+// The name of the system's virtual file system (process and kernel information) that holds
+// `folder`, or empty when it is an ordinary one.
+std::string VirtualFileSystem(const fs::path& folder) {
+  struct statfs info {};
+  if (::statfs(folder.c_str(), &info) != 0) return {};
+  switch (static_cast<unsigned long>(info.f_type)) {
+    case PROC_SUPER_MAGIC: return "proc";
+    case SYSFS_MAGIC: return "sysfs";
+    case CGROUP2_SUPER_MAGIC: return "cgroup2";
+    case DEBUGFS_MAGIC: return "debugfs";
+    case DEVPTS_SUPER_MAGIC: return "devpts";
+    default: return {};
+  }
+}
+
+// Why the folder `path` could not be made: what the nearest existing place above it is.
+std::string WhyNoFolder(const fs::path& path, const std::error_code& error) {
+  std::error_code ignored;
+  fs::path existing = path;
+  while (existing.has_relative_path() && !fs::exists(fs::symlink_status(existing, ignored))) existing = existing.parent_path();
+  if (existing.empty()) existing = ".";
+  const fs::file_type type = fs::status(existing, ignored).type();
+  if (type == fs::file_type::regular) return existing.string() + " is a file, not a folder";
+  if (type != fs::file_type::directory) return existing.string() + " is not a folder";
+  const std::string where = "no folder can be made in " + existing.string();
+  const std::string system = VirtualFileSystem(existing);
+  const std::string cause = " (" + error.message() + ")";
+  if (system.empty()) return where + cause;
+  return where + ", which belongs to the system's virtual file system " + system + cause;
+}
+
 // Whether one folder is the other or lies inside it, once links are followed.
 bool Overlap(const fs::path& a, const fs::path& b) {
   std::error_code error;
@@ -263,7 +296,7 @@ std::optional<std::string> PreparePlayerFolder(const fs::path& installed, const 
     return Problem(player, "cannot be the player's folder: it overlaps the installed game " + installed.string());
   }
   fs::create_directories(player, error);
-  if (error) return Problem(player, "cannot be created", error);
+  if (error) return Problem(player, "cannot be created: " + WhyNoFolder(player, error));
 
   std::set<std::string> gameFiles;
   fs::recursive_directory_iterator it(installed, error), end;

@@ -220,7 +220,13 @@ TEST_F(PlayerFolder, RefusesWhatItCannotDoAndSaysWhere) {
   problem = Prepare();
   ASSERT_TRUE(problem);
   EXPECT_EQ(problem->rfind(player().string() + ": cannot be created", 0), 0u) << *problem;
-  EXPECT_EQ(problem->rfind(player().string() + ": cannot be created", 0), 0u) << *problem;
+  EXPECT_EQ(*problem, player().string() + ": cannot be created: " + player().string() + " is a file, not a folder");
+
+  // A place where no folder can be made at all: the system's process information.
+  problem = play::PreparePlayerFolder(installed(), "/proc/self/x/orlimond");
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->rfind("/proc/self/x/orlimond: cannot be created: no folder can be made in /proc/self, ", 0), 0u) << *problem;
+  EXPECT_NE(problem->find("virtual"), std::string::npos) << *problem;
 }
 
 TEST_F(PlayerFolder, TwoStartsAtOnceBothSucceed) {
