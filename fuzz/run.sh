@@ -5,7 +5,7 @@
 #   fuzz/run.sh BUILD_DIR SECONDS [TARGET...]
 #
 # BUILD_DIR is a build configured with -DORLIMOND_FUZZ=ON (clang; test.sh makes build/sanitize).
-# The targets are sentence, world, save, map, dictionary, lesson and settings (all by default).
+# The targets are sentence, world, save, map, dictionary, lesson, settings and folder (all by default).
 # Each is seeded from the shipped game files (plain and scrambled) and the small seeds in
 # fuzz/seeds; its corpus grows in BUILD_DIR/fuzz/corpus/TARGET and what it finds (crash-*,
 # leak-*, timeout-*, oom-*) is kept in BUILD_DIR/fuzz/findings/TARGET. The exit status is 1
@@ -20,7 +20,7 @@ build=$(cd "$1" && pwd)
 seconds=$2
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(sentence world save map dictionary lesson settings)
+[ ${#targets[@]} -gt 0 ] || targets=(sentence world save map dictionary lesson settings folder)
 
 game="$source_dir/game/Orlimond/data"
 fixture="$source_dir/tests/apps/fixtures/Orlimond/data"
@@ -85,6 +85,8 @@ make_seeds() {
       cp "$seeds_src"/dictionary/* "$dir/" ;;
     lesson)
       cp "$seeds_src"/lesson/* "$dir/" ;;
+    folder)
+      cp "$seeds_src"/folder/* "$dir/" ;;
     settings)
       seed "$dir" ini 0 "$game/ini.dat"
       seed "$dir" fixture-ini 0 "$fixture/ini.dat"
@@ -101,6 +103,7 @@ max_len() {
   case $1 in
     world | map) echo 24000 ;;
     sentence) echo 12000 ;;
+    folder) echo 1024 ;;
     *) echo 8192 ;;
   esac
 }
