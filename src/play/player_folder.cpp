@@ -230,7 +230,9 @@ std::string VirtualFileSystem(const fs::path& folder) {
 std::string WhyNoFolder(const fs::path& path, const std::error_code& error) {
   std::error_code ignored;
   fs::path existing = path;
-  while (existing.has_relative_path() && !fs::exists(fs::symlink_status(existing, ignored))) existing = existing.parent_path();
+  while (existing.has_relative_path() && !fs::exists(fs::symlink_status(existing, ignored))) {
+    existing = existing.parent_path();
+  }
   if (existing.empty()) existing = ".";
   const fs::file_type type = fs::status(existing, ignored).type();
   if (type == fs::file_type::regular) return existing.string() + " is a file, not a folder";
@@ -323,7 +325,8 @@ std::optional<std::string> PreparePlayerFolder(const fs::path& installed, const 
     }
     const std::string name = relative.generic_string();
     if (IsPlayerFile(name)) {
-      if (fs::exists(target, error)) continue;
+      // Missing only when nothing is there: a link is the player's, wherever it leads.
+      if (fs::exists(fs::symlink_status(target, error))) continue;
     } else {
       gameFiles.insert(name);
       if (Unchanged(source, target)) continue;

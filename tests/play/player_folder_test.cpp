@@ -193,6 +193,15 @@ TEST_F(PlayerFolder, LinksTheDictionaryWhereverTheGameIsInstalledNow) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(player() / "Dictionary")));
 }
 
+TEST_F(PlayerFolder, KeepsAPlayersFileThatIsALinkWhereverItLeads) {
+  // A save slot kept on a disk that is not there now.
+  fs::create_directories(player() / "Orlimond/saved");
+  fs::create_symlink(folder_.Path("removable/saved1.sav"), player() / "Orlimond/saved/saved1.sav");
+  ASSERT_EQ(Prepare(), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(player() / "Orlimond/saved/saved1.sav"));
+  EXPECT_FALSE(fs::exists(folder_.Path("removable")));
+}
+
 TEST_F(PlayerFolder, CopiesOfReadOnlyInstalledFilesAreWritable) {
   fs::permissions(installed() / "Orlimond/saved/saved1.sav", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   ASSERT_EQ(Prepare(), std::nullopt);
