@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -118,14 +119,26 @@ void MakeWritable(const fs::path& folder) {
   }
 }
 
+// Installed files carry the time the package was made, long before the player's own writes
+// (by which the refresh knows an unchanged file).
+bool InstallFile(const fs::path& file, std::string_view bytes, std::chrono::hours age) {
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
+  if (!PutFile(file, bytes)) return false;
+  fs::last_write_time(file, fs::file_time_type::clock::now() - age, error);
+  return !error;
+}
+
 Run FreshRun(const fs::path& root) {
   Run run{root / "run", root / "run/usr/share/orlimond", root / "run/home/orlimond", root / "run/outside"};
   MakeWritable(run.base);
   std::error_code error;
   fs::remove_all(run.base, error);
   for (const auto& [file, bytes] : kInstalled) {
-    if (bytes.empty() && file != ".assembled") fs::create_directories(run.installed / file);
-    else WriteFile(run.installed / file, bytes);
+    const bool installed = bytes.empty() && file != ".assembled"
+                               ? fs::create_directories(run.installed / file)
+                               : InstallFile(run.installed / file, bytes, std::chrono::hours(24 * 365));
+    fuzz::Require(installed, "the game cannot be installed");
   }
   fs::create_directories(run.player);
   WriteFile(run.outside / "victim", "victim");
@@ -140,7 +153,7 @@ void Place(const Run& run, Input& input, const std::vector<std::string>& places)
   const fs::path path = run.player / places[input.Byte() % places.size()];
   if (kind == 8) {  // the installed game's own version of a file
     const auto file = std::next(kInstalled.begin(), static_cast<long>(input.Byte() % kInstalled.size()));
-    if (!file->second.empty()) PutFile(run.installed / file->first, input.Piece());
+    if (!file->second.empty()) InstallFile(run.installed / file->first, input.Piece(), std::chrono::hours(24 * 30));
     return;
   }
   if (kind == 9) {  // a line of the list
@@ -234,8 +247,8 @@ void RequireGameFilesCurrent(const Run& run) {
       // Kept as the player left it: a link there is the player's, wherever it leads.
       fuzz::Require(type != fs::file_type::not_found, "a player's file the game ships is missing");
     } else {
-      fuzz::Require(type == fs::file_type::regular && text::ReadFileBytes(run.player / relative) == text::ReadFileBytes(it->path()),
-                    "a game file in the player's folder differs from the installed one");
+      const bool same = text::ReadFileBytes(run.player / relative) == text::ReadFileBytes(it->path());
+      fuzz::Require(type == fs::file_type::regular && same, "a game file in the player's folder differs from the installed one");
     }
   }
   if (fs::exists(run.installed / "Dictionary")) {
