@@ -5,8 +5,8 @@
 #   fuzz/run.sh BUILD_DIR SECONDS [TARGET...]
 #
 # BUILD_DIR is a build configured with -DORLIMOND_FUZZ=ON (clang; test.sh makes build/sanitize).
-# The targets are sentence, world, save, map, dictionary, lesson, settings and typing (all by
-# default).
+# The targets are sentence, world, save, map, dictionary, lesson, settings, typing and folder
+# (all by default).
 # Each is seeded from the shipped game files (plain and scrambled) and the small seeds in
 # fuzz/seeds; its corpus grows in BUILD_DIR/fuzz/corpus/TARGET and what it finds (crash-*,
 # leak-*, timeout-*, oom-*) is kept in BUILD_DIR/fuzz/findings/TARGET (ORLIMOND_FUZZ_DIR
@@ -22,7 +22,7 @@ build=$(cd "$1" && pwd)
 seconds=$2
 shift 2
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(sentence world save map dictionary lesson settings typing)
+[ ${#targets[@]} -gt 0 ] || targets=(sentence world save map dictionary lesson settings typing folder)
 
 game="$source_dir/game/Orlimond/data"
 fixture="$source_dir/tests/apps/fixtures/Orlimond/data"
@@ -91,6 +91,8 @@ make_seeds() {
       printf 'take lamp\rn\nx lamp\0 and drop it\n\x1b]0;t\x07look\nsave\nn\ns\n' > "$dir/controls"
       printf 'take lamp and go north\nx it, drop it then s\n' > "$dir/plain"
       printf 'vezmi lampu\n\xe8\xed\xf0 \xa7\xb0\n\r\r\r\n' > "$dir/code-page" ;;
+    folder)
+      cp "$seeds_src"/folder/* "$dir/" ;;
     settings)
       seed "$dir" ini 0 "$game/ini.dat"
       seed "$dir" fixture-ini 0 "$fixture/ini.dat"
@@ -108,6 +110,7 @@ max_len() {
     world | map) echo 24000 ;;
     sentence) echo 12000 ;;
     typing) echo 4096 ;;
+    folder) echo 1024 ;;
     *) echo 8192 ;;
   esac
 }

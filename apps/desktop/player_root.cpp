@@ -29,7 +29,9 @@ QString PreparePlayerRoot(std::filesystem::path& root) {
   const QString player = PlayerFolderPath();
   if (player.isEmpty()) return QStringLiteral("There is no per-user data folder for your game; name one with --root DIR.");
   if (const auto problem = play::PreparePlayerFolder(ToPath(installed), ToPath(player))) {
-    return QStringLiteral("Your game folder could not be made ready: %1").arg(QString::fromStdString(*problem));
+    return QStringLiteral("Your game folder could not be made ready: %1\nXDG_DATA_HOME (else HOME) sets where it is; "
+                          "choose another place there, or name a game with --root DIR.")
+        .arg(QString::fromStdString(*problem));
   }
   root = ToPath(player);
   return {};

@@ -40,7 +40,9 @@ std::filesystem::path PreparedPlayerFolder(const std::filesystem::path& installe
     return {};
   }
   if (const auto problem = orlimond::play::PreparePlayerFolder(installed, player)) {
-    std::cerr << "orlimond-text: " << *problem << "\n";
+    std::cerr << "orlimond-text: " << *problem << "\n"
+              << "orlimond-text: XDG_DATA_HOME (else HOME) sets where your game folder is; choose another place there, "
+                 "or name a game with --root DIR\n";
     return {};
   }
   return player;

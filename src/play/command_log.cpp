@@ -17,7 +17,7 @@ CommandLog::~CommandLog() {
 }
 
 void CommandLog::Append(std::string_view line) {
-  if (fd_ < 0) fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd_ < 0) fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd_ < 0) return;
   std::string record;
   record.reserve(line.size() + 2);

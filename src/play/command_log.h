@@ -17,7 +17,8 @@ class CommandLog {
   CommandLog& operator=(const CommandLog&) = delete;
 
   // Appends the line and CR LF. The log is only ever written: a log that cannot be opened
-  // or written is left alone, and opened again for the next line.
+  // or written is left alone, and opened again for the next line. A link at the log's name
+  // is never followed.
   void Append(std::string_view line);
 
   const std::filesystem::path& path() const { return path_; }

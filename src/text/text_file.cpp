@@ -65,12 +65,24 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
-// Writes the whole file, synced when asked; false on any failure.
+// Writes the whole file as a new one, synced when asked; false on any failure. A stale file
+// or link of that name is removed first, and a link that appears there is never followed.
 bool WriteWhole(const std::filesystem::path& path, std::string_view content, Durability durability) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ::unlink(path.c_str());
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   const bool written = WriteAll(fd, content) && (durability == Durability::Unsynced || ::fsync(fd) == 0);
-  return ::close(fd) == 0 && written;
+  const int cause = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!written) errno = cause;
+  return closed && written;
+}
+
+// Removes this process's temporary after a failure, keeping the failure's errno.
+void RemoveTemporary(const std::filesystem::path& temporary) {
+  const int cause = errno;
+  ::unlink(temporary.c_str());
+  errno = cause;
 }
 
 // Makes a rename in the folder durable.
@@ -97,14 +109,8 @@ std::filesystem::path TemporaryFileOf(const std::filesystem::path& path, long pr
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content, Durability durability) {
   const std::filesystem::path temporary = TemporaryFileOf(path, ::getpid());
-  std::error_code error;
-  if (!WriteWhole(temporary, content, durability)) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
+  if (!WriteWhole(temporary, content, durability) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    RemoveTemporary(temporary);
     return false;
   }
   return durability == Durability::Unsynced || SyncFolder(path.parent_path());

@@ -27,8 +27,9 @@ std::string JoinLines(const std::vector<std::string>& lines);
 enum class Durability { Synced, Unsynced };
 
 // Replaces the file only once the new content is complete: writes the temporary file of this
-// process in the same folder, syncs it to the disk, renames it over the old one and syncs the
-// folder. Returns false, leaving the old file, on failure.
+// process in the same folder (never through a link there), syncs it to the disk, renames it
+// over the old one and syncs the folder. Returns false, leaving the old file and errno set to
+// the cause, on failure.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
                          Durability durability = Durability::Synced);
 

@@ -5,9 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <map>
+#include <vector>
 
 #include "support/game_folder.h"
+#include "text/text_file.h"
 
 namespace orlimond {
 namespace {
@@ -83,6 +93,19 @@ class PlayerFolder : public ::testing::Test {
       files[relative] = entry.is_regular_file() ? folder_.ReadBytes(relative) : "(folder)";
     }
     return files;
+  }
+
+  // Every entry of the player's folder (links not followed) with what a write would change.
+  std::map<std::string, std::string> PlayerEntries() const {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(player())) {
+      struct stat info {};
+      EXPECT_EQ(::lstat(entry.path().c_str(), &info), 0) << entry.path();
+      entries[entry.path().lexically_relative(player()).generic_string()] =
+          std::to_string(info.st_ino) + " " + std::to_string(info.st_mode) + " " + std::to_string(info.st_size) + " " +
+          std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
+    }
+    return entries;
   }
 
   testing::GameFolder folder_;
@@ -170,6 +193,15 @@ TEST_F(PlayerFolder, LinksTheDictionaryWhereverTheGameIsInstalledNow) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(player() / "Dictionary")));
 }
 
+TEST_F(PlayerFolder, KeepsAPlayersFileThatIsALinkWhereverItLeads) {
+  // A save slot kept on a disk that is not there now.
+  fs::create_directories(player() / "Orlimond/saved");
+  fs::create_symlink(folder_.Path("removable/saved1.sav"), player() / "Orlimond/saved/saved1.sav");
+  ASSERT_EQ(Prepare(), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(player() / "Orlimond/saved/saved1.sav"));
+  EXPECT_FALSE(fs::exists(folder_.Path("removable")));
+}
+
 TEST_F(PlayerFolder, CopiesOfReadOnlyInstalledFilesAreWritable) {
   fs::permissions(installed() / "Orlimond/saved/saved1.sav", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   ASSERT_EQ(Prepare(), std::nullopt);
@@ -197,6 +229,126 @@ TEST_F(PlayerFolder, RefusesWhatItCannotDoAndSaysWhere) {
   problem = Prepare();
   ASSERT_TRUE(problem);
   EXPECT_EQ(problem->rfind(player().string() + ": cannot be created", 0), 0u) << *problem;
+  EXPECT_EQ(*problem, player().string() + ": cannot be created: " + player().string() + " is a file, not a folder");
+
+  // A place where no folder can be made at all: the system's process information.
+  problem = play::PreparePlayerFolder(installed(), "/proc/self/x/orlimond");
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->rfind("/proc/self/x/orlimond: cannot be created: no folder can be made in /proc/self, ", 0), 0u) << *problem;
+  EXPECT_NE(problem->find("virtual"), std::string::npos) << *problem;
+}
+
+TEST_F(PlayerFolder, TwoStartsAtOnceBothSucceed) {
+  for (int i = 0; i < 40; ++i) Install("Orlimond/gfx/rooms/room" + std::to_string(i + 10) + ".png", std::string(2000, 'p'));
+  for (int round = 0; round < 30; ++round) {
+    fs::remove_all(player());
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+      const auto problem = Prepare();
+      const std::string message = problem.value_or("");
+      const ssize_t ignored = ::write(report[1], message.data(), message.size());
+      static_cast<void>(ignored);
+      ::_exit(problem ? 1 : 0);
+    }
+    ::close(report[1]);
+    const auto problem = Prepare();
+    std::string otherProblem(4096, '\0');
+    otherProblem.resize(static_cast<size_t>(std::max<ssize_t>(0, ::read(report[0], otherProblem.data(), otherProblem.size()))));
+    ::close(report[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ASSERT_EQ(problem, std::nullopt) << "round " << round;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round << ": " << otherProblem;
+    ASSERT_EQ(Played("Orlimond/gfx/rooms/room49.png"), std::string(2000, 'p'));
+  }
+}
+
+TEST_F(PlayerFolder, AStartWithNothingToCopyWritesNothing) {
+  ASSERT_EQ(Prepare(), std::nullopt);
+  PlayerWrites("Orlimond/saved/saved1.sav", "a saved game");
+  const auto before = PlayerEntries();
+  // Read-only for a player; as root it stays writable, and the entries show any write.
+  for (const auto& entry : fs::recursive_directory_iterator(player())) {
+    if (!entry.is_symlink()) fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::remove);
+  }
+  fs::permissions(player(), fs::perms::owner_write, fs::perm_options::remove);
+  const auto problem = Prepare();
+  fs::permissions(player(), fs::perms::owner_write, fs::perm_options::add);
+  for (const auto& entry : fs::recursive_directory_iterator(player())) {
+    if (!entry.is_symlink()) fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+  }
+  EXPECT_EQ(problem, std::nullopt);
+  EXPECT_EQ(PlayerEntries(), before);
+}
+
+TEST_F(PlayerFolder, AFailedListWriteNamesTheCauseAndLeavesNoTemporary) {
+  ASSERT_EQ(Prepare(), std::nullopt);
+  Uninstall("Orlimond/gfx/rooms/room01.png");  // the list changes, nothing is copied
+  // A disk that takes no more than a few bytes of a file.
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit small{8, limit.rlim_max};
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto problem = Prepare();
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, oldHandler);
+
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(*problem, (player() / ".game-files").string() + ": cannot be written (" + std::strerror(EFBIG) + ")");
+  for (const auto& entry : fs::directory_iterator(player())) {
+    EXPECT_EQ(entry.path().filename().string().find(".game-files."), std::string::npos) << entry.path();
+  }
+}
+
+TEST_F(PlayerFolder, NeverWritesThroughALinkInThePlayersFolder) {
+  folder_.WriteBytes("outside/victim", "precious");
+  folder_.WriteBytes("outside/gfx/rooms/room01.png", "outside picture");
+  const fs::path victim = folder_.Path("outside/victim");
+  fs::create_directories(player() / "Orlimond/data");
+  // Links at the temporary names of this version and of earlier ones, and a linked game folder.
+  for (const fs::path& file : {player() / "Orlimond/data/items.dat", player() / ".game-files"}) {
+    fs::create_symlink(victim, text::TemporaryFileOf(file, ::getpid()));
+    fs::create_symlink(victim, fs::path(file.string() + ".part"));
+  }
+  fs::create_directory_symlink(folder_.Path("outside/gfx"), player() / "Orlimond/gfx");
+
+  ASSERT_EQ(Prepare(), std::nullopt);
+  EXPECT_EQ(folder_.ReadBytes("outside/victim"), "precious");
+  EXPECT_EQ(folder_.ReadBytes("outside/gfx/rooms/room01.png"), "outside picture");
+  for (const char* file : {"Orlimond/data/items.dat", ".game-files", "Orlimond/gfx/rooms/room01.png"}) {
+    EXPECT_EQ(fs::symlink_status(player() / file).type(), fs::file_type::regular) << file;
+  }
+  EXPECT_EQ(fs::symlink_status(player() / "Orlimond/gfx").type(), fs::file_type::directory);
+  EXPECT_EQ(Played("Orlimond/data/items.dat"), "items 1");
+  EXPECT_EQ(Played("Orlimond/gfx/rooms/room01.png"), "picture");
+}
+
+TEST_F(PlayerFolder, TheListNeverRemovesThePlayersFilesOrAnythingOutside) {
+  ASSERT_EQ(Prepare(), std::nullopt);
+  const std::map<std::string, std::string> kept{{"home/orlimond/Orlimond/saved/saved1.sav", "a saved game"},
+                                                {"home/orlimond/Orlimond/data/quicksave.dat", "quick save"},
+                                                {"home/orlimond/Orlimond/data/ini.dat", "the player's settings"},
+                                                {"home/orlimond/Lexora/Lessons/Mine.txt", "lesson"},
+                                                {"home/outside", "outside"}};
+  const std::string absolute = folder_.Path("home/outside").string();
+  const std::vector<std::string> entries{
+      "Orlimond//saved/saved1.sav", "Orlimond/data/./quicksave.dat", "Orlimond/saved/../data/quicksave.dat",
+      "./Orlimond/data/ini.dat",    "Orlimond/saved/saved1.sav/",    "orlimond/SAVED/saved1.sav",
+      "ORLIMOND/data/QUICKSAVE.DAT", "Lexora//Lessons/Mine.txt",     "Lexora/Lessons/./Mine.txt",
+      "../outside",                 "Orlimond/../../outside",        absolute,
+      "/etc/x"};
+  for (const std::string& entry : entries) {
+    for (const auto& [file, bytes] : kept) folder_.WriteBytes(file, bytes);
+    folder_.WriteBytes("home/orlimond/.game-files", entry + "\n");
+    ASSERT_EQ(Prepare(), std::nullopt) << entry;
+    for (const auto& [file, bytes] : kept) {
+      EXPECT_TRUE(fs::exists(folder_.Path(file))) << "the entry " << entry << " removed " << file;
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <random>
 
+#include <unistd.h>
+
 #include "text/code_page.h"
 #include "text/delimited_values.h"
 #include "text/letter_case.h"
@@ -165,6 +167,23 @@ TEST_F(AtomicWrite, AFailedWriteLeavesTheOldFile) {
   ASSERT_TRUE(WriteFileAtomically(path, "old"));
   EXPECT_FALSE(WriteFileAtomically(root_ / "missing-folder" / "quicksave.dat", "new"));
   EXPECT_EQ(ReadFileBytes(path), "old");
+}
+
+TEST_F(AtomicWrite, NeverWritesThroughALinkAtItsTemporary) {
+  const auto path = root_ / "quicksave.dat";
+  const auto outside = root_ / "outside";
+  // A link to a file that exists, and one to a file that does not yet.
+  for (const bool outsideExists : {true, false}) {
+    std::filesystem::remove(outside);
+    if (outsideExists) {
+      ASSERT_TRUE(WriteFileAtomically(outside, "precious"));
+    }
+    std::filesystem::create_symlink(outside, TemporaryFileOf(path, ::getpid()));
+    ASSERT_TRUE(WriteFileAtomically(path, "new"));
+    EXPECT_EQ(ReadFileBytes(outside), outsideExists ? std::optional<std::string>("precious") : std::nullopt);
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::regular);
+    EXPECT_EQ(ReadFileBytes(path), "new");
+  }
 }
 
 // A relative value would put the player's settings under whatever folder the game started in.
