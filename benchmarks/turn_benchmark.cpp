@@ -113,14 +113,13 @@ class FullWorld {
   ~FullWorld() { std::filesystem::remove_all(root_); }
 
   std::unique_ptr<play::Game> Load() {
-    auto loaded = play::Game::Load(root_, flags_, host_);
+    auto loaded = play::Game::Load(root_, host_);
     if (!loaded.game) throw std::runtime_error(loaded.error.Message());
     return std::move(loaded.game);
   }
 
  private:
   std::filesystem::path root_;
-  world::ControlFlags flags_;
   world::NullHost host_;
 };
 
@@ -137,7 +136,7 @@ class ShippedStory {
   // Loaded and brought from the boat to the village square; none when there is no story.
   std::unique_ptr<play::Game> Load() {
     if (!std::filesystem::exists(root_)) return nullptr;
-    auto loaded = play::Game::Load(root_, flags_, host_);
+    auto loaded = play::Game::Load(root_, host_);
     if (!loaded.game) throw std::runtime_error(loaded.error.Message());
     for (const char* line : {"read letter", "n", "n", "n"}) loaded.game->RunTurn(line);
     return std::move(loaded.game);
@@ -145,7 +144,6 @@ class ShippedStory {
 
  private:
   std::filesystem::path root_;
-  world::ControlFlags flags_;
   world::NullHost host_;
 };
 

@@ -24,9 +24,8 @@ const char kNote[] = "A note, two lines\r\nthe second";
 
 struct Setup {
   Setup() {
-    world::ControlFlags flags;
     world::NullHost host;
-    auto loaded = play::Game::Load(folder.root(), flags, host);
+    auto loaded = play::Game::Load(folder.root(), host);
     fuzz::Require(loaded.game && loaded.game->WriteQuickSave(), "the test world does not load and save");
     quickSave = folder.Read(saves::kQuickSaveFile);
   }
@@ -41,12 +40,10 @@ const Setup& Fixture() {
 }
 
 void ReloadNotesIntoGame(const fuzz::FuzzFolder& folder) {
-  world::ControlFlags flags;
   world::NullHost host;
-  auto loaded = play::Game::Load(folder.root(), flags, host);
+  auto loaded = play::Game::Load(folder.root(), host);
   fuzz::Require(loaded.game != nullptr, "the test world did not load");
-  flags.chkNotes = true;
-  loaded.game->ReloadNotesIfChanged();
+  saves::ReloadNotes(folder.root(), loaded.game->state());
   fuzz::Require(!std::filesystem::exists(folder.root() / saves::kNotesFile), "the notes file was not deleted");
   try {
     fuzz::PlayAndSave(*loaded.game);
@@ -74,8 +71,7 @@ void UseMap(const fuzz::FuzzFolder& folder) {
   const int room = map.currentRoom();
   map.ShowRoom(room);
   map.NotesChanged();
-  world::ControlFlags flags;
-  fuzz::Require(map.Return(kNote, flags), "the edited note was not written");
+  fuzz::Require(map.Return(kNote), "the edited note was not written");
   if (!map.KeepsNote(room)) return;
   saves::SaveData expected = map.save();
   auto reopened = saves::MapSession::Open(folder.root());

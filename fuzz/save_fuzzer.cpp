@@ -24,12 +24,12 @@ const fuzz::FuzzFolder& Folder() {
 
 // The slot through the save/load window over a new game, then the game it holds; a slot the
 // window refuses must leave that new game playable.
-std::unique_ptr<play::Game> LoadSlot(const fuzz::FuzzFolder& folder, world::ControlFlags& flags, world::Host& host) {
-  auto fresh = play::Game::Load(folder.root(), flags, host);
+std::unique_ptr<play::Game> LoadSlot(const fuzz::FuzzFolder& folder, world::Host& host) {
+  auto fresh = play::Game::Load(folder.root(), host);
   fuzz::Require(fresh.game != nullptr, "the test world did not load");
   saves::SaveLoadSlots slots(folder.root(), saves::SaveLoadSlots::Mode::Load, fresh.game->state());
   if (!slots.Choose(1) || slots.Act() != saves::SaveLoadSlots::Outcome::Done) return std::move(fresh.game);
-  auto loaded = play::Game::Load(folder.root(), flags, host, *slots.loaded());
+  auto loaded = play::Game::Load(folder.root(), host, *slots.loaded());
   fuzz::Require(loaded.game != nullptr && !loaded.saveError, "a slot the window accepted did not load");
   return std::move(loaded.game);
 }
@@ -44,15 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   folder.Write(file, fuzz::Rest(data, size));
   saves::ReadSlotLabel(folder.root(), file);
 
-  world::ControlFlags flags;
   world::NullHost host;
   try {
     std::unique_ptr<play::Game> game;
     if (slot) {
-      game = LoadSlot(folder, flags, host);
+      game = LoadSlot(folder, host);
     } else {
-      flags.lblHidden = world::kHiddenLoading;
-      auto loaded = play::Game::Load(folder.root(), flags, host);
+      auto loaded = play::Game::LoadQuickSave(folder.root(), host);
       fuzz::Require(loaded.game != nullptr, "the test world did not load");
       game = std::move(loaded.game);
     }

@@ -44,9 +44,8 @@ void SaveLoadAndCompare(const fuzz::FuzzFolder& folder, play::Game& game) {
   const saves::SlotContent slot = saves::ReadSlot(folder.root(), 1, game.state());
   fuzz::Require(slot.data.has_value(), "the slot just saved does not read back");
 
-  world::ControlFlags flags;
   world::NullHost host;
-  auto loaded = play::Game::Load(folder.root(), flags, host, *slot.data);
+  auto loaded = play::Game::Load(folder.root(), host, *slot.data);
   fuzz::Require(loaded.game != nullptr && !loaded.saveError, "the slot just saved does not load");
   fuzz::Require(SavedBytes(loaded.game->state()) == before, "the loaded game saves as another game");
 
@@ -60,10 +59,9 @@ void SaveLoadAndCompare(const fuzz::FuzzFolder& folder, play::Game& game) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fuzz::FuzzFolder& folder = Folder();
-  world::ControlFlags flags;
   world::NullHost host;
   try {
-    auto loaded = play::Game::Load(folder.root(), flags, host);
+    auto loaded = play::Game::Load(folder.root(), host);
     fuzz::Require(loaded.game != nullptr, "the test world did not load");
     TypeLines(*loaded.game, std::string_view(reinterpret_cast<const char*>(data), size));
     SaveLoadAndCompare(folder, *loaded.game);

@@ -46,10 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     language::LexiconProblems(*lexicon.lexicon);
   }
 
-  world::ControlFlags flags;
   world::NullHost host;
   try {
-    auto loaded = play::Game::Load(folder.root(), flags, host);
+    auto loaded = play::Game::Load(folder.root(), host);
     if (loaded.game) fuzz::PlayAndSave(*loaded.game);
   } catch (const world::CriticalError&) {
     // A rule that moves the player to a room without a line ends the game by design.

@@ -12,7 +12,7 @@
 #include <QPixmap>
 
 #include "world/game_state.h"
-#include "world/control_flags.h"
+#include "control_flags.h"
 
 namespace orlimond::desktop {
 
@@ -33,7 +33,7 @@ class ControlStore : public QObject {
 
   const std::filesystem::path& root() const { return root_; }
 
-  world::ControlFlags flags;
+  ControlFlags flags;
 
   // A missing picture file shows black.
   const QPixmap& RoomPicture(int room) const;

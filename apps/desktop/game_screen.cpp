@@ -177,10 +177,20 @@ void GameScreen::BuildLayout() {
   installEventFilter(this);
 }
 
+// A slot's game, the quick save when the window flow asks for it ("Loading..."), or a new game.
+play::Game::LoadResult GameScreen::LoadGame(const saves::SaveData* saved) {
+  if (saved) return play::Game::Load(store_.root(), *this, *saved);
+  if (text::EqualsIgnoringCase(store_.flags.lblHidden, kHiddenLoading)) {
+    store_.flags.lblHidden.clear();
+    return play::Game::LoadQuickSave(store_.root(), *this);
+  }
+  return play::Game::Load(store_.root(), *this);
+}
+
 std::optional<std::string> GameScreen::Load(const saves::SaveData* saved) {
   play::Game::LoadResult loaded;
   try {
-    loaded = saved ? play::Game::Load(store_.root(), store_.flags, *this, *saved) : play::Game::Load(store_.root(), store_.flags, *this);
+    loaded = LoadGame(saved);
   } catch (const world::CriticalError&) {
     return world::CriticalError::kMessage;
   }
@@ -247,7 +257,7 @@ bool GameScreen::RecallTypedLine(int key) {
   return key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
-bool GameScreen::VictoryScreenShown() const { return text::EqualsIgnoringCase(store_.flags.lblOpWin, world::kEndScreen); }
+bool GameScreen::VictoryScreenShown() const { return text::EqualsIgnoringCase(store_.flags.lblOpWin, kEndScreen); }
 
 void GameScreen::StartVictoryTimer() {
   focusKeeper_->stop();
@@ -293,14 +303,13 @@ void GameScreen::StopFocusKeeper() { focusKeeper_->stop(); }
 void GameScreen::StartAfterLoadTimer() { afterLoad_->start(); }
 
 void GameScreen::Activated() {
-  store_.flags.lblOpWin = world::kGameEnvironment;
+  store_.flags.lblOpWin = kGameEnvironment;
   focusKeeper_->start(kFocusIntervalAfterTurn);
   roomDesc_->setEnabled(true);
   result_->setEnabled(true);
-  if ((game_ && game_->showTipsAtStart()) || text::EqualsIgnoringCase(store_.flags.lblHidden, world::kHiddenLoad)) {
+  if ((game_ && game_->showTipsAtStart()) || text::EqualsIgnoringCase(store_.flags.lblHidden, kHiddenLoad)) {
     tips_->start();
   }
-  if (game_) game_->ReloadNotesIfChanged();
 }
 
 void GameScreen::KeepFocus() {
@@ -311,7 +320,7 @@ void GameScreen::TipsTick() {
   tips_->stop();
   // The load window asked for on the title screen comes first; the tip waits until the
   // screen is shown again.
-  if (text::EqualsIgnoringCase(store_.flags.lblHidden, world::kHiddenLoad)) {
+  if (text::EqualsIgnoringCase(store_.flags.lblHidden, kHiddenLoad)) {
     setEnabled(false);
     emit windowRequested(world::Window::Load);
     return;

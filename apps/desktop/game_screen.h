@@ -37,6 +37,7 @@ class GameScreen : public Screen, public world::Host {
   // says so, then draws the starting state and starts the focus keeper. The message when no
   // game could be made.
   std::optional<std::string> Load(const saves::SaveData* saved = nullptr);
+  play::Game::LoadResult LoadGame(const saves::SaveData* saved);
   // Why the quick save could not be read when the load sequence began a new game instead.
   const std::optional<std::string>& saveProblem() const { return saveProblem_; }
 

@@ -136,7 +136,7 @@ void Shell::OpenAbout() {
 void Shell::AboutClose() {
   CloseDialog();
   if (store_->flags.lblFromWhere == "Intro") ShowTitle();
-  if (store_->flags.lblOpWin == world::kGameEnvironment && game_) {
+  if (store_->flags.lblOpWin == kGameEnvironment && game_) {
     game_->setEnabled(true);
     game_->ShowInFront();
   }
@@ -152,10 +152,10 @@ void Shell::OpenTips(bool onRequest) {
 
 QWidget* Shell::ScreenOfOpWin() const {
   const std::string& opWin = store_->flags.lblOpWin;
-  if (text::EqualsIgnoringCase(opWin, world::kGameEnvironment)) return game_;
-  if (text::EqualsIgnoringCase(opWin, world::kIntroScreen)) return title_;
-  if (text::EqualsIgnoringCase(opWin, world::kBegiScreen)) return story_;
-  if (text::EqualsIgnoringCase(opWin, world::kEndScreen)) return victory_;
+  if (text::EqualsIgnoringCase(opWin, kGameEnvironment)) return game_;
+  if (text::EqualsIgnoringCase(opWin, kIntroScreen)) return title_;
+  if (text::EqualsIgnoringCase(opWin, kBegiScreen)) return story_;
+  if (text::EqualsIgnoringCase(opWin, kEndScreen)) return victory_;
   return nullptr;
 }
 

@@ -248,7 +248,7 @@ std::optional<std::vector<std::string>> MapWindow::ChangedNotes() const {
 }
 
 void MapWindow::ReturnToGame() {
-  if (session_ && !session_->Return(notes_->Note(), store_.flags)) qWarning("The notes could not be written.");
+  if (session_ && !session_->Return(notes_->Note())) qWarning("The notes could not be written.");
   emit returnChosen();
 }
 

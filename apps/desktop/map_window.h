@@ -1,8 +1,7 @@
 #pragma once
 // The map window frmMap: the plan of the visited rooms drawn over the map picture, and the
-// name, picture and notes of one room at a time. It learns the game from the quick save and
-// rooms.dat, never from the game screen, and sends edited notes back through the quick save,
-// the notes file and chkNotes.
+// name, picture and notes of one room at a time. It shows the game in memory, writes edited
+// notes to the quick save and the notes file, and hands them to the game on the way back.
 
 #include <optional>
 

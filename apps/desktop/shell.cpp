@@ -191,7 +191,7 @@ void Shell::TitleNewGame() {
 }
 
 void Shell::TitleLoadGame() {
-  store_->flags.lblHidden = world::kHiddenLoad;
+  store_->flags.lblHidden = kHiddenLoad;
   GameScreen* game = ShowNewGameScreen();
   if (!game) return;
   game->StopFocusKeeper();
@@ -226,7 +226,7 @@ void Shell::GameVictory() {
   AttachLookups(victory->textLookup());
   victory->ShowInFront();
   if (game_) game_->setEnabled(false);
-  store_->flags.lblOpWin = world::kEndScreen;
+  store_->flags.lblOpWin = kEndScreen;
   CloseDialog();
   CloseScreen(game_);
 }

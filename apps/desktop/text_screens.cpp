@@ -65,7 +65,7 @@ void TextScreen::mouseMoveEvent(QMouseEvent*) { link_->SetBold(false); }
 StoryScreen::StoryScreen(QWidget* parent, ControlStore& store)
     : TextScreen(parent, store,
                  {"frmBegiScreen", ScreenPicture::Story, {40, 361, 713, 177}, colour::kStoryBack, "START THE GAME",
-                  {288, 544, 217, 25}, world::kBegiScreen, 1000}) {
+                  {288, 544, 217, 25}, kBegiScreen, 1000}) {
   RenderScreenText(*textArea(), play::kStoryText);
 }
 
@@ -80,7 +80,7 @@ void StoryScreen::keyPressEvent(QKeyEvent* event) {
 VictoryScreen::VictoryScreen(QWidget* parent, ControlStore& store, play::VictoryNumbers numbers)
     : TextScreen(parent, store,
                  {"frmEndScreen", ScreenPicture::Victory, {40, 377, 713, 161}, colour::kVictoryBack, "EXIT",
-                  {336, 544, 121, 25}, world::kEndScreen, 2000}),
+                  {336, 544, 121, 25}, kEndScreen, 2000}),
       code_(play::VictoryCode(numbers)) {
   RenderScreenText(*textArea(), std::string(play::kVictoryText) + code_);
 }

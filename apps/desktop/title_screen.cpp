@@ -83,7 +83,7 @@ void TitleScreen::Tick() {
   if (tick_ >= 5) menuTimer_->stop();
 }
 
-void TitleScreen::Activated() { store_.flags.lblOpWin = world::kIntroScreen; }
+void TitleScreen::Activated() { store_.flags.lblOpWin = kIntroScreen; }
 
 void TitleScreen::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {

@@ -58,8 +58,7 @@ class TerminalGame {
 
  private:
   bool LoadGame() {
-    flags_.lblOpWin = world::kGameEnvironment;
-    auto loaded = Game::Load(options_.root, flags_, host_);
+    auto loaded = Game::Load(options_.root, host_);
     if (!loaded.game) {
       std::cerr << "orlimond-text: " << ShownText(text::ToUtf8(loaded.error.Message())) << "\n";
       return false;
@@ -213,7 +212,7 @@ class TerminalGame {
       screen_->PrintPlain(text::ToUtf8(slots.problem().empty() ? slots.WhyNotLoadable(slot) : slots.problem()));
       return;
     }
-    auto loaded = Game::Load(options_.root, flags_, host_, *slots.loaded());
+    auto loaded = Game::Load(options_.root, host_, *slots.loaded());
     if (!loaded.game || loaded.saveError) {
       const world::LoadError& error = loaded.game ? *loaded.saveError : loaded.error;
       screen_->PrintPlain("That saved game could not be loaded: " + text::ToUtf8(error.Message()));
@@ -227,7 +226,7 @@ class TerminalGame {
 
   // The victory text with the final score and turns before the victory code.
   void ShowVictory() {
-    flags_.lblOpWin = world::kEndScreen;
+    host_.victoryShown = true;
     const auto& state = game_->state();
     const std::string victory = play::kVictoryText;
     const size_t code = victory.find("VICTORY CODE");
@@ -240,8 +239,7 @@ class TerminalGame {
 
   PlayOptions options_;
   std::optional<TerminalScreen> screen_;  // not in --json mode
-  world::ControlFlags flags_;
-  TextHost host_{flags_};
+  TextHost host_;
   std::unique_ptr<Game> game_;
   LearnerCommands learner_{options_.root, std::cout};
   play::TurnOutcome loadOutcome_;  // what the load's after-turn step asked for

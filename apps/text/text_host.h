@@ -3,22 +3,16 @@
 // host only tells the rules whether the victory has been shown.
 
 #include "world/host.h"
-#include "world/control_flags.h"
-#include "text/letter_case.h"
 
 namespace orlimond::apps {
 
 class TextHost : public world::Host {
  public:
-  explicit TextHost(const world::ControlFlags& flags) : flags_(flags) {}
-
   void OpenWindow(world::Window) override {}
   void StartVictoryTimer() override {}
-  // The victory has been shown once the shared flag names its screen.
-  bool VictoryScreenShown() const override { return text::EqualsIgnoringCase(flags_.lblOpWin, world::kEndScreen); }
+  bool VictoryScreenShown() const override { return victoryShown; }
 
- private:
-  const world::ControlFlags& flags_;
+  bool victoryShown = false;
 };
 
 }  // namespace orlimond::apps

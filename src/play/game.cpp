@@ -79,22 +79,23 @@ struct Game::Language {
   bool analysisMode = false;
 };
 
-Game::Game(std::filesystem::path root, world::ControlFlags& flags, world::Host& host)
-    : root_(std::move(root)), log_(root_), flags_(flags), host_(host) {}
+Game::Game(std::filesystem::path root, world::Host& host) : root_(std::move(root)), log_(root_), host_(host) {}
 
 Game::~Game() = default;
 
-Game::LoadResult Game::Load(const std::filesystem::path& root, world::ControlFlags& flags, world::Host& host) {
-  return Load(root, flags, host, nullptr);
+Game::LoadResult Game::Load(const std::filesystem::path& root, world::Host& host) {
+  return Load(root, host, Start::New, nullptr);
 }
 
-Game::LoadResult Game::Load(const std::filesystem::path& root, world::ControlFlags& flags, world::Host& host,
-                            const saves::SaveData& saved) {
-  return Load(root, flags, host, &saved);
+Game::LoadResult Game::Load(const std::filesystem::path& root, world::Host& host, const saves::SaveData& saved) {
+  return Load(root, host, Start::Saved, &saved);
 }
 
-Game::LoadResult Game::Load(const std::filesystem::path& root, world::ControlFlags& flags, world::Host& host,
-                            const saves::SaveData* saved) {
+Game::LoadResult Game::LoadQuickSave(const std::filesystem::path& root, world::Host& host) {
+  return Load(root, host, Start::QuickSave, nullptr);
+}
+
+Game::LoadResult Game::Load(const std::filesystem::path& root, world::Host& host, Start start, const saves::SaveData* saved) {
   LoadResult result;
   auto world = world::LoadWorld(root);
   if (!world.state) {
@@ -106,12 +107,11 @@ Game::LoadResult Game::Load(const std::filesystem::path& root, world::ControlFla
     result.error = lexicon.error;
     return result;
   }
-  std::unique_ptr<Game> game(new Game(root, flags, host));
+  std::unique_ptr<Game> game(new Game(root, host));
   game->state_ = std::move(*world.state);
   game->showTipsAtStart_ = world.showTipsAtStart;
   game->language_ = std::make_unique<Language>(std::move(*lexicon.lexicon), game->state_, game->root_);
-  if (saved != nullptr) {
-    flags.lblHidden.clear();
+  if (start == Start::Saved) {
     result.saveError = saves::ApplySaveData(game->state_, *saved, "the saved game");
     // After a load the quick save holds the loaded game; it is storage only, so a failure
     // here stops nothing.
@@ -121,8 +121,7 @@ Game::LoadResult Game::Load(const std::filesystem::path& root, world::ControlFla
       } catch (const world::CriticalError&) {
       }
     }
-  } else if (text::EqualsIgnoringCase(flags.lblHidden, world::kHiddenLoading)) {
-    flags.lblHidden.clear();
+  } else if (start == Start::QuickSave) {
     result.saveError = saves::ReadQuickSave(root, game->state_);
   }
   game->AfterTurn();
@@ -190,7 +189,7 @@ TurnOutcome Game::RunTurn(std::string_view typedText) {
     lang.previousVerbPhrase = parser.verbPhrase;
     AfterTurn();
     for (int repeat = 0; parser.repeatAfterTurn && repeat < kMaxAfterTurnRepeats; ++repeat) AfterTurn();
-    if (!text::EqualsIgnoringCase(flags_.lblOpWin, world::kEndScreen)) world::NoticeRoom(state_);
+    if (!host_.VictoryScreenShown()) world::NoticeRoom(state_);
     if (parser.pendingText.empty()) break;
   }
   if (recorded_ > 0) undo_.Push(std::move(before));
@@ -272,16 +271,8 @@ bool Game::UndoTurn() {
 
 bool Game::WriteQuickSave() const { return saves::WriteQuickSave(root_, state_); }
 
-void Game::ReloadNotesIfChanged() {
-  if (!flags_.chkNotes) return;
-  flags_.chkNotes = false;
-  saves::ReloadNotes(root_, state_);
-}
-
 void Game::TakeNotes(const std::vector<std::string>& notes) {
   for (size_t room = 0; room < state_.rooms.size(); ++room) state_.rooms[room].note = room < notes.size() ? notes[room] : std::string();
-  if (!flags_.chkNotes) return;
-  flags_.chkNotes = false;
   std::error_code ignored;
   std::filesystem::remove(text::ResolvePath(root_, saves::kNotesFile), ignored);
 }

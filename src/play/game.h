@@ -18,7 +18,6 @@
 #include "play/room_watch.h"
 #include "play/turn_outcome.h"
 #include "play/undo.h"
-#include "world/control_flags.h"
 
 namespace orlimond::play {
 
@@ -31,15 +30,16 @@ class Game {
     TurnOutcome outcome;                        // the windows the load's after-turn step asked for
   };
 
-  // The game screen's load sequence: reads every world file and the lexicon, sets the
-  // starting state, reads the quick save over it when flags.lblHidden reads "Loading..."
-  // (clearing the flag), runs the after-turn step once, describes the room and chooses its
+  // A new game, by the game screen's load sequence: reads every world file and the lexicon,
+  // sets the starting state, runs the after-turn step once, looks at the room and chooses its
   // picture. `root` is the working folder that holds the game folder "Orlimond".
-  static LoadResult Load(const std::filesystem::path& root, world::ControlFlags& flags, world::Host& host);
-  // The same, with a saved game read from a slot put over the starting state in place of the
-  // quick save; a save that does not fit the world is refused as saveError.
-  static LoadResult Load(const std::filesystem::path& root, world::ControlFlags& flags, world::Host& host,
-                         const saves::SaveData& saved);
+  static LoadResult Load(const std::filesystem::path& root, world::Host& host);
+  // The same with a saved game read from a slot put over the starting state; a save that does
+  // not fit the world is refused as saveError. The quick save then holds the loaded game.
+  static LoadResult Load(const std::filesystem::path& root, world::Host& host, const saves::SaveData& saved);
+  // The same with the quick save read over the starting state; one that cannot be read leaves
+  // a new game and says why as saveError.
+  static LoadResult LoadQuickSave(const std::filesystem::path& root, world::Host& host);
 
   ~Game();
   Game(const Game&) = delete;
@@ -61,10 +61,8 @@ class Game {
   // window. Throws CriticalError when the current room has no room line.
   bool WriteQuickSave() const;
 
-  // Reads the notes the map left in the notes file when flags.chkNotes is set.
-  void ReloadNotesIfChanged();
-  // Takes the map's notes (encoded, room numbers 0 … R) straight from memory: chkNotes is
-  // cleared and the notes file, which would say the same, is removed.
+  // Takes the map's notes (encoded, room numbers 0 … R) straight from memory; the notes file,
+  // which says the same, is removed.
   void TakeNotes(const std::vector<std::string>& notes);
 
   const world::GameState& state() const { return state_; }
@@ -76,9 +74,9 @@ class Game {
   std::vector<std::string> TranscriptLines() const;
 
  private:
-  Game(std::filesystem::path root, world::ControlFlags& flags, world::Host& host);
-  static LoadResult Load(const std::filesystem::path& root, world::ControlFlags& flags, world::Host& host,
-                         const saves::SaveData* saved);
+  enum class Start { New, Saved, QuickSave };
+  Game(std::filesystem::path root, world::Host& host);
+  static LoadResult Load(const std::filesystem::path& root, world::Host& host, Start start, const saves::SaveData* saved);
   struct Language;  // the lexicon, the parser's values and the built-in commands
 
   // The host the rules and built-in commands talk to: it notes the windows and the victory
@@ -110,7 +108,6 @@ class Game {
 
   std::filesystem::path root_;
   CommandLog log_;
-  world::ControlFlags& flags_;
   world::Host& host_;
   world::GameState state_;
   bool showTipsAtStart_ = false;

@@ -66,11 +66,7 @@ bool MapSession::KeepNotes(std::string_view boxText) {
   return Write();
 }
 
-bool MapSession::Return(std::string_view boxText, world::ControlFlags& flags) {
-  const bool written = KeepNotes(boxText);
-  if (changed_) flags.chkNotes = true;
-  return written;
-}
+bool MapSession::Return(std::string_view boxText) { return KeepNotes(boxText); }
 
 bool MapSession::Write() const {
   const auto lines = ComposeSaveFile(save_);

@@ -1,7 +1,7 @@
 #pragma once
-// What the map window holds while it is open: its copy of the quick save, the room lines of
-// rooms.dat, and the player's notes per room. Edited notes go back by the quick save and the
-// notes file; the game screen picks them up when it sees chkNotes.
+// What the map window holds while it is open: the game's saved values, the room lines, and the
+// player's notes per room. Edited notes are written to the quick save and the notes file, and
+// the game takes them from the session when the player returns.
 
 #include <filesystem>
 #include <optional>
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "world/load_error.h"
-#include "world/control_flags.h"
 #include "saves/map_geometry.h"
 #include "saves/save_file.h"
 
@@ -61,9 +60,8 @@ class MapSession {
   // The notes box lost the focus: when its text changed, it becomes the shown room's note and
   // the quick save and the notes file are written. False when a write failed.
   bool KeepNotes(std::string_view boxText);
-  // Return to Game: keeps the notes, and raises chkNotes when the notes changed during the
-  // visit, so that the game screen reloads them.
-  bool Return(std::string_view boxText, world::ControlFlags& flags);
+  // Return to Game: keeps the notes; changed() tells whether the game is to take them.
+  bool Return(std::string_view boxText);
 
  private:
   bool Write() const;

@@ -108,7 +108,6 @@ class MapWindowTest : public QObject {
 
     QTest::mouseClick(Find(map, QStringLiteral("lblBack")), Qt::LeftButton);
     QVERIFY(!play.fixture.Window(QStringLiteral("frmMap")));
-    QVERIFY(!play.fixture.store().flags.chkNotes);  // the game screen has reloaded them
     QCOMPARE(play.GameNote(1), std::string("Statue, cold\r\nLook behind"));
     QVERIFY(Find<QTimer>(play.game, QStringLiteral("Timer1"))->isActive());
 

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "about_window.h"
+#include "control_flags.h"
 #include "desktop_fixture.h"
 #include "load_save_window.h"
 #include "menu_window.h"
@@ -68,6 +69,15 @@ class WindowsTest : public QObject {
   }
 
   void init() { QFile::remove(config_.filePath(QStringLiteral("Verbant.conf"))); }
+
+  void controlFlagsStartValues() {
+    const orlimond::desktop::ControlFlags flags;
+    QCOMPARE(flags.lblOpWin, std::string("opened win"));
+    QCOMPARE(flags.lblHidden, std::string());
+    QCOMPARE(flags.lblLoaded, std::string("no"));
+    QCOMPARE(flags.lblFromWhere, std::string("Label2"));
+    QVERIFY(!flags.chkTipShown && !flags.lexorapresent);
+  }
 
   void saveQuitToTheTitleLoadAndGoOn() {
     DesktopFixture fixture;

@@ -29,7 +29,7 @@ class TurnTest : public ::testing::Test {
   }
 
   std::unique_ptr<Game> NewGame() {
-    auto loaded = Game::Load(folder_.root(), flags_, host_);
+    auto loaded = Game::Load(folder_.root(), host_);
     EXPECT_TRUE(loaded.game) << loaded.error.Message();
     return std::move(loaded.game);
   }
@@ -44,7 +44,6 @@ class TurnTest : public ::testing::Test {
   }
 
   GameFolder folder_;
-  world::ControlFlags flags_;
   world::NullHost host_;
 };
 
@@ -144,14 +143,13 @@ TEST_F(TurnTest, ASaveOfThePreviousVersionLoadsAndWritesBackTheSameBytes) {
   ASSERT_TRUE(written);
   const auto parsed = saves::ParseSaveFile(text::SplitLines(*written), "written-by-1.1.0.sav");
   ASSERT_TRUE(parsed.data) << parsed.error.Message();
-  auto fromSlot = Game::Load(folder_.root(), flags_, host_, *parsed.data);
+  auto fromSlot = Game::Load(folder_.root(), host_, *parsed.data);
   ASSERT_TRUE(fromSlot.game && !fromSlot.saveError);
   ASSERT_TRUE(saves::WriteSlot(folder_.root(), 3, fromSlot.game->state()));
   EXPECT_EQ(folder_.ReadBytes(saves::SlotFileName(3)), *written);
 
   folder_.WriteBytes(saves::kQuickSaveFile, *written);
-  flags_.lblHidden = world::kHiddenLoading;
-  auto fromQuickSave = Game::Load(folder_.root(), flags_, host_);
+  auto fromQuickSave = Game::LoadQuickSave(folder_.root(), host_);
   ASSERT_TRUE(fromQuickSave.game && !fromQuickSave.saveError);
   EXPECT_TRUE(fromQuickSave.game->state().play() == fromSlot.game->state().play());
   ASSERT_TRUE(fromQuickSave.game->WriteQuickSave());

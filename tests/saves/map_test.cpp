@@ -258,7 +258,7 @@ class MapNotesTest : public ::testing::Test {
   }
 
   std::unique_ptr<play::Game> NewGame() {
-    auto loaded = play::Game::Load(folder_.root(), flags_, host_);
+    auto loaded = play::Game::Load(folder_.root(), host_);
     EXPECT_TRUE(loaded.game) << loaded.error.Message();
     return std::move(loaded.game);
   }
@@ -270,7 +270,6 @@ class MapNotesTest : public ::testing::Test {
   }
 
   GameFolder folder_;
-  world::ControlFlags flags_;
   world::NullHost host_;
 };
 
@@ -290,8 +289,8 @@ TEST_F(MapNotesTest, AnEditedNoteSurvivesTheMapASaveAndLoadAndTheGamesNextQuickS
   map.NotesChanged();
   ASSERT_TRUE(map.KeepNotes(note));
   EXPECT_FALSE(map.dirty());
-  ASSERT_TRUE(map.Return(note, flags_));
-  EXPECT_TRUE(flags_.chkNotes);
+  ASSERT_TRUE(map.Return(note));
+  EXPECT_TRUE(map.changed());
 
   const auto quick = text::ReadLines(folder_.Path(kQuickSaveFile)).value();
   EXPECT_TRUE(std::find(quick.begin(), quick.end(), "Statue\xB0 cold stone\xA7\nLook behind it") != quick.end());
@@ -300,9 +299,8 @@ TEST_F(MapNotesTest, AnEditedNoteSurvivesTheMapASaveAndLoadAndTheGamesNextQuickS
 
   EXPECT_EQ(OpenMap().Note(1), note);  // closing and reopening the map
 
-  // The game screen reloads the notes on activation; its next quick save carries them.
-  game->ReloadNotesIfChanged();
-  EXPECT_FALSE(flags_.chkNotes);
+  // The game takes the notes from the map when the player returns; its next quick save carries them.
+  game->TakeNotes(map.notes());
   EXPECT_FALSE(std::filesystem::exists(folder_.Path(kNotesFile)));
   game->RunTurn("s");
   ASSERT_TRUE(game->WriteQuickSave());
@@ -313,8 +311,8 @@ TEST_F(MapNotesTest, AnEditedNoteSurvivesTheMapASaveAndLoadAndTheGamesNextQuickS
   game->state().rooms[1].note.clear();
   ASSERT_TRUE(game->WriteQuickSave());
   ASSERT_TRUE(CopySaveFile(folder_.root(), SlotFileName(1), kQuickSaveFile));
-  flags_.lblHidden = world::kHiddenLoading;
-  auto loaded = NewGame();
+  auto loaded = std::move(play::Game::LoadQuickSave(folder_.root(), host_).game);
+  ASSERT_TRUE(loaded);
   EXPECT_EQ(DecodeNote(loaded->state().rooms[1].note), note);
   ASSERT_TRUE(loaded->WriteQuickSave());
   EXPECT_EQ(OpenMap().Note(1), note);
@@ -334,8 +332,8 @@ TEST_F(MapNotesTest, NothingIsWrittenUntilTheNotesChangeAndTheMarkerStaysForTheV
   map.NotesChanged();
   ASSERT_TRUE(map.KeepNotes("x"));
   EXPECT_TRUE(map.changed());
-  ASSERT_TRUE(map.Return("x", flags_));  // not dirty: no second write, but the marker stays
-  EXPECT_TRUE(flags_.chkNotes);
+  ASSERT_TRUE(map.Return("x"));  // not dirty: no second write, but the visit changed the notes
+  EXPECT_TRUE(map.changed());
 }
 
 TEST_F(MapNotesTest, ReadsAScrambledRoomListAndRefusesAMissingQuickSave) {

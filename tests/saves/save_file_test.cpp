@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "world/world_loader.h"
-#include "world/control_flags.h"
 #include "saves/save_file.h"
 #include "play/screen_texts.h"
 #include "support/game_folder.h"
@@ -166,15 +165,6 @@ TEST_F(SaveFileTest, NotesEncodeAndTravelThroughTheNotesFile) {
   EXPECT_FALSE(ReloadNotes(folder_.root(), state));  // nothing more to reload
   ASSERT_TRUE(WriteQuickSave(folder_.root(), state));
   EXPECT_EQ(QuickSaveLines()[53], EncodeNote(note));
-}
-
-TEST(ControlFlags, StartValues) {
-  const world::ControlFlags flags;
-  EXPECT_EQ(flags.lblOpWin, "opened win");
-  EXPECT_EQ(flags.lblHidden, "");
-  EXPECT_EQ(flags.lblLoaded, "no");
-  EXPECT_EQ(flags.lblFromWhere, "Label2");
-  EXPECT_FALSE(flags.chkNotes || flags.chkTipShown || flags.lexorapresent);
 }
 
 }  // namespace
