@@ -19,7 +19,7 @@ void TerminalScreen::PrintPlain(std::string_view utf8) const { std::cout << Wrap
 
 void TerminalScreen::PrintTitle(std::string_view utf8) const {
   const Layout layout = CurrentLayout();
-  std::cout << Underlined(Bold(utf8, layout), layout) << "\n";
+  std::cout << Underlined(Bold(ShownText(utf8), layout), layout) << "\n";
 }
 
 std::optional<std::string> TerminalScreen::Ask(const std::string& prompt, bool remember) {

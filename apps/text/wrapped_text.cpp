@@ -174,13 +174,13 @@ std::string WrapPlain(std::string_view utf8, const Layout& layout) {
 }
 
 std::string Bold(std::string_view utf8, const Layout& layout) {
-  if (!layout.styled) return ShownText(utf8);
-  return std::string(kBold) + ShownText(utf8) + std::string(kPlain);
+  if (!layout.styled) return std::string(utf8);
+  return std::string(kBold) + std::string(utf8) + std::string(kPlain);
 }
 
 std::string Underlined(std::string_view utf8, const Layout& layout) {
-  if (!layout.styled) return ShownText(utf8);
-  return std::string(kUnderline) + ShownText(utf8) + std::string(kPlain);
+  if (!layout.styled) return std::string(utf8);
+  return std::string(kUnderline) + std::string(utf8) + std::string(kPlain);
 }
 
 }  // namespace orlimond::apps

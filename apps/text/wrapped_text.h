@@ -30,10 +30,11 @@ size_t Columns(std::string_view utf8);
 
 // The text as a terminal shows it and never obeys it: tabs and line ends become spaces, and
 // every other control character (Esc, NUL, C1 controls) and every byte that is no UTF-8
-// becomes the replacement character U+FFFD. Every layout function here applies it.
+// becomes the replacement character U+FFFD. The wrapping functions here apply it.
 std::string ShownText(std::string_view utf8);
 
-// Text between the escape codes of bold or underline (nothing added when not styled).
+// Text between the escape codes of bold or underline (nothing added when not styled); the
+// text is shown as given, so it must be ShownText already.
 std::string Bold(std::string_view utf8, const Layout& layout);
 std::string Underlined(std::string_view utf8, const Layout& layout);
 

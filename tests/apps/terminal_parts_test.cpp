@@ -37,6 +37,28 @@ TEST(WrapMarkupTest, LaysTextOutWithinTheWidth) {
   }
 }
 
+// Text from outside loses its control characters; the game's own styles keep theirs.
+TEST(ShownTextTest, ControlCharactersAreShownNotObeyed) {
+  struct Case {
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Hall", "Hall"},
+      {"a\tb\rc\nd", "a b c d"},
+      {"\x1b]0;title\x07x", "\xEF\xBF\xBD]0;title\xEF\xBF\xBDx"},
+      {"\xC2\x9B" "31m", "\xEF\xBF\xBD\xEF\xBF\xBD" "31m"},  // a C1 control: both bytes replaced
+      {"\xFF ko\xC5", "\xEF\xBF\xBD ko\xEF\xBF\xBD"},          // bytes that are no UTF-8
+      {"k\xC5\xAF\xC5\x88", "k\xC5\xAF\xC5\x88"},                 // "kůň" stays
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownText(c.text), c.shown) << c.text;
+  const Layout styled{40, true};
+  const std::string title = Underlined(Bold(ShownText("Hall\x1b[2J"), styled), styled);
+  EXPECT_EQ(title.find("\x1b[2J"), std::string::npos);
+  const std::string bold = Bold("x", styled).substr(0, Bold("x", styled).find('x'));
+  EXPECT_NE(title.find(bold + "Hall"), std::string::npos) << "the bold of the title itself stays";
+}
+
 TEST(WrapMarkupTest, HighlightsInBoldWhenStyled) {
   EXPECT_EQ(WrapMarkup("I take !ithe lampi!.", {78, true}), "I take \x1b[1mthe lamp\x1b[0m.");
   // The bold ends before each line end and starts again after it.
