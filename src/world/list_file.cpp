@@ -43,6 +43,11 @@ ListFileResult ParseListFile(const std::vector<std::string>& lines, const ListFi
   for (size_t i = 1; i < lines.size(); ++i) {
     const int lineNumber = static_cast<int>(i) + 1;
     std::string record = file.scrambled ? UnscrambleLine(lines[i]) : lines[i];
+    // A plain line cannot hold a CR; an unscrambled one that does would break every save and
+    // log it reached.
+    if (record.find('\r') != std::string::npos) {
+      return {std::nullopt, {name, lineNumber, "the line unscrambles to a line break (CR), which no line of the world may hold"}};
+    }
     if (text::EqualsIgnoringCase(record, format.terminator)) {
       file.terminatorLine = lineNumber;
       return {std::move(file), {}};

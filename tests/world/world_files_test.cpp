@@ -56,6 +56,10 @@ TEST(ListFile, RefusesFilesItCannotHoldWithFileAndLine) {
       {{"plain", "a", "b"}, 3, "the file ends without its terminator line \"itm:00\""},
       {tooMany, 402, "more than 400 records (the most the game holds)"},
       {{}, 0, "the file is empty"},
+      // "\x11" unscrambles to CR: the record would cut a save or the log in two.
+      {{"encrypted", ScrambleLine("nm1:x/"), "\x11" + ScrambleLine("m1:y/").substr(1), ScrambleLine("itm:00")},
+       3,
+       "the line unscrambles to a line break (CR), which no line of the world may hold"},
   };
   for (const auto& c : cases) {
     const auto result = ParseListFile(c.lines, kItemsFile);
