@@ -1,4 +1,4 @@
-#include "game_screen.h"
+#include "screens/game_screen.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -7,12 +7,12 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "control_store.h"
+#include "shell/control_store.h"
 #include "play/typed_line.h"
 #include "world/load_error.h"
 #include "saves/save_file.h"
-#include "look.h"
-#include "text_lookup.h"
+#include "widgets/look.h"
+#include "words/text_lookup.h"
 #include "text/letter_case.h"
 
 namespace orlimond::desktop {

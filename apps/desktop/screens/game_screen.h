@@ -15,7 +15,7 @@
 
 #include "play/game.h"
 #include "world/transcript.h"
-#include "widgets.h"
+#include "widgets/widgets.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,12 +1,12 @@
-#include "text_screens.h"
+#include "screens/text_screens.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "control_store.h"
-#include "look.h"
+#include "shell/control_store.h"
+#include "widgets/look.h"
 #include "play/screen_texts.h"
-#include "text_lookup.h"
+#include "words/text_lookup.h"
 
 namespace orlimond::desktop {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <QTimer>
 
-#include "control_store.h"
+#include "shell/control_store.h"
 #include "play/screen_texts.h"
-#include "widgets.h"
+#include "widgets/widgets.h"
 
 namespace orlimond::desktop {
 

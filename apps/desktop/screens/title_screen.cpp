@@ -1,9 +1,9 @@
-#include "title_screen.h"
+#include "screens/title_screen.h"
 
 #include <QKeyEvent>
 
-#include "control_store.h"
-#include "look.h"
+#include "shell/control_store.h"
+#include "widgets/look.h"
 
 namespace orlimond::desktop {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QTimer>
 
-#include "widgets.h"
+#include "widgets/widgets.h"
 
 namespace orlimond::desktop {
 

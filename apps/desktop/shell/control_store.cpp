@@ -1,4 +1,4 @@
-#include "control_store.h"
+#include "shell/control_store.h"
 
 #include <QGuiApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "display.h"
+#include "shell/display.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 
 #include "text/user_folders.h"
 
-#include "control_store.h"
+#include "shell/control_store.h"
 
 namespace orlimond::desktop {
 namespace {

@@ -2,15 +2,15 @@
 // quit, about, tips and dictionary windows. GameOpenWindow is where the game screen's requests
 // arrive; each window's ways out follow the method that opens it.
 
-#include "about_window.h"
-#include "dictionary_window.h"
-#include "load_save_window.h"
-#include "map_window.h"
-#include "menu_window.h"
-#include "quit_window.h"
-#include "shell.h"
+#include "windows/about_window.h"
+#include "windows/dictionary_window.h"
+#include "windows/load_save_window.h"
+#include "windows/map_window.h"
+#include "windows/menu_window.h"
+#include "windows/quit_window.h"
+#include "shell/shell.h"
 #include "text/letter_case.h"
-#include "tips_window.h"
+#include "windows/tips_window.h"
 
 namespace orlimond::desktop {
 

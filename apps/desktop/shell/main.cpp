@@ -8,11 +8,11 @@
 #include <QCommandLineParser>
 #include <QMessageBox>
 
-#include "display.h"
-#include "look.h"
-#include "player_root.h"
-#include "screenshots.h"
-#include "shell.h"
+#include "shell/display.h"
+#include "widgets/look.h"
+#include "shell/player_root.h"
+#include "shell/screenshots.h"
+#include "shell/shell.h"
 #include "play/leftover_files.h"
 #include "text/paths.h"
 

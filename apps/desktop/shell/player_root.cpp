@@ -1,4 +1,4 @@
-#include "player_root.h"
+#include "shell/player_root.h"
 
 #include <QCoreApplication>
 #include <QDir>

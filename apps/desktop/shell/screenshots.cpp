@@ -1,4 +1,4 @@
-#include "screenshots.h"
+#include "shell/screenshots.h"
 
 #include <cstdio>
 #include <fstream>
@@ -16,10 +16,10 @@
 #include <QTimer>
 
 #include "dictionary/lookup.h"
-#include "game_screen.h"
-#include "shell.h"
-#include "text_screens.h"
-#include "title_screen.h"
+#include "screens/game_screen.h"
+#include "shell/shell.h"
+#include "screens/text_screens.h"
+#include "screens/title_screen.h"
 
 namespace orlimond::desktop {
 namespace {

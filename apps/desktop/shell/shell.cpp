@@ -1,4 +1,4 @@
-#include "shell.h"
+#include "shell/shell.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,8 +8,8 @@
 #include <QTime>
 #include <QTimer>
 
-#include "display.h"
-#include "look.h"
+#include "shell/display.h"
+#include "widgets/look.h"
 #include "text/paths.h"
 
 namespace orlimond::desktop {

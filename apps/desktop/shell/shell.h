@@ -9,15 +9,15 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "control_store.h"
+#include "shell/control_store.h"
 #include "world/host.h"
-#include "external_dictionary.h"
+#include "words/external_dictionary.h"
 #include "speech/read_aloud_choice.h"
 #include "speech/speech.h"
-#include "game_screen.h"
-#include "text_screens.h"
-#include "title_screen.h"
-#include "word_sound.h"
+#include "screens/game_screen.h"
+#include "screens/text_screens.h"
+#include "screens/title_screen.h"
+#include "words/word_sound.h"
 
 namespace orlimond::desktop {
 

@@ -7,9 +7,9 @@
 
 #include "dictionary/lookup.h"
 #include "dictionary/word_media.h"
-#include "dictionary_window.h"
-#include "shell.h"
-#include "text_lookup.h"
+#include "windows/dictionary_window.h"
+#include "shell/shell.h"
+#include "words/text_lookup.h"
 
 namespace orlimond::desktop {
 

@@ -1,11 +1,11 @@
-#include "widgets.h"
+#include "widgets/widgets.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "look.h"
+#include "widgets/look.h"
 #include "text/code_page.h"
 
 namespace orlimond::desktop {

@@ -1,9 +1,9 @@
-#include "about_window.h"
+#include "windows/about_window.h"
 
 #include <QScrollBar>
 
-#include "control_store.h"
-#include "look.h"
+#include "shell/control_store.h"
+#include "widgets/look.h"
 #include "text/paths.h"
 #include "text/text_file.h"
 

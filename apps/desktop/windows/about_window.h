@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "dialog_window.h"
+#include "windows/dialog_window.h"
 
 namespace orlimond::desktop {
 

@@ -1,12 +1,12 @@
-#include "dialog_window.h"
+#include "windows/dialog_window.h"
 
 #include <algorithm>
 
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "control_store.h"
-#include "look.h"
+#include "shell/control_store.h"
+#include "widgets/look.h"
 
 namespace orlimond::desktop {
 

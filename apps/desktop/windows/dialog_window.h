@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "widgets.h"
+#include "widgets/widgets.h"
 
 namespace orlimond::desktop {
 

@@ -1,4 +1,4 @@
-#include "dictionary_window.h"
+#include "windows/dictionary_window.h"
 
 #include <algorithm>
 
@@ -11,10 +11,10 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "control_store.h"
+#include "shell/control_store.h"
 #include "dictionary/transcription.h"
 #include "dictionary/word_media.h"
-#include "look.h"
+#include "widgets/look.h"
 
 namespace orlimond::desktop {
 namespace {

@@ -14,8 +14,8 @@
 
 #include "dictionary/lesson.h"
 #include "dictionary/lookup.h"
-#include "widgets.h"
-#include "word_sound.h"
+#include "widgets/widgets.h"
+#include "words/word_sound.h"
 
 class QFrame;
 class QLineEdit;

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "dialog_window.h"
+#include "windows/dialog_window.h"
 #include "saves/save_load.h"
 
 namespace orlimond::desktop {

@@ -1,4 +1,4 @@
-#include "map_window.h"
+#include "windows/map_window.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "control_store.h"
-#include "look.h"
+#include "shell/control_store.h"
+#include "widgets/look.h"
 #include "text/code_page.h"
 
 namespace orlimond::desktop {

@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 
 #include "saves/map_notes.h"
-#include "widgets.h"
+#include "widgets/widgets.h"
 
 namespace orlimond::desktop {
 

@@ -1,7 +1,7 @@
-#include "menu_window.h"
+#include "windows/menu_window.h"
 
-#include "control_store.h"
-#include "look.h"
+#include "shell/control_store.h"
+#include "widgets/look.h"
 
 namespace orlimond::desktop {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "dialog_window.h"
+#include "windows/dialog_window.h"
 
 namespace orlimond::desktop {
 

@@ -1,7 +1,7 @@
-#include "quit_window.h"
+#include "windows/quit_window.h"
 
-#include "control_store.h"
-#include "look.h"
+#include "shell/control_store.h"
+#include "widgets/look.h"
 
 namespace orlimond::desktop {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The quit window frmQuit: YES leaves the game for the title screen, NO returns to it.
 
-#include "dialog_window.h"
+#include "windows/dialog_window.h"
 
 namespace orlimond::desktop {
 

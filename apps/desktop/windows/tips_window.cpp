@@ -1,9 +1,9 @@
-#include "tips_window.h"
+#include "windows/tips_window.h"
 
 #include <QCheckBox>
 
-#include "control_store.h"
-#include "look.h"
+#include "shell/control_store.h"
+#include "widgets/look.h"
 
 namespace orlimond::desktop {
 namespace {

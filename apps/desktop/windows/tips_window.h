@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "dialog_window.h"
+#include "windows/dialog_window.h"
 #include "dictionary/tips.h"
 
 class QCheckBox;

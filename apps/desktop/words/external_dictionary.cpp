@@ -1,4 +1,4 @@
-#include "external_dictionary.h"
+#include "words/external_dictionary.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <QStringList>
 
-#include "widgets.h"
+#include "widgets/widgets.h"
 
 namespace orlimond::desktop {
 namespace {

@@ -1,4 +1,4 @@
-#include "text_lookup.h"
+#include "words/text_lookup.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "word_sound.h"
+#include "words/word_sound.h"
 
 namespace orlimond::desktop {
 namespace {

@@ -1,4 +1,4 @@
-#include "word_sound.h"
+#include "words/word_sound.h"
 
 namespace orlimond::desktop {
 namespace {
