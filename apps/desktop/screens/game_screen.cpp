@@ -67,13 +67,13 @@ GameScreen::GameScreen(QWidget* parent, ControlStore& store)
   BuildLayout();
 
   focusKeeper_ = NewTimer(this, QStringLiteral("Timer1"), kFocusInterval, false);
-  tips_ = NewTimer(this, QStringLiteral("tmrTips"), kTipsDelay, true);
-  afterLoad_ = NewTimer(this, QStringLiteral("tmrAfterload"), kAfterLoadInterval, false);
-  endScreen_ = NewTimer(this, QStringLiteral("tmrEndScreen"), kVictoryDelay, true);
+  tipsTimer_ = NewTimer(this, QStringLiteral("tmrTips"), kTipsDelay, true);
+  afterLoadTimer_ = NewTimer(this, QStringLiteral("tmrAfterload"), kAfterLoadInterval, false);
+  victoryTimer_ = NewTimer(this, QStringLiteral("tmrEndScreen"), kVictoryDelay, true);
   connect(focusKeeper_, &QTimer::timeout, this, &GameScreen::KeepFocus);
-  connect(tips_, &QTimer::timeout, this, &GameScreen::TipsTick);
-  connect(afterLoad_, &QTimer::timeout, this, &GameScreen::AfterLoadTick);
-  connect(endScreen_, &QTimer::timeout, this, &GameScreen::victoryDue);
+  connect(tipsTimer_, &QTimer::timeout, this, &GameScreen::TipsTick);
+  connect(afterLoadTimer_, &QTimer::timeout, this, &GameScreen::AfterLoadTick);
+  connect(victoryTimer_, &QTimer::timeout, this, &GameScreen::victoryDue);
 }
 
 GameScreen::~GameScreen() = default;
@@ -85,8 +85,8 @@ void GameScreen::BuildLayout() {
   SetColours(*roomPanel, colour::kNormalText, colour::kPanel);
   new FrameShape(this, QStringLiteral("Shape1"), {32, 32, 433, 217});
 
-  roomDesc_ = NewTextArea(this, QStringLiteral("txtRoomDesc"), {40, 40, 417, 201}, colour::kPanel);
-  roomDesc_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  roomDescription_ = NewTextArea(this, QStringLiteral("txtRoomDesc"), {40, 40, 417, 201}, colour::kPanel);
+  roomDescription_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   roomPicture_ = new PictureLabel(this);
   roomPicture_->setObjectName(QStringLiteral("imgRoomPicture"));
@@ -118,52 +118,52 @@ void GameScreen::BuildLayout() {
   prompt->setFont(ArialFont(14.25, true));
   SetColours(*prompt, colour::kNormalText, colour::kPanel);
   connect(prompt, &ClickableLabel::clicked, this, [this] {
-    if (command_->isEnabled()) command_->setFocus();
+    if (commandBox_->isEnabled()) commandBox_->setFocus();
   });
 
-  command_ = new QLineEdit(this);
-  command_->setObjectName(QStringLiteral("txtEnterCommand"));
-  command_->setGeometry(48, 288, 609, 25);
-  command_->setFrame(false);
-  command_->setMaxLength(static_cast<int>(play::kMaxTypedLength));
-  command_->setFont(ArialFont(14.25));
-  SetColours(*command_, colour::kNormalText, colour::kPanel);
+  commandBox_ = new QLineEdit(this);
+  commandBox_->setObjectName(QStringLiteral("txtEnterCommand"));
+  commandBox_->setGeometry(48, 288, 609, 25);
+  commandBox_->setFrame(false);
+  commandBox_->setMaxLength(static_cast<int>(play::kMaxTypedLength));
+  commandBox_->setFont(ArialFont(14.25));
+  SetColours(*commandBox_, colour::kNormalText, colour::kPanel);
 
-  enter_ = new QPushButton(QStringLiteral("Enter"), this);
-  enter_->setObjectName(QStringLiteral("cmdEnterCommand"));
-  enter_->setGeometry(656, 288, 113, 25);
-  enter_->setFont(ArialFont(14.25, true));
-  enter_->setToolTip(QStringLiteral("Enter the command"));
-  enter_->setDefault(true);
-  enter_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 2px outset #E8F0FF; }"
+  enterButton_ = new QPushButton(QStringLiteral("Enter"), this);
+  enterButton_->setObjectName(QStringLiteral("cmdEnterCommand"));
+  enterButton_->setGeometry(656, 288, 113, 25);
+  enterButton_->setFont(ArialFont(14.25, true));
+  enterButton_->setToolTip(QStringLiteral("Enter the command"));
+  enterButton_->setDefault(true);
+  enterButton_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 2px outset #E8F0FF; }"
                                        "QPushButton:pressed { border-style: inset; }")
                             .arg(CssColour(colour::kNormalText)));
-  connect(enter_, &QPushButton::clicked, this, &GameScreen::EnterCommand);
+  connect(enterButton_, &QPushButton::clicked, this, &GameScreen::EnterCommand);
 
-  result_ = NewTextArea(this, QStringLiteral("txtResult"), {33, 321, 736, 250}, colour::kPanel);
+  transcript_ = NewTextArea(this, QStringLiteral("txtResult"), {33, 321, 736, 250}, colour::kPanel);
   new FrameShape(this, QStringLiteral("Shape3"), {32, 320, 737, 252});
   for (int k = 0; k < world::kTranscriptBoxes; ++k) {
     QTextEdit* box = NewTextArea(this, QStringLiteral("rtbTx(%1)").arg(k), {37, BoxTop(k), 727, 23}, colour::kPanel);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setLineWrapMode(QTextEdit::NoWrap);
     box->document()->setDocumentMargin(1);
-    boxes_[static_cast<size_t>(k)] = box;
+    lineBoxes_[static_cast<size_t>(k)] = box;
   }
 
-  scroll_ = new QScrollBar(Qt::Vertical, this);
-  scroll_->setObjectName(QStringLiteral("vslResult"));
-  scroll_->setGeometry(752, 320, 17, 251);
-  scroll_->setPageStep(world::kTranscriptBoxes - 1);
-  scroll_->hide();
-  connect(scroll_, &QScrollBar::valueChanged, this, &GameScreen::ShowTranscript);
+  transcriptScroll_ = new QScrollBar(Qt::Vertical, this);
+  transcriptScroll_->setObjectName(QStringLiteral("vslResult"));
+  transcriptScroll_->setGeometry(752, 320, 17, 251);
+  transcriptScroll_->setPageStep(world::kTranscriptBoxes - 1);
+  transcriptScroll_->hide();
+  connect(transcriptScroll_, &QScrollBar::valueChanged, this, &GameScreen::ShowTranscript);
 
   auto* corner = NewClickSpot(this, QStringLiteral("Label2"), {776, 0, 25, 20}, store_.PointCursor());
   connect(corner, &ClickableLabel::clicked, this, [this] { emit windowRequested(world::Window::Quit); });
 
   // Keys and mouse of the text areas come here first; their selections go to the dictionary.
   textLookup_ = new TextLookup(this);
-  std::vector<QTextEdit*> areas{roomDesc_, result_};
-  areas.insert(areas.end(), boxes_.begin(), boxes_.end());
+  std::vector<QTextEdit*> areas{roomDescription_, transcript_};
+  areas.insert(areas.end(), lineBoxes_.begin(), lineBoxes_.end());
   for (QTextEdit* area : areas) {
     area->installEventFilter(this);
     area->viewport()->installEventFilter(this);
@@ -171,8 +171,8 @@ void GameScreen::BuildLayout() {
     connect(area, &QTextEdit::selectionChanged, this, [this, area] { emit lookUp(area->textCursor().selectedText()); });
     textLookup_->Install(area);
   }
-  command_->installEventFilter(this);
-  enter_->installEventFilter(this);
+  commandBox_->installEventFilter(this);
+  enterButton_->installEventFilter(this);
   installEventFilter(this);
 }
 
@@ -188,7 +188,7 @@ std::optional<std::string> GameScreen::Load(const saves::SaveData* saved) {
   game_ = std::move(loaded.game);
   rememberedMouse_ = {};
   Redraw();
-  command_->setFocus();
+  commandBox_->setFocus();
   focusKeeper_->start(kFocusInterval);
   AfterOutcome(loaded.outcome);
   return std::nullopt;
@@ -209,7 +209,7 @@ bool GameScreen::Guarded(Call&& call) {
 void GameScreen::EnterCommand() {
   if (!game_) return;
   focusKeeper_->start(kFocusIntervalAfterTurn);
-  const QString line = command_->text();
+  const QString line = commandBox_->text();
   const std::string typed = ToGameText(line);
   play::TurnOutcome outcome;
   if (!Guarded([&] { outcome = game_->RunTurn(typed); })) return;
@@ -218,30 +218,30 @@ void GameScreen::EnterCommand() {
     if (typedLines_.size() > kTypedLinesKept) typedLines_.pop_front();
   }
   recalled_ = typedLines_.size();
-  command_->clear();
+  commandBox_->clear();
   Redraw(outcome.recorded());
   AfterOutcome(outcome);
 }
 
 void GameScreen::ClickInventory() {
   if (!game_ || !Guarded([this] { game_->ClickInventory(); })) return;
-  command_->clear();
+  commandBox_->clear();
   Redraw(true);
   focusKeeper_->start();
 }
 
 void GameScreen::UndoTurn() {
   // A won game stays won: the victory screen is on its way.
-  if (!game_ || endScreen_->isActive() || !game_->UndoTurn()) return;
+  if (!game_ || victoryTimer_->isActive() || !game_->UndoTurn()) return;
   Redraw(true);
 }
 
 bool GameScreen::RecallTypedLine(int key) {
   if (key == Qt::Key_Up && recalled_ > 0) {
-    command_->setText(typedLines_[--recalled_]);
+    commandBox_->setText(typedLines_[--recalled_]);
   } else if (key == Qt::Key_Down && recalled_ < typedLines_.size()) {
     ++recalled_;
-    command_->setText(recalled_ < typedLines_.size() ? typedLines_[recalled_] : QString());
+    commandBox_->setText(recalled_ < typedLines_.size() ? typedLines_[recalled_] : QString());
   }
   return key == Qt::Key_Up || key == Qt::Key_Down;
 }
@@ -250,7 +250,7 @@ bool GameScreen::VictoryScreenShown() const { return text::EqualsIgnoringCase(st
 
 void GameScreen::StartVictoryTimer() {
   focusKeeper_->stop();
-  endScreen_->start();
+  victoryTimer_->start();
 }
 
 void GameScreen::AfterOutcome(const play::TurnOutcome& outcome) {
@@ -289,25 +289,25 @@ bool GameScreen::HandleKey(int key) {
 
 void GameScreen::StopFocusKeeper() { focusKeeper_->stop(); }
 
-void GameScreen::StartAfterLoadTimer() { afterLoad_->start(); }
+void GameScreen::StartAfterLoadTimer() { afterLoadTimer_->start(); }
 
 void GameScreen::Activated() {
   store_.flags.lblOpWin = world::kGameEnvironment;
   focusKeeper_->start(kFocusIntervalAfterTurn);
-  roomDesc_->setEnabled(true);
-  result_->setEnabled(true);
+  roomDescription_->setEnabled(true);
+  transcript_->setEnabled(true);
   if ((game_ && game_->showTipsAtStart()) || text::EqualsIgnoringCase(store_.flags.lblHidden, world::kHiddenLoad)) {
-    tips_->start();
+    tipsTimer_->start();
   }
   if (game_) game_->ReloadNotesIfChanged();
 }
 
 void GameScreen::KeepFocus() {
-  if (game_ && game_->state().currentRoom != kIntroRoom && command_->isEnabled()) command_->setFocus();
+  if (game_ && game_->state().currentRoom != kIntroRoom && commandBox_->isEnabled()) commandBox_->setFocus();
 }
 
 void GameScreen::TipsTick() {
-  tips_->stop();
+  tipsTimer_->stop();
   // The load window asked for on the title screen comes first; the tip waits until the
   // screen is shown again.
   if (text::EqualsIgnoringCase(store_.flags.lblHidden, world::kHiddenLoad)) {
@@ -321,38 +321,38 @@ void GameScreen::TipsTick() {
 void GameScreen::AfterLoadTick() {
   if (!text::EqualsIgnoringCase(store_.flags.lblLoaded, "yes")) return;
   store_.flags.lblLoaded = "no";
-  afterLoad_->stop();
-  command_->setText(QStringLiteral("refresh"));
+  afterLoadTimer_->stop();
+  commandBox_->setText(QStringLiteral("refresh"));
   EnterCommand();
-  result_->setFocus();
-  result_->moveCursor(QTextCursor::Start);
+  transcript_->setFocus();
+  transcript_->moveCursor(QTextCursor::Start);
 }
 
 void GameScreen::Redraw(bool turnRecorded) {
   const world::GameState& state = game_->state();
-  roomDesc_->clear();
-  AppendRuns(*roomDesc_, world::RenderMarkup(state.view.text, true));
-  roomDesc_->verticalScrollBar()->setValue(0);
+  roomDescription_->clear();
+  AppendRuns(*roomDescription_, world::RenderMarkup(state.view.text, true));
+  roomDescription_->verticalScrollBar()->setValue(0);
   roomPicture_->setPixmap(store_.Picture(state.picture));
 
   std::vector<std::string> lines = game_->TranscriptLines();
   if (lines == lines_ && !lines_.empty() && !turnRecorded) return;
   lines_ = std::move(lines);
-  const QSignalBlocker blocker(scroll_);
+  const QSignalBlocker blocker(transcriptScroll_);
   if (static_cast<int>(lines_.size()) < world::kTranscriptBoxes) {
-    scroll_->hide();
-    scroll_->setRange(0, 0);
+    transcriptScroll_->hide();
+    transcriptScroll_->setRange(0, 0);
   } else {
-    scroll_->setRange(0, world::LastScrollPosition(lines_));
-    scroll_->show();
+    transcriptScroll_->setRange(0, world::LastScrollPosition(lines_));
+    transcriptScroll_->show();
   }
-  scroll_->setValue(0);
+  transcriptScroll_->setValue(0);
   ShowTranscript(0);
 }
 
 void GameScreen::ShowTranscript(int first) {
   for (int k = 0; k < world::kTranscriptBoxes; ++k) {
-    QTextEdit& box = *boxes_[static_cast<size_t>(k)];
+    QTextEdit& box = *lineBoxes_[static_cast<size_t>(k)];
     box.clear();
     box.setFont(ArialFont(13, true));
     AppendRuns(box, world::TranscriptLineRuns(lines_, first + k));
@@ -378,30 +378,30 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event) {
       UndoTurn();
       return true;
     }
-    if (watched == command_ && RecallTypedLine(key)) return true;
+    if (watched == commandBox_ && RecallTypedLine(key)) return true;
     // Enter presses the Enter button wherever the focus is; the key goes no further.
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      enter_->click();
+      enterButton_->click();
       return true;
     }
     return false;
   }
   if (event->type() == QEvent::MouseMove) {
-    const bool overResult = watched == result_->viewport();
-    const bool overText = watched == roomDesc_->viewport() || overResult ||
-                          std::any_of(boxes_.begin(), boxes_.end(), [watched](QTextEdit* box) { return watched == box->viewport(); });
+    const bool overResult = watched == transcript_->viewport();
+    const bool overText = watched == roomDescription_->viewport() || overResult ||
+                          std::any_of(lineBoxes_.begin(), lineBoxes_.end(), [watched](QTextEdit* box) { return watched == box->viewport(); });
     if (overText && !(overResult && game_ && game_->state().currentRoom == kIntroRoom)) {
       MouseOverText(static_cast<QMouseEvent*>(event)->position().toPoint());
     }
     return false;
   }
-  if (event->type() == QEvent::Wheel && scroll_->isVisible() &&
-      std::any_of(boxes_.begin(), boxes_.end(), [watched](QTextEdit* box) { return watched == box->viewport(); })) {
+  if (event->type() == QEvent::Wheel && transcriptScroll_->isVisible() &&
+      std::any_of(lineBoxes_.begin(), lineBoxes_.end(), [watched](QTextEdit* box) { return watched == box->viewport(); })) {
     // A touchpad turns the wheel in small steps; they add up to whole notches.
     wheelTurn_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
     const int notches = wheelTurn_ / 120;
     wheelTurn_ -= notches * 120;
-    scroll_->setValue(scroll_->value() - 3 * notches);
+    transcriptScroll_->setValue(transcriptScroll_->value() - 3 * notches);
     return true;
   }
   return Screen::eventFilter(watched, event);

@@ -108,17 +108,17 @@ class GameScreen : public Screen, public world::Host {
   size_t recalled_ = 0;             // the position in typedLines_ Up and Down have reached
 
   TextLookup* textLookup_ = nullptr;
-  QTextEdit* roomDesc_ = nullptr;
+  QTextEdit* roomDescription_ = nullptr;
   QLabel* roomPicture_ = nullptr;
-  QLineEdit* command_ = nullptr;
-  QPushButton* enter_ = nullptr;
-  QTextEdit* result_ = nullptr;
-  std::array<QTextEdit*, world::kTranscriptBoxes> boxes_{};
-  QScrollBar* scroll_ = nullptr;
+  QLineEdit* commandBox_ = nullptr;
+  QPushButton* enterButton_ = nullptr;
+  QTextEdit* transcript_ = nullptr;
+  std::array<QTextEdit*, world::kTranscriptBoxes> lineBoxes_{};
+  QScrollBar* transcriptScroll_ = nullptr;
   QTimer* focusKeeper_;
-  QTimer* tips_;
-  QTimer* afterLoad_;
-  QTimer* endScreen_;
+  QTimer* tipsTimer_;
+  QTimer* afterLoadTimer_;
+  QTimer* victoryTimer_;
 };
 
 }  // namespace orlimond::desktop

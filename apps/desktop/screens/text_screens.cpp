@@ -22,17 +22,17 @@ void RenderScreenText(QTextEdit& area, std::string_view markup) {
 }
 
 TextScreen::TextScreen(QWidget* parent, ControlStore& store, const Look& look)
-    : Screen(parent, look.name, {800, 600}), store_(store), opWin_(look.opWin) {
+    : Screen(parent, look.name, {800, 600}), store_(store), screenName_(look.screenName) {
   SetBackground(store.Screen(look.background), colour::kBlack);
   setMouseTracking(true);
 
-  text_ = NewTextArea(this, QStringLiteral("txtStory"), look.textPlace, look.textBack);
-  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  text_->viewport()->setMouseTracking(true);
-  text_->viewport()->installEventFilter(this);
-  connect(text_, &QTextEdit::selectionChanged, this, [this] { emit lookUp(text_->textCursor().selectedText()); });
+  textArea_ = NewTextArea(this, QStringLiteral("txtStory"), look.textPlace, look.textBack);
+  textArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  textArea_->viewport()->setMouseTracking(true);
+  textArea_->viewport()->installEventFilter(this);
+  connect(textArea_, &QTextEdit::selectionChanged, this, [this] { emit lookUp(textArea_->textCursor().selectedText()); });
   textLookup_ = new TextLookup(this);
-  textLookup_->Install(text_);
+  textLookup_->Install(textArea_);
 
   link_ = new ClickableLabel(this, QStringLiteral("Label3"), look.linkPlace, QString::fromLatin1(look.link));
   link_->setAttribute(Qt::WA_TranslucentBackground, false);
@@ -53,10 +53,10 @@ TextScreen::TextScreen(QWidget* parent, ControlStore& store, const Look& look)
   showAgain->start();
 }
 
-void TextScreen::Activated() { store_.flags.lblOpWin = opWin_; }
+void TextScreen::Activated() { store_.flags.lblOpWin = screenName_; }
 
 bool TextScreen::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text_->viewport() && event->type() == QEvent::MouseMove) link_->SetBold(false);
+  if (watched == textArea_->viewport() && event->type() == QEvent::MouseMove) link_->SetBold(false);
   return Screen::eventFilter(watched, event);
 }
 

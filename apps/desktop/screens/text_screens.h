@@ -23,7 +23,7 @@ class TextScreen : public Screen {
   Q_OBJECT
 
  public:
-  QTextEdit* textArea() const { return text_; }
+  QTextEdit* textArea() const { return textArea_; }
   TextLookup* textLookup() const { return textLookup_; }
 
  signals:
@@ -39,7 +39,7 @@ class TextScreen : public Screen {
     QColor textBack;
     const char* link;
     QRect linkPlace;
-    const char* opWin;
+    const char* screenName;  // what lblOpWin says while the screen is in front
     int showAgainAfterMs;
   };
   TextScreen(QWidget* parent, ControlStore& store, const Look& look);
@@ -50,8 +50,8 @@ class TextScreen : public Screen {
 
  private:
   ControlStore& store_;
-  const char* opWin_;
-  QTextEdit* text_;
+  const char* screenName_;
+  QTextEdit* textArea_;
   TextLookup* textLookup_;
   ClickableLabel* link_;
 };

@@ -48,12 +48,12 @@ TitleScreen::TitleScreen(QWidget* parent, ControlStore& store)
     entry->setCursor(store.HandCursor());
     entry->SetBoldOnHover(true);
     entry->hide();
-    entries_[i] = entry;
+    menuEntries_[i] = entry;
   }
-  connect(entries_[0], &ClickableLabel::clicked, this, &TitleScreen::newGameChosen);
-  connect(entries_[1], &ClickableLabel::clicked, this, &TitleScreen::loadChosen);
-  connect(entries_[2], &ClickableLabel::clicked, this, &TitleScreen::aboutChosen);
-  connect(entries_[3], &ClickableLabel::clicked, this, &TitleScreen::exitChosen);
+  connect(menuEntries_[0], &ClickableLabel::clicked, this, &TitleScreen::newGameChosen);
+  connect(menuEntries_[1], &ClickableLabel::clicked, this, &TitleScreen::loadChosen);
+  connect(menuEntries_[2], &ClickableLabel::clicked, this, &TitleScreen::aboutChosen);
+  connect(menuEntries_[3], &ClickableLabel::clicked, this, &TitleScreen::exitChosen);
 
   auto* version = new QLabel(QStringLiteral("version " ORLIMOND_VERSION), this);
   version->setObjectName(QStringLiteral("lblVersion"));
@@ -78,8 +78,8 @@ void TitleScreen::Tick() {
   const size_t shown = static_cast<size_t>(std::min(tick_, 5) - 2);
   menuPanel_->setFixedHeight(kPanelHeights[shown]);
   menuPanel_->show();
-  entries_[shown]->show();
-  for (ClickableLabel* entry : entries_) entry->raise();
+  menuEntries_[shown]->show();
+  for (ClickableLabel* entry : menuEntries_) entry->raise();
   if (tick_ >= 5) menuTimer_->stop();
 }
 
@@ -101,7 +101,7 @@ bool TitleScreen::eventFilter(QObject* watched, QEvent* event) {
 void TitleScreen::mouseMoveEvent(QMouseEvent*) { SetAllRegular(); }
 
 void TitleScreen::SetAllRegular() {
-  for (ClickableLabel* entry : entries_) entry->SetBold(false);
+  for (ClickableLabel* entry : menuEntries_) entry->SetBold(false);
 }
 
 }  // namespace orlimond::desktop

@@ -40,7 +40,7 @@ class TitleScreen : public Screen {
 
   ControlStore& store_;
   QLabel* menuPanel_;
-  std::array<ClickableLabel*, 4> entries_{};
+  std::array<ClickableLabel*, 4> menuEntries_{};
   QTimer* menuTimer_;
   int tick_ = 0;
 };

@@ -108,7 +108,7 @@ AboutWindow::AboutWindow(QWidget* parent, const ControlStore& store)
 }
 
 void AboutWindow::ChooseTab(int tab) {
-  active_ = tab;
+  activeTab_ = tab;
   for (int i = 0; i < kTabs; ++i) {
     SetTabLook(*tabs_[static_cast<size_t>(i)], i == tab);
     outline(underlines_[static_cast<size_t>(i)]).shown = i != tab;
@@ -119,7 +119,7 @@ void AboutWindow::ChooseTab(int tab) {
 
 bool AboutWindow::WindowKey(int key) {
   if (key == Qt::Key_Tab) {
-    ChooseTab((active_ + 1) % kTabs);
+    ChooseTab((activeTab_ + 1) % kTabs);
     return true;
   }
   if (key == Qt::Key_Escape) {

@@ -18,7 +18,7 @@ class AboutWindow : public DialogWindow {
   AboutWindow(QWidget* parent, const ControlStore& store);
 
   // 0 "Credits" … 5 "Dovrane".
-  int activeTab() const { return active_; }
+  int activeTab() const { return activeTab_; }
   void ChooseTab(int tab);
   QTextEdit* page() const { return page_; }
 
@@ -32,7 +32,7 @@ class AboutWindow : public DialogWindow {
  private:
 
   const ControlStore& store_;
-  int active_ = 0;
+  int activeTab_ = 0;
   QTextEdit* page_;
   std::array<ClickableLabel*, kTabs> tabs_{};
   std::array<size_t, kTabs> underlines_{};

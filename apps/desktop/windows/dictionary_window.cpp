@@ -126,39 +126,39 @@ void DictionaryWindow::LoadGlyphImages() {
 }
 
 void DictionaryWindow::BuildLayout() {
-  optEn_ = Option(this, QStringLiteral("optEn"), QStringLiteral("English"), {69, 56, 73, 17});
-  optCz_ = Option(this, QStringLiteral("optCz"), QStringLiteral("Czech-English"), {141, 56, 105, 17});
-  optEn_->setChecked(true);
+  englishOption_ = Option(this, QStringLiteral("optEn"), QStringLiteral("English"), {69, 56, 73, 17});
+  czechOption_ = Option(this, QStringLiteral("optCz"), QStringLiteral("Czech-English"), {141, 56, 105, 17});
+  englishOption_->setChecked(true);
 
-  text1_ = new QLineEdit(this);
-  text1_->setObjectName(QStringLiteral("text1"));
-  text1_->setGeometry(69, 72, 177, 21);
-  text1_->setFont(ArialFont(8.25, true));
-  text1_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: %1; border: 1px solid %2; }")
+  searchBox_ = new QLineEdit(this);
+  searchBox_->setObjectName(QStringLiteral("text1"));
+  searchBox_->setGeometry(69, 72, 177, 21);
+  searchBox_->setFont(ArialFont(8.25, true));
+  searchBox_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: %1; border: 1px solid %2; }")
                             .arg(CssColour(colour::kNormalText), CssColour(kBrown)));
 
-  search_ = Button(this, QStringLiteral("Command1"), QStringLiteral("Search"), {248, 72, 49, 18}, 8.25);
-  connect(search_, &QPushButton::clicked, this, &DictionaryWindow::RunSearch);
+  searchButton_ = Button(this, QStringLiteral("Command1"), QStringLiteral("Search"), {248, 72, 49, 18}, 8.25);
+  connect(searchButton_, &QPushButton::clicked, this, &DictionaryWindow::RunSearch);
 
-  lblEng_ = Band(this, QStringLiteral("lblEng"), {32, 120, 289, 25}, 14.25);
+  headword_ = Band(this, QStringLiteral("lblEng"), {32, 120, 289, 25}, 14.25);
   Band(this, QStringLiteral("Label9"), {24, 120, 10, 25}, 8.25);
   Band(this, QStringLiteral("Label8"), {320, 120, 10, 25}, 8.25);
 
-  frmPrn_ = new QWidget(this);
-  frmPrn_->setObjectName(QStringLiteral("frmPrn"));
-  frmPrn_->setGeometry(128, kStripTop, 169, 25);
-  SetPanelColours(*frmPrn_, kBrown, kBeige);
+  transcriptionStrip_ = new QWidget(this);
+  transcriptionStrip_->setObjectName(QStringLiteral("frmPrn"));
+  transcriptionStrip_->setGeometry(128, kStripTop, 169, 25);
+  SetPanelColours(*transcriptionStrip_, kBrown, kBeige);
   for (int i = 0; i < dictionary::kStripSlots; ++i) {
-    auto* slot = new QLabel(frmPrn_);
+    auto* slot = new QLabel(transcriptionStrip_);
     slot->setObjectName(QStringLiteral("imgPrn(%1)").arg(i));
     slot->hide();
     glyphSlots_[static_cast<size_t>(i)] = slot;
   }
-  frmPrn_->hide();
+  transcriptionStrip_->hide();
 
   const QPixmap speaker = GamePicture(store_, "glyphs/imgSnd.png");
-  for (ClickableLabel** icon : {&imgSnd_, &imgSndCz_}) {
-    *icon = new ClickableLabel(this, icon == &imgSnd_ ? QStringLiteral("imgSnd") : QStringLiteral("imgSndCz"),
+  for (ClickableLabel** icon : {&englishSoundIcon_, &czechSoundIcon_}) {
+    *icon = new ClickableLabel(this, icon == &englishSoundIcon_ ? QStringLiteral("imgSnd") : QStringLiteral("imgSndCz"),
                                {kSoundIconLeft, kStripTop, 16, 16});
     (*icon)->setPixmap(speaker);
     (*icon)->setScaledContents(true);
@@ -175,33 +175,33 @@ void DictionaryWindow::BuildLayout() {
     matchButtons_[static_cast<size_t>(n - 1)] = button;
   }
 
-  lblCze_ = Band(this, QStringLiteral("lblCze"), {32, 168, 298, 25}, 13.5);
-  hideCz_ = new ClickableLabel(this, QStringLiteral("lblHideCz"), {24, 168, 305, 25},
+  translation_ = Band(this, QStringLiteral("lblCze"), {32, 168, 298, 25}, 13.5);
+  translationCover_ = new ClickableLabel(this, QStringLiteral("lblHideCz"), {24, 168, 305, 25},
                                QStringLiteral("Click here for Czech translation"));
-  hideCz_->setFont(ArialFont(14.25, true));
-  hideCz_->setAlignment(Qt::AlignCenter);
-  hideCz_->setCursor(store_.HandCursor());
-  SetPanelColours(*hideCz_, kBeige, colour::kBlack);
-  hideCz_->hide();
-  connect(hideCz_, &ClickableLabel::clicked, hideCz_, &QWidget::hide);
+  translationCover_->setFont(ArialFont(14.25, true));
+  translationCover_->setAlignment(Qt::AlignCenter);
+  translationCover_->setCursor(store_.HandCursor());
+  SetPanelColours(*translationCover_, kBeige, colour::kBlack);
+  translationCover_->hide();
+  connect(translationCover_, &ClickableLabel::clicked, translationCover_, &QWidget::hide);
   Band(this, QStringLiteral("Label4"), {24, 168, 9, 25}, 8.25);
   Band(this, QStringLiteral("Label7"), {24, 200, 9, 153}, 8.25);
 
-  txtDef_ = new DefinitionBox(this);
-  txtDef_->setGeometry(kDefinitionPlace);
-  connect(txtDef_, &DefinitionBox::wordChosen, this, [this](const QString& word) {
-    text1_->setText(word);
+  definition_ = new DefinitionBox(this);
+  definition_->setGeometry(kDefinitionPlace);
+  connect(definition_, &DefinitionBox::wordChosen, this, [this](const QString& word) {
+    searchBox_->setText(word);
     RunSearch();
   });
 
-  picPic_ = new QWidget(this);
-  picPic_->setObjectName(QStringLiteral("picPic"));
-  picPic_->setGeometry(192, 200, 137, 153);
-  SetPanelColours(*picPic_, kBrown, kBeige);
-  image1_ = new QLabel(picPic_);
-  image1_->setObjectName(QStringLiteral("Image1"));
-  image1_->setScaledContents(true);
-  image1_->hide();
+  pictureFrame_ = new QWidget(this);
+  pictureFrame_->setObjectName(QStringLiteral("picPic"));
+  pictureFrame_->setGeometry(192, 200, 137, 153);
+  SetPanelColours(*pictureFrame_, kBrown, kBeige);
+  wordPicture_ = new QLabel(pictureFrame_);
+  wordPicture_->setObjectName(QStringLiteral("Image1"));
+  wordPicture_->setScaledContents(true);
+  wordPicture_->hide();
 
   auto* notice = new QTextEdit(this);
   notice->setObjectName(QStringLiteral("rtbLexoraNot"));
@@ -231,56 +231,56 @@ void DictionaryWindow::BuildLayout() {
   addToLesson_ = Button(this, QStringLiteral("Command5"), QStringLiteral("Add to Lesson"), {96, 360, 153, 33}, 14.25);
   addToLesson_->setEnabled(false);
   connect(addToLesson_, &QPushButton::clicked, this, &DictionaryWindow::AddToLesson);
-  prev_ = Button(this, QStringLiteral("Command2"), QStringLiteral("< Prev"), {96, 400, 65, 25}, 11.25);
-  prev_->setEnabled(false);
-  connect(prev_, &QPushButton::clicked, this, &DictionaryWindow::PageOlder);
-  next_ = Button(this, QStringLiteral("Command4"), QStringLiteral("Next >"), {184, 400, 65, 25}, 11.25);
-  next_->setEnabled(false);
-  connect(next_, &QPushButton::clicked, this, &DictionaryWindow::PageNewer);
+  olderPage_ = Button(this, QStringLiteral("Command2"), QStringLiteral("< Prev"), {96, 400, 65, 25}, 11.25);
+  olderPage_->setEnabled(false);
+  connect(olderPage_, &QPushButton::clicked, this, &DictionaryWindow::PageOlder);
+  newerPage_ = Button(this, QStringLiteral("Command4"), QStringLiteral("Next >"), {184, 400, 65, 25}, 11.25);
+  newerPage_->setEnabled(false);
+  connect(newerPage_, &QPushButton::clicked, this, &DictionaryWindow::PageNewer);
 
   auto* close = NewClickSpot(this, QStringLiteral("lblClose"), {344, 0, 25, 17}, store_.PointCursor());
   connect(close, &ClickableLabel::clicked, this, &DictionaryWindow::closeChosen);
 
-  tmrSel_ = NewTimer(this, QStringLiteral("tmrSel"), kSelectionMs, true);
-  tmrSound_ = NewTimer(this, QStringLiteral("tmrSound"), kSoundDelayMs, true);
-  tmrPic_ = NewTimer(this, QStringLiteral("tmrPic"), kPictureDelayMs, true);
-  connect(tmrSel_, &QTimer::timeout, this, &DictionaryWindow::ClearSelection);
-  connect(tmrSound_, &QTimer::timeout, this, &DictionaryWindow::PlayPendingSound);
-  connect(tmrPic_, &QTimer::timeout, this, &DictionaryWindow::PlacePicture);
+  selectionTimer_ = NewTimer(this, QStringLiteral("tmrSel"), kSelectionMs, true);
+  soundTimer_ = NewTimer(this, QStringLiteral("tmrSound"), kSoundDelayMs, true);
+  pictureTimer_ = NewTimer(this, QStringLiteral("tmrPic"), kPictureDelayMs, true);
+  connect(selectionTimer_, &QTimer::timeout, this, &DictionaryWindow::ClearSelection);
+  connect(soundTimer_, &QTimer::timeout, this, &DictionaryWindow::PlayPendingSound);
+  connect(pictureTimer_, &QTimer::timeout, this, &DictionaryWindow::PlacePicture);
 
   // Esc, Enter and the cover's key rule hold wherever the focus is in the window.
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
-  text1_->setFocus();
+  searchBox_->setFocus();
 }
 
-bool DictionaryWindow::English() const { return optEn_->isChecked(); }
+bool DictionaryWindow::English() const { return englishOption_->isChecked(); }
 
 void DictionaryWindow::Activated() {
-  if (!text1_->text().isEmpty()) {
+  if (!searchBox_->text().isEmpty()) {
     RunSearch();
   } else {
-    text1_->setFocus();
+    searchBox_->setFocus();
   }
   if (!store_.flags.lexorapresent) lexoraNotice_->show();
 }
 
 void DictionaryWindow::RunSearch() {
-  hideCz_->hide();
-  if (text1_->text().isEmpty()) return;
-  imgSnd_->hide();
-  frmPrn_->hide();
-  std::string text = ToGameText(text1_->text());
+  translationCover_->hide();
+  if (searchBox_->text().isEmpty()) return;
+  englishSoundIcon_->hide();
+  transcriptionStrip_->hide();
+  std::string text = ToGameText(searchBox_->text());
   if (English()) {
     text = dictionary::NormaliseEnglishText(text);
-    text1_->setText(FromGameText(text));
+    searchBox_->setText(FromGameText(text));
   }
   for (QPushButton* button : matchButtons_) button->hide();
 
   dictionary::LookupHistory& history = lookup_.history();
   if (English()) {
     const int found = lookup_.LookUpEnglish(text);
-    if (history.PagePresent(1)) prev_->setEnabled(true);
-    next_->setEnabled(false);
+    if (history.PagePresent(1)) olderPage_->setEnabled(true);
+    newerPage_->setEnabled(false);
     if (lookup_.irregularFileMissing()) installPrompt_->show();
     if (found == 0) {
       ShowNoMatch(true);
@@ -297,16 +297,16 @@ void DictionaryWindow::RunSearch() {
       ShowCzechEntry();
     }
   }
-  tmrSel_->start();
+  selectionTimer_->start();
 }
 
 void DictionaryWindow::ShowNoMatch(bool english) {
-  lblEng_->setText(english ? QString() : QStringLiteral("no match found"));
-  lblCze_->setText(english ? FromGameText(dictionary::kNoMatchTranslation) : QString());
-  txtDef_->clear();
+  headword_->setText(english ? QString() : QStringLiteral("no match found"));
+  translation_->setText(english ? FromGameText(dictionary::kNoMatchTranslation) : QString());
+  definition_->clear();
   kept_ = {};
-  imgSnd_->hide();
-  imgSndCz_->hide();
+  englishSoundIcon_->hide();
+  czechSoundIcon_->hide();
   SetPictureShown(false);
   // Nothing to collect from a failed lookup.
   addToLesson_->setEnabled(false);
@@ -326,40 +326,40 @@ void DictionaryWindow::ShowMatchButton(int n) {
 }
 
 const DictionaryEntry& DictionaryWindow::ShowEntryTexts() {
-  imgSnd_->hide();
-  imgSndCz_->hide();
-  frmPrn_->hide();
+  englishSoundIcon_->hide();
+  czechSoundIcon_->hide();
+  transcriptionStrip_->hide();
   const DictionaryEntry& entry = lookup_.history().Current();
-  lblEng_->setText(FromGameText(entry.headword));
+  headword_->setText(FromGameText(entry.headword));
   kept_.grammarNote = entry.grammarNote;
-  lblCze_->setText(FromGameText(entry.translation));
-  txtDef_->setPlainText(FromGameText(entry.definition));
+  translation_->setText(FromGameText(entry.translation));
+  definition_->setPlainText(FromGameText(entry.definition));
   return entry;
 }
 
 void DictionaryWindow::ShowEnglishEntry() {
   const DictionaryEntry& entry = ShowEntryTexts();
   const dictionary::SoundField field = dictionary::SplitSoundField(entry.soundField);
-  FindSound(field.recordedName, entry.headword, imgSnd_);
+  FindSound(field.recordedName, entry.headword, englishSoundIcon_);
   kept_.transcription = field.transcription;
   if (!field.transcription.empty()) DrawTranscription(field.transcription);
 
   kept_.pictureFile = entry.pictureFile;
   SetPictureShown(ShowWordPicture(entry.pictureFile));
   UpdateAddToLesson(EntryLayout::English);
-  hideCz_->show();
-  hideCz_->raise();
-  text1_->clear();
+  translationCover_->show();
+  translationCover_->raise();
+  searchBox_->clear();
 }
 
 void DictionaryWindow::ShowCzechEntry() {
   const DictionaryEntry& entry = ShowEntryTexts();
-  FindSound(dictionary::SplitSoundField(entry.soundField).recordedName, entry.headword, imgSndCz_);
+  FindSound(dictionary::SplitSoundField(entry.soundField).recordedName, entry.headword, czechSoundIcon_);
   kept_.transcription.clear();
   kept_.pictureFile = entry.pictureFile;
   SetPictureShown(false);
   UpdateAddToLesson(EntryLayout::CzechEnglish);
-  text1_->clear();
+  searchBox_->clear();
 }
 
 void DictionaryWindow::UpdateAddToLesson(EntryLayout layout) {
@@ -378,7 +378,7 @@ void DictionaryWindow::FindSound(const std::string& recordedName, const std::str
 void DictionaryWindow::PlayWordSound(const std::string& file) {
   // Only the newest entry's recording plays when several are shown within the delay.
   pendingSound_ = dictionary::WordSoundPath(store_.root(), file).value_or(std::filesystem::path());
-  tmrSound_->start();
+  soundTimer_->start();
 }
 
 void DictionaryWindow::PlayPendingSound() {
@@ -405,49 +405,49 @@ void DictionaryWindow::DrawTranscription(const std::string& stored) {
     slot->setGeometry(glyph.left, 1, glyph.image->width, dictionary::kGlyphHeight);
     slot->show();
   }
-  frmPrn_->setGeometry(kSoundIconLeft - 1 - strip.width, kStripTop, strip.width, strip.height);
-  frmPrn_->show();
+  transcriptionStrip_->setGeometry(kSoundIconLeft - 1 - strip.width, kStripTop, strip.width, strip.height);
+  transcriptionStrip_->show();
 }
 
 bool DictionaryWindow::ShowWordPicture(const std::string& pictureFile) {
-  image1_->hide();
+  wordPicture_->hide();
   pictureReady_ = false;
   const auto path = dictionary::WordPicturePath(store_.root(), pictureFile);
   if (!path) return false;
-  picture_ = QPixmap(QString::fromStdString(path->string()));
+  loadedPicture_ = QPixmap(QString::fromStdString(path->string()));
   // A file that is there but cannot be read counts as no picture.
-  if (picture_.isNull()) return false;
-  image1_->setPixmap(picture_);
+  if (loadedPicture_.isNull()) return false;
+  wordPicture_->setPixmap(loadedPicture_);
   pictureReady_ = true;
-  tmrPic_->start();
+  pictureTimer_->start();
   return true;
 }
 
 void DictionaryWindow::PlacePicture() {
   if (!pictureReady_) return;
-  const auto fit = dictionary::FitWordPicture(picture_.width(), picture_.height());
+  const auto fit = dictionary::FitWordPicture(loadedPicture_.width(), loadedPicture_.height());
   if (!fit) return;
-  image1_->setGeometry(fit->left, fit->top, fit->width, fit->height);
-  image1_->show();
+  wordPicture_->setGeometry(fit->left, fit->top, fit->width, fit->height);
+  wordPicture_->show();
 }
 
 void DictionaryWindow::SetPictureShown(bool shown) {
   if (!shown) {
-    image1_->hide();
+    wordPicture_->hide();
     pictureReady_ = false;
   }
-  picPic_->setVisible(shown);
+  pictureFrame_->setVisible(shown);
   QRect place = kDefinitionPlace;
   place.setWidth(shown ? kDefinitionNarrow : kDefinitionWide);
-  txtDef_->setGeometry(place);
+  definition_->setGeometry(place);
 }
 
 void DictionaryWindow::PageOlder() {
   dictionary::LookupHistory& history = lookup_.history();
   const int page = history.CurrentPage() + 1;
   history.currentSlot = 10 * page + 1;
-  if (page == dictionary::LookupHistory::kPageCount - 1 || !history.PagePresent(page + 1)) prev_->setEnabled(false);
-  next_->setEnabled(true);
+  if (page == dictionary::LookupHistory::kPageCount - 1 || !history.PagePresent(page + 1)) olderPage_->setEnabled(false);
+  newerPage_->setEnabled(true);
   ShowEnglishEntry();
   ShowPageButtons();
 }
@@ -456,8 +456,8 @@ void DictionaryWindow::PageNewer() {
   dictionary::LookupHistory& history = lookup_.history();
   const int page = history.CurrentPage() - 1;
   history.currentSlot = 10 * page + 1;
-  if (page == 0) next_->setEnabled(false);
-  prev_->setEnabled(true);
+  if (page == 0) newerPage_->setEnabled(false);
+  olderPage_->setEnabled(true);
   ShowEnglishEntry();
   ShowPageButtons();
 }
@@ -486,15 +486,15 @@ void DictionaryWindow::ChooseMatch(int k) {
 void DictionaryWindow::AddToLesson() {
   dictionary::AddToLesson(lesson_, lookup_.history().Current(), English() ? EntryLayout::English : EntryLayout::CzechEnglish);
   addToLesson_->setEnabled(false);
-  if (text1_->isEnabled()) text1_->setFocus();
+  if (searchBox_->isEnabled()) searchBox_->setFocus();
 }
 
 void DictionaryWindow::ClearSelection() {
-  QTextCursor cursor = txtDef_->textCursor();
+  QTextCursor cursor = definition_->textCursor();
   cursor.clearSelection();
   cursor.setPosition(0);
-  txtDef_->setTextCursor(cursor);
-  text1_->setFocus();
+  definition_->setTextCursor(cursor);
+  searchBox_->setFocus();
 }
 
 void DictionaryWindow::keyPressEvent(QKeyEvent* event) {
@@ -508,7 +508,7 @@ void DictionaryWindow::keyPressEvent(QKeyEvent* event) {
 bool DictionaryWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
-  if (watched == optCz_) hideCz_->hide();
+  if (watched == czechOption_) translationCover_->hide();
   if (key == Qt::Key_Escape) {
     emit closeChosen();
     return true;
@@ -529,7 +529,7 @@ void DictionaryWindow::closeEvent(QCloseEvent* event) {
 void DictionaryWindow::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  tmrSound_->stop();
+  soundTimer_->stop();
   if (lesson_.Changed()) dictionary::WriteLessonFile(store_.root(), lesson_);
 }
 

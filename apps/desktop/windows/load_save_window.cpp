@@ -56,22 +56,22 @@ LoadSaveWindow::LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode 
       part->setMouseTracking(true);
       connect(part, &ClickableLabel::clicked, this, [this, k] { ChooseSlot(k); });
     }
-    numbers_[i] = number;
-    labels_[i] = label;
+    slotNumbers_[i] = number;
+    slotLabels_[i] = label;
   }
 
   actionFrame_ = AddOutline({34, 186, 113, 25});
-  action_ = NewButtonLabel(this, store, QStringLiteral("lblSaveLoad"), {32, 187, 113, 21}, save ? QStringLiteral("Save") : QStringLiteral("Load"),
+  actionButton_ = NewButtonLabel(this, store, QStringLiteral("lblSaveLoad"), {32, 187, 113, 21}, save ? QStringLiteral("Save") : QStringLiteral("Load"),
                            12, colour::kDimmedText);
-  connect(action_, &ClickableLabel::clicked, this, &LoadSaveWindow::Act);
+  connect(actionButton_, &ClickableLabel::clicked, this, &LoadSaveWindow::Act);
   cancelFrame_ = AddOutline({178, 186, 113, 25});
-  cancel_ = NewButtonLabel(this, store, QStringLiteral("lblCancel"), {176, 187, 113, 21}, QStringLiteral("Cancel"), 12, colour::kNormalText);
-  connect(cancel_, &ClickableLabel::clicked, this, &LoadSaveWindow::cancelled);
+  cancelButton_ = NewButtonLabel(this, store, QStringLiteral("lblCancel"), {176, 187, 113, 21}, QStringLiteral("Cancel"), 12, colour::kNormalText);
+  connect(cancelButton_, &ClickableLabel::clicked, this, &LoadSaveWindow::cancelled);
   auto* corner = NewClickSpot(this, QStringLiteral("lblCorner"), {312, 0, 17, 17}, hand_);
   connect(corner, &ClickableLabel::clicked, this, &LoadSaveWindow::cancelled);
 
   setMouseTracking(true);
-  action_->setCursor(noDrop_);
+  actionButton_->setCursor(noDrop_);
   ShowSlots();
   ShowButtons();
 }
@@ -81,9 +81,9 @@ QString LoadSaveWindow::modeText() const { return caption_->text(); }
 void LoadSaveWindow::ShowSlots() {
   for (int k = 1; k <= saves::kSlotCount; ++k) {
     const size_t i = static_cast<size_t>(k - 1);
-    labels_[i]->setText(FromGameText(slots_.label(k)));
+    slotLabels_[i]->setText(FromGameText(slots_.label(k)));
     const bool noDrop = slots_.mode() == Mode::Load && !slots_.HoldsGame(k);
-    for (QLabel* part : {numbers_[i], labels_[i]}) {
+    for (QLabel* part : {slotNumbers_[i], slotLabels_[i]}) {
       SetSlotColours(*part, slots_.chosen() == k);
       part->setCursor(noDrop ? noDrop_ : hand_);
     }
@@ -91,7 +91,7 @@ void LoadSaveWindow::ShowSlots() {
 }
 
 void LoadSaveWindow::ShowButtons() {
-  SetTextColour(*action_, actionColour_.value_or(slots_.actionEnabled() ? colour::kNormalText : colour::kDimmedText));
+  SetTextColour(*actionButton_, actionColour_.value_or(slots_.actionEnabled() ? colour::kNormalText : colour::kDimmedText));
   const bool actionFocused = slots_.focus() == saves::SaveLoadSlots::Focus::Action;
   outline(actionFrame_).width = actionFocused ? 2 : 1;
   outline(cancelFrame_).width = actionFocused ? 1 : 2;
@@ -99,10 +99,10 @@ void LoadSaveWindow::ShowButtons() {
 }
 
 void LoadSaveWindow::ChooseSlot(int slot) {
-  action_->setCursor(noDrop_);
+  actionButton_->setCursor(noDrop_);
   if (!slots_.Choose(slot)) return;
-  cancel_->setText(QStringLiteral("Cancel"));
-  action_->setCursor(point_);
+  cancelButton_->setText(QStringLiteral("Cancel"));
+  actionButton_->setCursor(point_);
   ShowSlots();
   ShowButtons();
 }
@@ -118,8 +118,8 @@ void LoadSaveWindow::Act() {
     case saves::SaveLoadSlots::Outcome::Done: break;
   }
   if (!save) actionColour_ = colour::kBrown;
-  action_->setCursor(noDrop_);
-  cancel_->setText(QStringLiteral("Exit"));
+  actionButton_->setCursor(noDrop_);
+  cancelButton_->setText(QStringLiteral("Exit"));
   caption_->setText(save ? QStringLiteral("Game Saved Successfully!") : QStringLiteral("Game Loaded Successfully!"));
   ShowSlots();
   ShowButtons();

@@ -47,10 +47,10 @@ class LoadSaveWindow : public DialogWindow {
   QCursor noDrop_;
   QCursor hand_;
   QLabel* caption_;
-  std::array<QLabel*, saves::kSlotCount> numbers_{};
-  std::array<QLabel*, saves::kSlotCount> labels_{};
-  ClickableLabel* action_;
-  ClickableLabel* cancel_;
+  std::array<QLabel*, saves::kSlotCount> slotNumbers_{};
+  std::array<QLabel*, saves::kSlotCount> slotLabels_{};
+  ClickableLabel* actionButton_;
+  ClickableLabel* cancelButton_;
   size_t actionFrame_;
   size_t cancelFrame_;
   std::optional<QColor> actionColour_;  // the colour of a finished load

@@ -169,12 +169,12 @@ MapWindow::MapWindow(QWidget* parent, ControlStore& store, const world::GameStat
 }
 
 void MapWindow::BuildLayout() {
-  map_ = new QLabel(this);
-  map_->setObjectName(QStringLiteral("picMap"));
-  map_->setGeometry(0, 0, kScreenSize.width(), kScreenSize.height());
-  map_->setMouseTracking(true);
-  map_->setFocusPolicy(Qt::ClickFocus);
-  map_->installEventFilter(this);
+  mapPicture_ = new QLabel(this);
+  mapPicture_->setObjectName(QStringLiteral("picMap"));
+  mapPicture_->setGeometry(0, 0, kScreenSize.width(), kScreenSize.height());
+  mapPicture_->setMouseTracking(true);
+  mapPicture_->setFocusPolicy(Qt::ClickFocus);
+  mapPicture_->installEventFilter(this);
 
   roomName_ = new QLabel(this);
   roomName_->setObjectName(QStringLiteral("lblRoomName"));
@@ -183,10 +183,10 @@ void MapWindow::BuildLayout() {
   roomName_->setFont(ArialFont(9.75, true));
   SetColours(*roomName_, colour::kNormalText, colour::kDialogUnder);
 
-  roomImage_ = new QLabel(this);
-  roomImage_->setObjectName(QStringLiteral("imgRoomImage"));
-  roomImage_->setGeometry(552, 152, 207, 137);
-  roomImage_->setScaledContents(true);
+  roomPicture_ = new QLabel(this);
+  roomPicture_->setObjectName(QStringLiteral("imgRoomImage"));
+  roomPicture_->setGeometry(552, 152, 207, 137);
+  roomPicture_->setScaledContents(true);
 
   for (int x : {552, 752}) {
     auto* bar = new QLabel(this);
@@ -203,15 +203,15 @@ void MapWindow::BuildLayout() {
   connect(notes_, &NotesBox::focusLost, this, &MapWindow::KeepNotes);
   connect(notes_, &NotesBox::returnKey, this, &MapWindow::ReturnToGame);
 
-  back_ = new ClickableLabel(this, QStringLiteral("lblBack"), {552, 532, 209, 25}, QStringLiteral("Return to Game"));
-  back_->setAlignment(Qt::AlignCenter);
-  back_->setFont(ArialFont(14.25));
-  back_->setFrameShape(QFrame::Box);
-  back_->setLineWidth(1);
-  back_->setCursor(store_.HandCursor());
-  back_->SetBoldOnHover(true);
-  SetColours(*back_, colour::kPanel, colour::kNormalText);
-  connect(back_, &ClickableLabel::clicked, this, &MapWindow::ReturnToGame);
+  returnLink_ = new ClickableLabel(this, QStringLiteral("lblBack"), {552, 532, 209, 25}, QStringLiteral("Return to Game"));
+  returnLink_->setAlignment(Qt::AlignCenter);
+  returnLink_->setFont(ArialFont(14.25));
+  returnLink_->setFrameShape(QFrame::Box);
+  returnLink_->setLineWidth(1);
+  returnLink_->setCursor(store_.HandCursor());
+  returnLink_->SetBoldOnHover(true);
+  SetColours(*returnLink_, colour::kPanel, colour::kNormalText);
+  connect(returnLink_, &ClickableLabel::clicked, this, &MapWindow::ReturnToGame);
 
   auto* corner = NewClickSpot(this, QStringLiteral("Label2"), {776, 0, 25, 20}, store_.HandCursor());
   connect(corner, &ClickableLabel::clicked, this, &MapWindow::ReturnToGame);
@@ -220,20 +220,20 @@ void MapWindow::BuildLayout() {
 void MapWindow::Activated() {
   DrawMap();
   if (session_) ShowRoom(session_->currentRoom());
-  map_->setFocus();
+  mapPicture_->setFocus();
 }
 
 void MapWindow::DrawMap() {
   session_.emplace(saves::MapSession::OfGame(store_.root(), game_));
   plan_.emplace(session_->Plan());
-  map_->setPixmap(DrawMapPicture(background_, plan_ ? plan_->Shapes() : std::vector<saves::MapShape>{}));
+  mapPicture_->setPixmap(DrawMapPicture(background_, plan_ ? plan_->Shapes() : std::vector<saves::MapShape>{}));
   notes_->setReadOnly(!session_);
 }
 
 void MapWindow::ShowRoom(int room) {
   const std::string note = session_->ShowRoom(room);
   roomName_->setText(FromGameText(session_->RoomName(room)));
-  roomImage_->setPixmap(store_.RoomPicture(room));
+  roomPicture_->setPixmap(store_.RoomPicture(room));
   notes_->SetNote(note);
   notes_->setReadOnly(!session_->KeepsNote(room));
 }
@@ -253,12 +253,12 @@ void MapWindow::ReturnToGame() {
 }
 
 void MapWindow::MouseOverMap(QPoint position) {
-  back_->SetBold(false);
+  returnLink_->SetBold(false);
   const saves::MapPoint at{position.x() * saves::kMapUnitsPerPixel, position.y() * saves::kMapUnitsPerPixel};
   if (plan_ && plan_->RoomAt(at) != 0) {
-    map_->setCursor(store_.PointCursor());
+    mapPicture_->setCursor(store_.PointCursor());
   } else {
-    map_->setCursor(Qt::ArrowCursor);
+    mapPicture_->setCursor(Qt::ArrowCursor);
   }
 }
 
@@ -277,7 +277,7 @@ void MapWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MapWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == map_) {
+  if (watched == mapPicture_) {
     switch (event->type()) {
       case QEvent::MouseMove: MouseOverMap(static_cast<QMouseEvent*>(event)->position().toPoint()); break;
       case QEvent::MouseButtonRelease: {
@@ -294,7 +294,7 @@ bool MapWindow::eventFilter(QObject* watched, QEvent* event) {
       default: break;
     }
   } else if (watched == notes_ && event->type() == QEvent::Enter) {
-    back_->SetBold(false);
+    returnLink_->SetBold(false);
   }
   return Screen::eventFilter(watched, event);
 }

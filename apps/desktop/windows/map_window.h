@@ -83,11 +83,11 @@ class MapWindow : public Screen {
   std::optional<saves::MapPlan> plan_;
   QPixmap background_;
 
-  QLabel* map_ = nullptr;
+  QLabel* mapPicture_ = nullptr;
   QLabel* roomName_ = nullptr;
-  QLabel* roomImage_ = nullptr;
+  QLabel* roomPicture_ = nullptr;
   NotesBox* notes_ = nullptr;
-  ClickableLabel* back_ = nullptr;
+  ClickableLabel* returnLink_ = nullptr;
 };
 
 // The plan drawn over the map picture (801 × 601 pixels; #404040 where the picture is missing).

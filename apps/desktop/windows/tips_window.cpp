@@ -28,16 +28,16 @@ QTextEdit* NewTipArea(QWidget* parent, const QString& name, const QRect& place, 
 TipsWindow::TipsWindow(QWidget* parent, ControlStore& store) : DialogWindow(parent, QStringLiteral("frmTips"), {327, 235}) {
   SetBackground(GamePicture(store, "screens/tips.png"), colour::kDialogUnder);
 
-  counter_ = new QLabel(this);
-  counter_->setObjectName(QStringLiteral("lblTipCount"));
-  counter_->setGeometry(32, 48, 265, 17);
-  counter_->setAlignment(Qt::AlignCenter);
-  counter_->setFont(ArialFont(9.75, true));
-  SetColours(*counter_, kCounterText, colour::kDialogUnder);
+  tipCounter_ = new QLabel(this);
+  tipCounter_->setObjectName(QStringLiteral("lblTipCount"));
+  tipCounter_->setGeometry(32, 48, 265, 17);
+  tipCounter_->setAlignment(Qt::AlignCenter);
+  tipCounter_->setFont(ArialFont(9.75, true));
+  SetColours(*tipCounter_, kCounterText, colour::kDialogUnder);
 
-  english_ = NewTipArea(this, QStringLiteral("txtTips"), {32, 64, 265, 49}, kEnglishText);
-  czech_ = NewTipArea(this, QStringLiteral("txtTipCzech"), {32, 112, 265, 49}, kCzechText);
-  TakeKeysOf(english_);
+  englishTip_ = NewTipArea(this, QStringLiteral("txtTips"), {32, 64, 265, 49}, kEnglishText);
+  czechTip_ = NewTipArea(this, QStringLiteral("txtTipCzech"), {32, 112, 265, 49}, kCzechText);
+  TakeKeysOf(englishTip_);
 
   auto* left = NewClickSpot(this, QStringLiteral("lblLeft"), {176, 160, 17, 17}, store.HandCursor());
   connect(left, &ClickableLabel::clicked, this, &TipsWindow::PreviousTip);
@@ -48,35 +48,35 @@ TipsWindow::TipsWindow(QWidget* parent, ControlStore& store) : DialogWindow(pare
   auto* right = NewClickSpot(this, QStringLiteral("lblright"), {280, 160, 17, 17}, store.HandCursor());
   connect(right, &ClickableLabel::clicked, this, &TipsWindow::NextTip);
 
-  show_ = new QCheckBox(this);
-  show_->setObjectName(QStringLiteral("chkShowTips"));
-  show_->setGeometry(32, 192, 14, 14);
-  show_->setFocusPolicy(Qt::NoFocus);
-  show_->setStyleSheet(QStringLiteral("QCheckBox { background: %1; }").arg(CssColour(colour::kDimmedText)));
+  showAtStart_ = new QCheckBox(this);
+  showAtStart_->setObjectName(QStringLiteral("chkShowTips"));
+  showAtStart_->setGeometry(32, 192, 14, 14);
+  showAtStart_->setFocusPolicy(Qt::NoFocus);
+  showAtStart_->setStyleSheet(QStringLiteral("QCheckBox { background: %1; }").arg(CssColour(colour::kDimmedText)));
   auto* caption = new QLabel(QStringLiteral("Show tips on start-up"), this);
   caption->setObjectName(QStringLiteral("Label2"));
   caption->setGeometry(48, 192, 137, 17);
   caption->setFont(ArialFont(8.25, true));
   SetTextColour(*caption, colour::kDimmedText);
 
-  close_ = AddClosingLabel(store, QStringLiteral("Label4"), {178, 186, 113, 25}, QStringLiteral("Close tips"), 9.75,
+  closeLink_ = AddClosingLabel(store, QStringLiteral("Label4"), {178, 186, 113, 25}, QStringLiteral("Close tips"), 9.75,
                            colour::kNormalText);
-  close_->SetBold(true);  // regular once the mouse has passed over it
-  KeepClosingRegularOver(czech_->viewport());
+  closeLink_->SetBold(true);  // regular once the mouse has passed over it
+  KeepClosingRegularOver(czechTip_->viewport());
   KeepClosingRegularOver(next);
-  connect(close_, &ClickableLabel::clicked, this, &TipsWindow::closed);
+  connect(closeLink_, &ClickableLabel::clicked, this, &TipsWindow::closed);
   auto* corner = NewClickSpot(this, QStringLiteral("Label1"), {312, 0, 17, 17}, store.HandCursor());
   connect(corner, &ClickableLabel::clicked, this, &TipsWindow::closed);
 
   store.flags.chkTipShown = true;
   tips_ = dictionary::TipsOfTheDay::Open(store.root());
-  show_->setChecked(tips_->showTicked());
+  showAtStart_->setChecked(tips_->showTicked());
   // A click, not a change made by the program, stores the choice.
-  connect(show_, &QCheckBox::clicked, this, [this](bool ticked) { tips_->SetShowOnStart(ticked); });
+  connect(showAtStart_, &QCheckBox::clicked, this, [this](bool ticked) { tips_->SetShowOnStart(ticked); });
   ShowTip();
 }
 
-void TipsWindow::SetBackToGame() { close_->setText(QStringLiteral("Back to Game")); }
+void TipsWindow::SetBackToGame() { closeLink_->setText(QStringLiteral("Back to Game")); }
 
 void TipsWindow::NextTip() {
   tips_->Next();
@@ -89,9 +89,9 @@ void TipsWindow::PreviousTip() {
 }
 
 void TipsWindow::ShowTip() {
-  counter_->setText(FromGameText(tips_->CounterText()));
-  english_->setPlainText(FromGameText(tips_->english()));
-  czech_->setPlainText(FromGameText(tips_->czech()));
+  tipCounter_->setText(FromGameText(tips_->CounterText()));
+  englishTip_->setPlainText(FromGameText(tips_->english()));
+  czechTip_->setPlainText(FromGameText(tips_->czech()));
 }
 
 bool TipsWindow::WindowKey(int key) {

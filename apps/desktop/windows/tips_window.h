@@ -36,11 +36,11 @@ class TipsWindow : public DialogWindow {
   void ShowTip();
 
   std::optional<dictionary::TipsOfTheDay> tips_;
-  QLabel* counter_;
-  QTextEdit* english_;
-  QTextEdit* czech_;
-  QCheckBox* show_;
-  ClickableLabel* close_;
+  QLabel* tipCounter_;
+  QTextEdit* englishTip_;
+  QTextEdit* czechTip_;
+  QCheckBox* showAtStart_;
+  ClickableLabel* closeLink_;
 };
 
 }  // namespace orlimond::desktop
