@@ -1,5 +1,8 @@
 #include "screens/game_screen.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -11,6 +14,7 @@
 #include "play/typed_line.h"
 #include "world/load_error.h"
 #include "saves/save_file.h"
+#include "widgets/layout.h"
 #include "widgets/look.h"
 #include "words/text_lookup.h"
 #include "text/letter_case.h"
@@ -25,9 +29,6 @@ constexpr int kAfterLoadInterval = 10;
 constexpr int kVictoryDelay = 2000;
 constexpr int kIntroRoom = 1;  // the focus keeper leaves the command box alone here
 constexpr size_t kTypedLinesKept = 50;
-
-// The top of transcript box k: each box lies 18 2/3 pixels below the one before.
-int BoxTop(int k) { return 323 + k * 56 / 3; }
 
 // A picture that keeps its colours while the screen is disabled: disabling only blocks input.
 class PictureLabel : public QLabel {
@@ -45,11 +46,7 @@ class PictureLabel : public QLabel {
 // A plain rectangle outline that lets the mouse through.
 class FrameShape : public QWidget {
  public:
-  FrameShape(QWidget* parent, const QString& name, const QRect& place) : QWidget(parent) {
-    setObjectName(name);
-    setGeometry(place);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
+  explicit FrameShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -58,6 +55,100 @@ class FrameShape : public QWidget {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 };
+
+enum class Kind { Panel, Frame, TextArea, LineBox, Picture, ToolSpot, Prompt, CommandBox, EnterButton, ScrollBar };
+using colour::kNormalText;
+using colour::kPanel;
+
+// Each transcript line box lies 18 2/3 pixels below the one before; the scroll bar lies over them.
+constexpr Part<Kind> kParts[] = {
+    {Kind::Panel, "Label1", {32, 32, 433, 217}, "", {}, kNormalText, kPanel},
+    {Kind::Frame, "Shape1", {32, 32, 433, 217}},
+    {Kind::TextArea, "txtRoomDesc", {40, 40, 417, 201}},
+    {Kind::Picture, "imgRoomPicture", {464, 32, 305, 217}},
+    {Kind::Frame, "Shape2", {464, 32, 305, 217}},
+    {Kind::ToolSpot, "imgMenu", {472, 256, 39, 27}},
+    {Kind::ToolSpot, "imgInv", {512, 256, 47, 29}},
+    {Kind::ToolSpot, "imgMap", {568, 256, 32, 27}},
+    {Kind::ToolSpot, "imgSave", {616, 256, 27, 27}},
+    {Kind::ToolSpot, "imgLoad", {664, 256, 30, 27}},
+    {Kind::ToolSpot, "imgDictionary", {704, 256, 41, 25}},
+    {Kind::Prompt, "lblEnterCommandHere", {32, 288, 17, 25}, ">", {14.25, true}, kNormalText, kPanel},
+    {Kind::CommandBox, "txtEnterCommand", {48, 288, 609, 25}, "", {14.25}, kNormalText, kPanel},
+    {Kind::EnterButton, "cmdEnterCommand", {656, 288, 113, 25}, "Enter", {14.25, true}},
+    {Kind::TextArea, "txtResult", {33, 321, 736, 250}},
+    {Kind::Frame, "Shape3", {32, 320, 737, 252}},
+    {Kind::LineBox, "rtbTx(0)", {37, 323, 727, 23}},
+    {Kind::LineBox, "rtbTx(1)", {37, 341, 727, 23}},
+    {Kind::LineBox, "rtbTx(2)", {37, 360, 727, 23}},
+    {Kind::LineBox, "rtbTx(3)", {37, 379, 727, 23}},
+    {Kind::LineBox, "rtbTx(4)", {37, 397, 727, 23}},
+    {Kind::LineBox, "rtbTx(5)", {37, 416, 727, 23}},
+    {Kind::LineBox, "rtbTx(6)", {37, 435, 727, 23}},
+    {Kind::LineBox, "rtbTx(7)", {37, 453, 727, 23}},
+    {Kind::LineBox, "rtbTx(8)", {37, 472, 727, 23}},
+    {Kind::LineBox, "rtbTx(9)", {37, 491, 727, 23}},
+    {Kind::LineBox, "rtbTx(10)", {37, 509, 727, 23}},
+    {Kind::LineBox, "rtbTx(11)", {37, 528, 727, 23}},
+    {Kind::LineBox, "rtbTx(12)", {37, 547, 727, 23}},
+    {Kind::ScrollBar, "vslResult", {752, 320, 17, 251}},
+    {Kind::ToolSpot, "Label2", {776, 0, 25, 20}},
+};
+static_assert(std::ranges::count(kParts, Kind::LineBox, &Part<Kind>::kind) == world::kTranscriptBoxes);
+
+QWidget* MakePart(QWidget* screen, const ControlStore& store, const Part<Kind>& part) {
+  switch (part.kind) {
+    case Kind::Panel: {
+      auto* panel = new QLabel(screen);
+      SetColours(*panel, part.text, part.back);
+      return panel;
+    }
+    case Kind::Frame: return new FrameShape(screen);
+    case Kind::TextArea: return NewTextArea(screen, {}, {}, kPanel);
+    case Kind::LineBox: {
+      QTextEdit* box = NewTextArea(screen, {}, {}, kPanel);
+      box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      box->setLineWrapMode(QTextEdit::NoWrap);
+      box->document()->setDocumentMargin(1);
+      return box;
+    }
+    case Kind::Picture: {
+      auto* picture = new PictureLabel(screen);
+      picture->setScaledContents(true);
+      return picture;
+    }
+    case Kind::ToolSpot: return NewClickSpot(screen, {}, {}, store.PointCursor());
+    case Kind::Prompt: {
+      auto* prompt = new ClickableLabel(screen, {}, {}, QString::fromLatin1(part.caption));
+      prompt->setAttribute(Qt::WA_TranslucentBackground, false);
+      SetColours(*prompt, part.text, part.back);
+      return prompt;
+    }
+    case Kind::CommandBox: {
+      auto* command = new QLineEdit(screen);
+      command->setFrame(false);
+      command->setMaxLength(static_cast<int>(play::kMaxTypedLength));
+      SetColours(*command, part.text, part.back);
+      return command;
+    }
+    case Kind::EnterButton: {
+      auto* enter = new QPushButton(QString::fromLatin1(part.caption), screen);
+      enter->setToolTip(QStringLiteral("Enter the command"));
+      enter->setDefault(true);
+      enter->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 2px outset #E8F0FF; }"
+                                          "QPushButton:pressed { border-style: inset; }")
+                               .arg(CssColour(kNormalText)));
+      return enter;
+    }
+    case Kind::ScrollBar: {
+      auto* scroll = new QScrollBar(Qt::Vertical, screen);
+      scroll->setPageStep(world::kTranscriptBoxes - 1);
+      scroll->hide();
+      return scroll;
+    }
+  }
+  throw std::logic_error("unknown part kind");
+}
 
 }  // namespace
 
@@ -79,88 +170,38 @@ GameScreen::GameScreen(QWidget* parent, ControlStore& store)
 GameScreen::~GameScreen() = default;
 
 void GameScreen::BuildLayout() {
-  auto* roomPanel = new QLabel(this);
-  roomPanel->setObjectName(QStringLiteral("Label1"));
-  roomPanel->setGeometry(32, 32, 433, 217);
-  SetColours(*roomPanel, colour::kNormalText, colour::kPanel);
-  new FrameShape(this, QStringLiteral("Shape1"), {32, 32, 433, 217});
+  BuildParts<Kind>(kParts, [this](const Part<Kind>& part) { return MakePart(this, store_, part); });
+  roomDescription_ = FindPart<QTextEdit>(this, "txtRoomDesc");
+  roomPicture_ = FindPart<QLabel>(this, "imgRoomPicture");
+  commandBox_ = FindPart<QLineEdit>(this, "txtEnterCommand");
+  enterButton_ = FindPart<QPushButton>(this, "cmdEnterCommand");
+  transcript_ = FindPart<QTextEdit>(this, "txtResult");
+  for (int k = 0; k < world::kTranscriptBoxes; ++k) {
+    lineBoxes_[static_cast<size_t>(k)] = FindPart<QTextEdit>(this, QStringLiteral("rtbTx(%1)").arg(k));
+  }
+  transcriptScroll_ = FindPart<QScrollBar>(this, "vslResult");
+  ConnectParts();
+  WatchTextAreas();
+}
 
-  roomDescription_ = NewTextArea(this, QStringLiteral("txtRoomDesc"), {40, 40, 417, 201}, colour::kPanel);
-  roomDescription_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-
-  roomPicture_ = new PictureLabel(this);
-  roomPicture_->setObjectName(QStringLiteral("imgRoomPicture"));
-  roomPicture_->setGeometry(464, 32, 305, 217);
-  roomPicture_->setScaledContents(true);
-  new FrameShape(this, QStringLiteral("Shape2"), {464, 32, 305, 217});
-
-  struct Tool {
-    const char* name;
-    QRect place;
-  };
-  const std::array<Tool, 6> tools{{{"imgMenu", {472, 256, 39, 27}},
-                                   {"imgInv", {512, 256, 47, 29}},
-                                   {"imgMap", {568, 256, 32, 27}},
-                                   {"imgSave", {616, 256, 27, 27}},
-                                   {"imgLoad", {664, 256, 30, 27}},
-                                   {"imgDictionary", {704, 256, 41, 25}}}};
-  std::array<ClickableLabel*, 6> toolbar{};
-  for (size_t i = 0; i < tools.size(); ++i) toolbar[i] = NewClickSpot(this, tools[i].name, tools[i].place, store_.PointCursor());
-  connect(toolbar[0], &ClickableLabel::clicked, this, [this] { HandOver(world::Window::Menu); });
-  connect(toolbar[1], &ClickableLabel::clicked, this, &GameScreen::ClickInventory);
-  connect(toolbar[2], &ClickableLabel::clicked, this, [this] { HandOver(world::Window::Map); });
-  connect(toolbar[3], &ClickableLabel::clicked, this, [this] { HandOver(world::Window::Save); });
-  connect(toolbar[4], &ClickableLabel::clicked, this, [this] { HandOver(world::Window::Load); });
-  connect(toolbar[5], &ClickableLabel::clicked, this, &GameScreen::dictionaryChosen);
-
-  auto* prompt = new ClickableLabel(this, QStringLiteral("lblEnterCommandHere"), {32, 288, 17, 25}, QStringLiteral(">"));
-  prompt->setAttribute(Qt::WA_TranslucentBackground, false);
-  prompt->setFont(ArialFont(14.25, true));
-  SetColours(*prompt, colour::kNormalText, colour::kPanel);
-  connect(prompt, &ClickableLabel::clicked, this, [this] {
+void GameScreen::ConnectParts() {
+  const auto spot = [this](const char* name) { return FindPart<ClickableLabel>(this, name); };
+  connect(spot("imgMenu"), &ClickableLabel::clicked, this, [this] { HandOver(world::Window::Menu); });
+  connect(spot("imgInv"), &ClickableLabel::clicked, this, &GameScreen::ClickInventory);
+  connect(spot("imgMap"), &ClickableLabel::clicked, this, [this] { HandOver(world::Window::Map); });
+  connect(spot("imgSave"), &ClickableLabel::clicked, this, [this] { HandOver(world::Window::Save); });
+  connect(spot("imgLoad"), &ClickableLabel::clicked, this, [this] { HandOver(world::Window::Load); });
+  connect(spot("imgDictionary"), &ClickableLabel::clicked, this, &GameScreen::dictionaryChosen);
+  connect(spot("lblEnterCommandHere"), &ClickableLabel::clicked, this, [this] {
     if (commandBox_->isEnabled()) commandBox_->setFocus();
   });
-
-  commandBox_ = new QLineEdit(this);
-  commandBox_->setObjectName(QStringLiteral("txtEnterCommand"));
-  commandBox_->setGeometry(48, 288, 609, 25);
-  commandBox_->setFrame(false);
-  commandBox_->setMaxLength(static_cast<int>(play::kMaxTypedLength));
-  commandBox_->setFont(ArialFont(14.25));
-  SetColours(*commandBox_, colour::kNormalText, colour::kPanel);
-
-  enterButton_ = new QPushButton(QStringLiteral("Enter"), this);
-  enterButton_->setObjectName(QStringLiteral("cmdEnterCommand"));
-  enterButton_->setGeometry(656, 288, 113, 25);
-  enterButton_->setFont(ArialFont(14.25, true));
-  enterButton_->setToolTip(QStringLiteral("Enter the command"));
-  enterButton_->setDefault(true);
-  enterButton_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 2px outset #E8F0FF; }"
-                                       "QPushButton:pressed { border-style: inset; }")
-                            .arg(CssColour(colour::kNormalText)));
+  connect(spot("Label2"), &ClickableLabel::clicked, this, [this] { emit windowRequested(world::Window::Quit); });
   connect(enterButton_, &QPushButton::clicked, this, &GameScreen::EnterCommand);
-
-  transcript_ = NewTextArea(this, QStringLiteral("txtResult"), {33, 321, 736, 250}, colour::kPanel);
-  new FrameShape(this, QStringLiteral("Shape3"), {32, 320, 737, 252});
-  for (int k = 0; k < world::kTranscriptBoxes; ++k) {
-    QTextEdit* box = NewTextArea(this, QStringLiteral("rtbTx(%1)").arg(k), {37, BoxTop(k), 727, 23}, colour::kPanel);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setLineWrapMode(QTextEdit::NoWrap);
-    box->document()->setDocumentMargin(1);
-    lineBoxes_[static_cast<size_t>(k)] = box;
-  }
-
-  transcriptScroll_ = new QScrollBar(Qt::Vertical, this);
-  transcriptScroll_->setObjectName(QStringLiteral("vslResult"));
-  transcriptScroll_->setGeometry(752, 320, 17, 251);
-  transcriptScroll_->setPageStep(world::kTranscriptBoxes - 1);
-  transcriptScroll_->hide();
   connect(transcriptScroll_, &QScrollBar::valueChanged, this, &GameScreen::ShowTranscript);
+}
 
-  auto* corner = NewClickSpot(this, QStringLiteral("Label2"), {776, 0, 25, 20}, store_.PointCursor());
-  connect(corner, &ClickableLabel::clicked, this, [this] { emit windowRequested(world::Window::Quit); });
-
-  // Keys and mouse of the text areas come here first; their selections go to the dictionary.
+// Keys and mouse of the text areas come here first; their selections go to the dictionary.
+void GameScreen::WatchTextAreas() {
   textLookup_ = new TextLookup(this);
   std::vector<QTextEdit*> areas{roomDescription_, transcript_};
   areas.insert(areas.end(), lineBoxes_.begin(), lineBoxes_.end());

@@ -79,6 +79,8 @@ class GameScreen : public Screen, public world::Host {
 
  private:
   void BuildLayout();
+  void ConnectParts();
+  void WatchTextAreas();
   void EnterCommand();
   void ClickInventory();
   // The core has written the quick save itself for windows asked for by typed commands.

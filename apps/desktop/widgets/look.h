@@ -22,22 +22,22 @@ void InstallFontSubstitutes();
 QString CssColour(const QColor& colour);
 
 namespace colour {
-inline const QColor kBlack{0x00, 0x00, 0x00};
-inline const QColor kPanel{0x4A, 0x5A, 0x75};       // room panel, command line, transcript
-inline const QColor kNormalText{0xC9, 0xDD, 0xFE};  // game text
-inline const QColor kHighlightText{0xFF, 0xFF, 0xFF};
-inline const QColor kEchoText{0x80, 0x80, 0x80};
-inline const QColor kGameUnder{0x40, 0x00, 0x00};   // under the game screen's background
-inline const QColor kMenuText{0x7B, 0xE1, 0xF7};    // title menu entries
-inline const QColor kVersionText{0x00, 0x00, 0x40};
-inline const QColor kLinkText{0xC0, 0xC0, 0xFF};    // "START THE GAME", "EXIT"
-inline const QColor kStoryBack{0x22, 0x22, 0x22};
-inline const QColor kVictoryBack{0x12, 0x12, 0x12};
-inline const QColor kSplashBack{0xE0, 0xE0, 0xE0};
-inline const QColor kDialogUnder{0x40, 0x40, 0x40};  // under the pictures of the dialogs and the map
-inline const QColor kDimmedText{0x4A, 0x5A, 0x75};
-inline const QColor kBeige{0xDB, 0xCC, 0xAA};        // the dictionary's panels, the map's notes
-inline const QColor kBrown{0x7B, 0x5E, 0x40};        // the dictionary's texts, a finished load
+inline constexpr QColor kBlack{0x00, 0x00, 0x00};
+inline constexpr QColor kPanel{0x4A, 0x5A, 0x75};       // room panel, command line, transcript
+inline constexpr QColor kNormalText{0xC9, 0xDD, 0xFE};  // game text
+inline constexpr QColor kHighlightText{0xFF, 0xFF, 0xFF};
+inline constexpr QColor kEchoText{0x80, 0x80, 0x80};
+inline constexpr QColor kGameUnder{0x40, 0x00, 0x00};   // under the game screen's background
+inline constexpr QColor kMenuText{0x7B, 0xE1, 0xF7};    // title menu entries
+inline constexpr QColor kVersionText{0x00, 0x00, 0x40};
+inline constexpr QColor kLinkText{0xC0, 0xC0, 0xFF};    // "START THE GAME", "EXIT"
+inline constexpr QColor kStoryBack{0x22, 0x22, 0x22};
+inline constexpr QColor kVictoryBack{0x12, 0x12, 0x12};
+inline constexpr QColor kSplashBack{0xE0, 0xE0, 0xE0};
+inline constexpr QColor kDialogUnder{0x40, 0x40, 0x40};  // under the pictures of the dialogs and the map
+inline constexpr QColor kDimmedText{0x4A, 0x5A, 0x75};
+inline constexpr QColor kBeige{0xDB, 0xCC, 0xAA};        // the dictionary's panels, the map's notes
+inline constexpr QColor kBrown{0x7B, 0x5E, 0x40};        // the dictionary's texts, a finished load
 }  // namespace colour
 
 }  // namespace orlimond::desktop
