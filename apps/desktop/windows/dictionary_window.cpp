@@ -1,6 +1,7 @@
 #include "windows/dictionary_window.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -14,6 +15,7 @@
 #include "shell/control_store.h"
 #include "dictionary/transcription.h"
 #include "dictionary/word_media.h"
+#include "widgets/layout.h"
 #include "widgets/look.h"
 
 namespace orlimond::desktop {
@@ -24,8 +26,8 @@ using dictionary::EntryLayout;
 
 using colour::kBeige;
 using colour::kBrown;
-const QColor kOptionBack{0xA2, 0x82, 0x64};
-const QColor kPromptText{0xFF, 0xE0, 0xC0};
+constexpr QColor kOptionBack{0xA2, 0x82, 0x64};
+constexpr QColor kPromptText{0xFF, 0xE0, 0xC0};
 
 constexpr int kSelectionMs = 100;
 constexpr int kSoundDelayMs = 40;
@@ -52,21 +54,8 @@ void SetPanelColours(QWidget& widget, const QColor& text, const QColor& back) {
   widget.setPalette(palette);
 }
 
-QLabel* Band(QWidget* parent, const QString& name, const QRect& place, double points) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setGeometry(place);
-  label->setFont(ArialFont(points, true));
-  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  SetPanelColours(*label, kBrown, kBeige);
-  return label;
-}
-
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, const QRect& place, double points) {
+QPushButton* NewButton(QWidget* parent, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(place);
-  button->setFont(ArialFont(points, true));
   // Enter presses the button that has the focus.
   button->setAutoDefault(true);
   button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 2px outset #F2EAD8; padding: 0; }"
@@ -76,14 +65,136 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
   return button;
 }
 
-QRadioButton* Option(QWidget* parent, const QString& name, const QString& caption, const QRect& place) {
-  auto* option = new QRadioButton(caption, parent);
-  option->setObjectName(name);
-  option->setGeometry(place);
-  option->setFont(ArialFont(8.25, true));
-  option->setStyleSheet(QStringLiteral("QRadioButton { background: %1; color: %2; padding-left: 2px; }")
-                            .arg(CssColour(kOptionBack), CssColour(kBeige)));
-  return option;
+enum class Kind { Option, SearchBox, Button, Band, GlyphStrip, SoundIcon, TranslationCover, Definition, PictureFrame, Notice, InstallPrompt, CloseSpot };
+constexpr Font kSmall{8.25, true};
+using colour::kBlack;
+
+constexpr Part<Kind> kParts[] = {
+    {Kind::Option, "optEn", {69, 56, 73, 17}, "English", kSmall, kBeige, kOptionBack},
+    {Kind::Option, "optCz", {141, 56, 105, 17}, "Czech-English", kSmall, kBeige, kOptionBack},
+    {Kind::SearchBox, "text1", {69, 72, 177, 21}, "", kSmall},
+    {Kind::Button, "Command1", {248, 72, 49, 18}, "Search", kSmall},
+    {Kind::Band, "lblEng", {32, 120, 289, 25}, "", {14.25, true}, kBrown, kBeige},
+    {Kind::Band, "Label9", {24, 120, 10, 25}, "", kSmall, kBrown, kBeige},
+    {Kind::Band, "Label8", {320, 120, 10, 25}, "", kSmall, kBrown, kBeige},
+    {Kind::GlyphStrip, "frmPrn", {128, kStripTop, 169, 25}, "", {}, kBrown, kBeige},
+    {Kind::SoundIcon, "imgSnd", {kSoundIconLeft, kStripTop, 16, 16}},
+    {Kind::SoundIcon, "imgSndCz", {kSoundIconLeft, kStripTop, 16, 16}},
+    // The buttons of the matches on a page of the history.
+    {Kind::Button, "Command3(0)", {24, 148, 21, 17}, "1", kSmall},
+    {Kind::Button, "Command3(1)", {56, 148, 21, 17}, "2", kSmall},
+    {Kind::Button, "Command3(2)", {88, 148, 21, 17}, "3", kSmall},
+    {Kind::Button, "Command3(3)", {120, 148, 21, 17}, "4", kSmall},
+    {Kind::Button, "Command3(4)", {152, 148, 21, 17}, "5", kSmall},
+    {Kind::Button, "Command3(5)", {184, 148, 21, 17}, "6", kSmall},
+    {Kind::Button, "Command3(6)", {216, 148, 21, 17}, "7", kSmall},
+    {Kind::Button, "Command3(7)", {248, 148, 21, 17}, "8", kSmall},
+    {Kind::Button, "Command3(8)", {280, 148, 21, 17}, "9", kSmall},
+    {Kind::Band, "lblCze", {32, 168, 298, 25}, "", {13.5, true}, kBrown, kBeige},
+    {Kind::TranslationCover, "lblHideCz", {24, 168, 305, 25}, "Click here for Czech translation", {14.25, true}, kBeige, kBlack},
+    {Kind::Band, "Label4", {24, 168, 9, 25}, "", kSmall, kBrown, kBeige},
+    {Kind::Band, "Label7", {24, 200, 9, 153}, "", kSmall, kBrown, kBeige},
+    {Kind::Definition, "txtDef", kDefinitionPlace},
+    {Kind::PictureFrame, "picPic", {192, 200, 137, 153}, "", {}, kBrown, kBeige},
+    {Kind::Notice, "rtbLexoraNot", {24, 200, 305, 145}, "", {}, kBrown, kBeige},
+    {Kind::InstallPrompt, "fmeInstallLexora", {48, 224, 281, 57}, "", {}, kPromptText, kBlack},
+    {Kind::Button, "Command5", {96, 360, 153, 33}, "Add to Lesson", {14.25, true}},
+    {Kind::Button, "Command2", {96, 400, 65, 25}, "< Prev", {11.25, true}},
+    {Kind::Button, "Command4", {184, 400, 65, 25}, "Next >", {11.25, true}},
+    {Kind::CloseSpot, "lblClose", {344, 0, 25, 17}},
+};
+
+// A panel of the window with what it holds: the transcription's glyph slots, the word's
+// picture, the install prompt's text.
+QWidget* MakePanel(QWidget* window, const Part<Kind>& part) {
+  switch (part.kind) {
+    case Kind::GlyphStrip: {
+      auto* strip = new QWidget(window);
+      for (int i = 0; i < dictionary::kStripSlots; ++i) {
+        auto* slot = new QLabel(strip);
+        slot->setObjectName(QStringLiteral("imgPrn(%1)").arg(i));
+        slot->hide();
+      }
+      strip->hide();
+      return strip;
+    }
+    case Kind::PictureFrame: {
+      auto* frame = new QWidget(window);
+      auto* picture = new QLabel(frame);
+      picture->setObjectName(QStringLiteral("Image1"));
+      picture->setScaledContents(true);
+      picture->hide();
+      return frame;
+    }
+    case Kind::Notice: {
+      auto* notice = new QTextEdit(window);
+      notice->setReadOnly(true);
+      notice->setFrameShape(QFrame::NoFrame);
+      notice->setFont(SansSerifFont(9.75));
+      notice->setPlainText(kLexoraNotice);
+      notice->hide();
+      return notice;
+    }
+    case Kind::InstallPrompt: {
+      auto* prompt = new QFrame(window);
+      prompt->setFrameShape(QFrame::Box);
+      auto* text = new QLabel(kInstallPrompt, prompt);
+      text->setObjectName(QStringLiteral("Label3"));
+      // The text keeps inside the frame, so that its wrapped lines are not cut off.
+      text->setGeometry(8, 8, 265, 45);
+      text->setWordWrap(true);
+      text->setFont(ArialFont(12, true));
+      SetPanelColours(*text, part.text, part.back);
+      prompt->hide();
+      return prompt;
+    }
+    default: throw std::logic_error("not a panel");
+  }
+}
+
+QWidget* MakePart(QWidget* window, const ControlStore& store, const Part<Kind>& part) {
+  const QString caption = QString::fromUtf8(part.caption);
+  QWidget* made = nullptr;
+  switch (part.kind) {
+    case Kind::Option:
+      made = new QRadioButton(caption, window);
+      made->setStyleSheet(QStringLiteral("QRadioButton { background: %1; color: %2; padding-left: 2px; }")
+                              .arg(CssColour(part.back), CssColour(part.text)));
+      return made;
+    case Kind::SearchBox:
+      made = new QLineEdit(window);
+      made->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: %1; border: 1px solid %2; }")
+                              .arg(CssColour(colour::kNormalText), CssColour(kBrown)));
+      return made;
+    case Kind::Button: return NewButton(window, caption);
+    case Kind::Band: {
+      auto* band = new QLabel(window);
+      band->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      made = band;
+      break;
+    }
+    case Kind::SoundIcon: {
+      auto* icon = new ClickableLabel(window, {}, {});
+      icon->setPixmap(GamePicture(store, "glyphs/imgSnd.png"));
+      icon->setScaledContents(true);
+      icon->setCursor(store.HandCursor());
+      icon->hide();
+      return icon;
+    }
+    case Kind::TranslationCover: {
+      auto* cover = new ClickableLabel(window, {}, {}, caption);
+      cover->setAlignment(Qt::AlignCenter);
+      cover->setCursor(store.HandCursor());
+      cover->hide();
+      made = cover;
+      break;
+    }
+    case Kind::Definition: return new DefinitionBox(window);
+    case Kind::CloseSpot: return NewClickSpot(window, {}, {}, store.PointCursor());
+    default: made = MakePanel(window, part); break;
+  }
+  SetPanelColours(*made, part.text, part.back);
+  return made;
 }
 
 bool IsNoMatchEntry(const DictionaryEntry& entry) { return entry.headword.empty(); }
@@ -126,120 +237,53 @@ void DictionaryWindow::LoadGlyphImages() {
 }
 
 void DictionaryWindow::BuildLayout() {
-  englishOption_ = Option(this, QStringLiteral("optEn"), QStringLiteral("English"), {69, 56, 73, 17});
-  czechOption_ = Option(this, QStringLiteral("optCz"), QStringLiteral("Czech-English"), {141, 56, 105, 17});
+  BuildParts<Kind>(kParts, [this](const Part<Kind>& part) { return MakePart(this, store_, part); });
+  englishOption_ = FindPart<QRadioButton>(this, "optEn");
+  czechOption_ = FindPart<QRadioButton>(this, "optCz");
+  searchBox_ = FindPart<QLineEdit>(this, "text1");
+  searchButton_ = FindPart<QPushButton>(this, "Command1");
+  headword_ = FindPart<QLabel>(this, "lblEng");
+  transcriptionStrip_ = FindPart<QWidget>(this, "frmPrn");
+  for (size_t i = 0; i < glyphSlots_.size(); ++i) glyphSlots_[i] = FindPart<QLabel>(this, QStringLiteral("imgPrn(%1)").arg(i));
+  englishSoundIcon_ = FindPart<ClickableLabel>(this, "imgSnd");
+  czechSoundIcon_ = FindPart<ClickableLabel>(this, "imgSndCz");
+  for (size_t i = 0; i < matchButtons_.size(); ++i) matchButtons_[i] = FindPart<QPushButton>(this, QStringLiteral("Command3(%1)").arg(i));
+  translation_ = FindPart<QLabel>(this, "lblCze");
+  translationCover_ = FindPart<ClickableLabel>(this, "lblHideCz");
+  definition_ = FindPart<DefinitionBox>(this, "txtDef");
+  pictureFrame_ = FindPart<QWidget>(this, "picPic");
+  wordPicture_ = FindPart<QLabel>(this, "Image1");
+  lexoraNotice_ = FindPart<QWidget>(this, "rtbLexoraNot");
+  installPrompt_ = FindPart<QFrame>(this, "fmeInstallLexora");
+  addToLesson_ = FindPart<QPushButton>(this, "Command5");
+  olderPage_ = FindPart<QPushButton>(this, "Command2");
+  newerPage_ = FindPart<QPushButton>(this, "Command4");
+  ConnectParts();
+
+  // Esc, Enter and the cover's key rule hold wherever the focus is in the window.
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  searchBox_->setFocus();
+}
+
+void DictionaryWindow::ConnectParts() {
   englishOption_->setChecked(true);
-
-  searchBox_ = new QLineEdit(this);
-  searchBox_->setObjectName(QStringLiteral("text1"));
-  searchBox_->setGeometry(69, 72, 177, 21);
-  searchBox_->setFont(ArialFont(8.25, true));
-  searchBox_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: %1; border: 1px solid %2; }")
-                            .arg(CssColour(colour::kNormalText), CssColour(kBrown)));
-
-  searchButton_ = Button(this, QStringLiteral("Command1"), QStringLiteral("Search"), {248, 72, 49, 18}, 8.25);
   connect(searchButton_, &QPushButton::clicked, this, &DictionaryWindow::RunSearch);
-
-  headword_ = Band(this, QStringLiteral("lblEng"), {32, 120, 289, 25}, 14.25);
-  Band(this, QStringLiteral("Label9"), {24, 120, 10, 25}, 8.25);
-  Band(this, QStringLiteral("Label8"), {320, 120, 10, 25}, 8.25);
-
-  transcriptionStrip_ = new QWidget(this);
-  transcriptionStrip_->setObjectName(QStringLiteral("frmPrn"));
-  transcriptionStrip_->setGeometry(128, kStripTop, 169, 25);
-  SetPanelColours(*transcriptionStrip_, kBrown, kBeige);
-  for (int i = 0; i < dictionary::kStripSlots; ++i) {
-    auto* slot = new QLabel(transcriptionStrip_);
-    slot->setObjectName(QStringLiteral("imgPrn(%1)").arg(i));
-    slot->hide();
-    glyphSlots_[static_cast<size_t>(i)] = slot;
-  }
-  transcriptionStrip_->hide();
-
-  const QPixmap speaker = GamePicture(store_, "glyphs/imgSnd.png");
-  for (ClickableLabel** icon : {&englishSoundIcon_, &czechSoundIcon_}) {
-    *icon = new ClickableLabel(this, icon == &englishSoundIcon_ ? QStringLiteral("imgSnd") : QStringLiteral("imgSndCz"),
-                               {kSoundIconLeft, kStripTop, 16, 16});
-    (*icon)->setPixmap(speaker);
-    (*icon)->setScaledContents(true);
-    (*icon)->setCursor(store_.HandCursor());
-    (*icon)->hide();
-    connect(*icon, &ClickableLabel::clicked, this, &DictionaryWindow::Replay);
-  }
-
+  for (ClickableLabel* icon : {englishSoundIcon_, czechSoundIcon_}) connect(icon, &ClickableLabel::clicked, this, &DictionaryWindow::Replay);
   for (int n = 1; n <= dictionary::LookupHistory::kPositionsPerPage; ++n) {
-    QPushButton* button = Button(this, QStringLiteral("Command3(%1)").arg(n - 1), QString::number(n),
-                                 {24 + 32 * (n - 1), 148, 21, 17}, 8.25);
+    QPushButton* button = matchButtons_[static_cast<size_t>(n - 1)];
     button->hide();
     connect(button, &QPushButton::clicked, this, [this, n] { ChooseMatch(n); });
-    matchButtons_[static_cast<size_t>(n - 1)] = button;
   }
-
-  translation_ = Band(this, QStringLiteral("lblCze"), {32, 168, 298, 25}, 13.5);
-  translationCover_ = new ClickableLabel(this, QStringLiteral("lblHideCz"), {24, 168, 305, 25},
-                               QStringLiteral("Click here for Czech translation"));
-  translationCover_->setFont(ArialFont(14.25, true));
-  translationCover_->setAlignment(Qt::AlignCenter);
-  translationCover_->setCursor(store_.HandCursor());
-  SetPanelColours(*translationCover_, kBeige, colour::kBlack);
-  translationCover_->hide();
   connect(translationCover_, &ClickableLabel::clicked, translationCover_, &QWidget::hide);
-  Band(this, QStringLiteral("Label4"), {24, 168, 9, 25}, 8.25);
-  Band(this, QStringLiteral("Label7"), {24, 200, 9, 153}, 8.25);
-
-  definition_ = new DefinitionBox(this);
-  definition_->setGeometry(kDefinitionPlace);
   connect(definition_, &DefinitionBox::wordChosen, this, [this](const QString& word) {
     searchBox_->setText(word);
     RunSearch();
   });
-
-  pictureFrame_ = new QWidget(this);
-  pictureFrame_->setObjectName(QStringLiteral("picPic"));
-  pictureFrame_->setGeometry(192, 200, 137, 153);
-  SetPanelColours(*pictureFrame_, kBrown, kBeige);
-  wordPicture_ = new QLabel(pictureFrame_);
-  wordPicture_->setObjectName(QStringLiteral("Image1"));
-  wordPicture_->setScaledContents(true);
-  wordPicture_->hide();
-
-  auto* notice = new QTextEdit(this);
-  notice->setObjectName(QStringLiteral("rtbLexoraNot"));
-  notice->setGeometry(24, 200, 305, 145);
-  notice->setReadOnly(true);
-  notice->setFrameShape(QFrame::NoFrame);
-  notice->setFont(SansSerifFont(9.75));
-  SetPanelColours(*notice, kBrown, kBeige);
-  notice->setPlainText(kLexoraNotice);
-  notice->hide();
-  lexoraNotice_ = notice;
-
-  installPrompt_ = new QFrame(this);
-  installPrompt_->setObjectName(QStringLiteral("fmeInstallLexora"));
-  installPrompt_->setGeometry(48, 224, 281, 57);
-  installPrompt_->setFrameShape(QFrame::Box);
-  SetPanelColours(*installPrompt_, kPromptText, colour::kBlack);
-  auto* prompt = new QLabel(kInstallPrompt, installPrompt_);
-  prompt->setObjectName(QStringLiteral("Label3"));
-  // The label keeps inside the frame, so that its wrapped text is not cut off.
-  prompt->setGeometry(8, 8, 265, 45);
-  prompt->setWordWrap(true);
-  prompt->setFont(ArialFont(12, true));
-  SetPanelColours(*prompt, kPromptText, colour::kBlack);
-  installPrompt_->hide();
-
-  addToLesson_ = Button(this, QStringLiteral("Command5"), QStringLiteral("Add to Lesson"), {96, 360, 153, 33}, 14.25);
-  addToLesson_->setEnabled(false);
+  for (QPushButton* button : {addToLesson_, olderPage_, newerPage_}) button->setEnabled(false);
   connect(addToLesson_, &QPushButton::clicked, this, &DictionaryWindow::AddToLesson);
-  olderPage_ = Button(this, QStringLiteral("Command2"), QStringLiteral("< Prev"), {96, 400, 65, 25}, 11.25);
-  olderPage_->setEnabled(false);
   connect(olderPage_, &QPushButton::clicked, this, &DictionaryWindow::PageOlder);
-  newerPage_ = Button(this, QStringLiteral("Command4"), QStringLiteral("Next >"), {184, 400, 65, 25}, 11.25);
-  newerPage_->setEnabled(false);
   connect(newerPage_, &QPushButton::clicked, this, &DictionaryWindow::PageNewer);
-
-  auto* close = NewClickSpot(this, QStringLiteral("lblClose"), {344, 0, 25, 17}, store_.PointCursor());
-  connect(close, &ClickableLabel::clicked, this, &DictionaryWindow::closeChosen);
+  connect(FindPart<ClickableLabel>(this, "lblClose"), &ClickableLabel::clicked, this, &DictionaryWindow::closeChosen);
 
   selectionTimer_ = NewTimer(this, QStringLiteral("tmrSel"), kSelectionMs, true);
   soundTimer_ = NewTimer(this, QStringLiteral("tmrSound"), kSoundDelayMs, true);
@@ -247,10 +291,6 @@ void DictionaryWindow::BuildLayout() {
   connect(selectionTimer_, &QTimer::timeout, this, &DictionaryWindow::ClearSelection);
   connect(soundTimer_, &QTimer::timeout, this, &DictionaryWindow::PlayPendingSound);
   connect(pictureTimer_, &QTimer::timeout, this, &DictionaryWindow::PlacePicture);
-
-  // Esc, Enter and the cover's key rule hold wherever the focus is in the window.
-  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
-  searchBox_->setFocus();
 }
 
 bool DictionaryWindow::English() const { return englishOption_->isChecked(); }

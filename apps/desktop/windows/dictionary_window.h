@@ -78,6 +78,7 @@ class DictionaryWindow : public Screen {
 
  private:
   void BuildLayout();
+  void ConnectParts();
   void LoadGlyphImages();
   bool English() const;
 
