@@ -33,12 +33,14 @@ struct Part {
   QColor back = {};
 };
 
-// `make` creates the widget of a row as a child of the screen; the object name, rectangle
-// and a font the row gives are set here.
+// `make` creates the widget of a row as a child of the screen, or returns null for a row the
+// screen draws itself (a dialog's outline); the object name, rectangle and a font the row
+// gives are set here.
 template <typename Kind, typename Make>
 void BuildParts(std::span<const Part<Kind>> parts, Make&& make) {
   for (const Part<Kind>& part : parts) {
     QWidget* widget = make(part);
+    if (!widget) continue;
     widget->setObjectName(QString::fromLatin1(part.name));
     widget->setGeometry(part.place);
     if (part.font.points > 0) widget->setFont(ArialFont(part.font.points, part.font.bold));

@@ -1,5 +1,7 @@
 #include "windows/map_window.h"
 
+#include <stdexcept>
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -7,6 +9,7 @@
 #include <QPainter>
 
 #include "shell/control_store.h"
+#include "widgets/layout.h"
 #include "widgets/look.h"
 #include "text/code_page.h"
 
@@ -53,6 +56,57 @@ bool Storable(const QString& text) {
     if (c != U'\n' && c != U'\uFFFD' && text::ByteOf(c) < 0) return false;
   }
   return true;
+}
+
+enum class Kind { Map, RoomName, RoomPicture, Bar, Notes, ReturnLink, CloseSpot };
+using colour::kDialogUnder;
+
+// The notes box has a bar on either side of it.
+constexpr Part<Kind> kParts[] = {
+    {Kind::Map, "picMap", {{0, 0}, kScreenSize}},
+    {Kind::RoomName, "lblRoomName", {552, 128, 207, 23}, "", {9.75, true}, colour::kNormalText, kDialogUnder},
+    {Kind::RoomPicture, "imgRoomImage", {552, 152, 207, 137}},
+    {Kind::Bar, "", {552, 312, 9, 217}, "", {}, kDialogUnder, kDialogUnder},
+    {Kind::Bar, "", {752, 312, 9, 217}, "", {}, kDialogUnder, kDialogUnder},
+    {Kind::Notes, "txtNotes", {560, 312, 193, 217}},
+    {Kind::ReturnLink, "lblBack", {552, 532, 209, 25}, "Return to Game", {14.25}, colour::kPanel, colour::kNormalText},
+    {Kind::CloseSpot, "Label2", {776, 0, 25, 20}},
+};
+
+QWidget* MakePart(QWidget* window, const ControlStore& store, const Part<Kind>& part) {
+  switch (part.kind) {
+    case Kind::Map: {
+      auto* map = new QLabel(window);
+      map->setMouseTracking(true);
+      map->setFocusPolicy(Qt::ClickFocus);
+      return map;
+    }
+    case Kind::RoomName:
+    case Kind::Bar: {
+      auto* label = new QLabel(window);
+      if (part.kind == Kind::RoomName) label->setAlignment(Qt::AlignCenter);
+      SetColours(*label, part.text, part.back);
+      return label;
+    }
+    case Kind::RoomPicture: {
+      auto* picture = new QLabel(window);
+      picture->setScaledContents(true);
+      return picture;
+    }
+    case Kind::Notes: return new NotesBox(window);
+    case Kind::ReturnLink: {
+      auto* link = new ClickableLabel(window, {}, {}, QString::fromLatin1(part.caption));
+      link->setAlignment(Qt::AlignCenter);
+      link->setFrameShape(QFrame::Box);
+      link->setLineWidth(1);
+      link->setCursor(store.HandCursor());
+      link->SetBoldOnHover(true);
+      SetColours(*link, part.text, part.back);
+      return link;
+    }
+    case Kind::CloseSpot: return NewClickSpot(window, {}, {}, store.HandCursor());
+  }
+  throw std::logic_error("unknown part kind");
 }
 
 }  // namespace
@@ -169,52 +223,22 @@ MapWindow::MapWindow(QWidget* parent, ControlStore& store, const world::GameStat
 }
 
 void MapWindow::BuildLayout() {
-  mapPicture_ = new QLabel(this);
-  mapPicture_->setObjectName(QStringLiteral("picMap"));
-  mapPicture_->setGeometry(0, 0, kScreenSize.width(), kScreenSize.height());
-  mapPicture_->setMouseTracking(true);
-  mapPicture_->setFocusPolicy(Qt::ClickFocus);
+  BuildParts<Kind>(kParts, [this](const Part<Kind>& part) { return MakePart(this, store_, part); });
+  mapPicture_ = FindPart<QLabel>(this, "picMap");
+  roomName_ = FindPart<QLabel>(this, "lblRoomName");
+  roomPicture_ = FindPart<QLabel>(this, "imgRoomImage");
+  notes_ = FindPart<NotesBox>(this, "txtNotes");
+  returnLink_ = FindPart<ClickableLabel>(this, "lblBack");
+
   mapPicture_->installEventFilter(this);
-
-  roomName_ = new QLabel(this);
-  roomName_->setObjectName(QStringLiteral("lblRoomName"));
-  roomName_->setGeometry(552, 128, 207, 23);
-  roomName_->setAlignment(Qt::AlignCenter);
-  roomName_->setFont(ArialFont(9.75, true));
-  SetColours(*roomName_, colour::kNormalText, colour::kDialogUnder);
-
-  roomPicture_ = new QLabel(this);
-  roomPicture_->setObjectName(QStringLiteral("imgRoomImage"));
-  roomPicture_->setGeometry(552, 152, 207, 137);
-  roomPicture_->setScaledContents(true);
-
-  for (int x : {552, 752}) {
-    auto* bar = new QLabel(this);
-    bar->setGeometry(x, 312, 9, 217);
-    SetColours(*bar, colour::kDialogUnder, colour::kDialogUnder);
-  }
-
-  notes_ = new NotesBox(this);
-  notes_->setGeometry(560, 312, 193, 217);
   notes_->installEventFilter(this);
   connect(notes_, &QPlainTextEdit::textChanged, this, [this] {
     if (session_) session_->NotesChanged();
   });
   connect(notes_, &NotesBox::focusLost, this, &MapWindow::KeepNotes);
   connect(notes_, &NotesBox::returnKey, this, &MapWindow::ReturnToGame);
-
-  returnLink_ = new ClickableLabel(this, QStringLiteral("lblBack"), {552, 532, 209, 25}, QStringLiteral("Return to Game"));
-  returnLink_->setAlignment(Qt::AlignCenter);
-  returnLink_->setFont(ArialFont(14.25));
-  returnLink_->setFrameShape(QFrame::Box);
-  returnLink_->setLineWidth(1);
-  returnLink_->setCursor(store_.HandCursor());
-  returnLink_->SetBoldOnHover(true);
-  SetColours(*returnLink_, colour::kPanel, colour::kNormalText);
   connect(returnLink_, &ClickableLabel::clicked, this, &MapWindow::ReturnToGame);
-
-  auto* corner = NewClickSpot(this, QStringLiteral("Label2"), {776, 0, 25, 20}, store_.HandCursor());
-  connect(corner, &ClickableLabel::clicked, this, &MapWindow::ReturnToGame);
+  connect(FindPart<ClickableLabel>(this, "Label2"), &ClickableLabel::clicked, this, &MapWindow::ReturnToGame);
 }
 
 void MapWindow::Activated() {

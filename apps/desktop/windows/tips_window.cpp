@@ -1,26 +1,70 @@
 #include "windows/tips_window.h"
 
+#include <stdexcept>
+
 #include <QCheckBox>
 
 #include "shell/control_store.h"
+#include "widgets/layout.h"
 #include "widgets/look.h"
 
 namespace orlimond::desktop {
 namespace {
 
-const QColor kCounterText{0x80, 0x80, 0xFF};
-const QColor kEnglishText{0xC2, 0xD8, 0xF5};
-const QColor kCzechText{0xC0, 0xC0, 0xFF};
+constexpr QColor kCounterText{0x80, 0x80, 0xFF};
+constexpr QColor kEnglishText{0xC2, 0xD8, 0xF5};
+constexpr QColor kCzechText{0xC0, 0xC0, 0xFF};
 
-QTextEdit* NewTipArea(QWidget* parent, const QString& name, const QRect& place, const QColor& text) {
-  QTextEdit* area = NewTextArea(parent, name, place, colour::kBlack);
-  area->setFont(ArialFont(8.25, true));
-  area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  area->viewport()->setCursor(Qt::ArrowCursor);
-  QPalette palette = area->palette();
-  palette.setColor(QPalette::Text, text);
-  area->setPalette(palette);
-  return area;
+enum class Kind { Counter, TipText, Spot, Outline, ButtonLabel, CheckBox, Caption, Closing };
+constexpr Font kSmall{8.25, true};
+
+// The closing label's outline lies one pixel around it.
+constexpr Part<Kind> kParts[] = {
+    {Kind::Counter, "lblTipCount", {32, 48, 265, 17}, "", {9.75, true}, kCounterText, colour::kDialogUnder},
+    {Kind::TipText, "txtTips", {32, 64, 265, 49}, "", kSmall, kEnglishText},
+    {Kind::TipText, "txtTipCzech", {32, 112, 265, 49}, "", kSmall, kCzechText},
+    {Kind::Spot, "lblLeft", {176, 160, 17, 17}},
+    {Kind::Outline, "Shape1", {192, 160, 89, 15}},
+    {Kind::ButtonLabel, "Label3", {192, 160, 89, 15}, "Next Tip", kSmall, colour::kNormalText},
+    {Kind::Spot, "lblright", {280, 160, 17, 17}},
+    {Kind::CheckBox, "chkShowTips", {32, 192, 14, 14}, "", {}, {}, colour::kDimmedText},
+    {Kind::Caption, "Label2", {48, 192, 137, 17}, "Show tips on start-up", kSmall, colour::kDimmedText},
+    {Kind::Closing, "Label4", {179, 187, 111, 23}, "Close tips", {9.75}, colour::kNormalText},
+    {Kind::Spot, "Label1", {312, 0, 17, 17}},
+};
+
+QWidget* MakePart(QWidget* window, const ControlStore& store, const Part<Kind>& part) {
+  switch (part.kind) {
+    case Kind::Counter: {
+      auto* counter = new QLabel(window);
+      counter->setAlignment(Qt::AlignCenter);
+      SetColours(*counter, part.text, part.back);
+      return counter;
+    }
+    case Kind::TipText: {
+      QTextEdit* area = NewTextArea(window, {}, {}, colour::kBlack);
+      area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      area->viewport()->setCursor(Qt::ArrowCursor);
+      QPalette palette = area->palette();
+      palette.setColor(QPalette::Text, part.text);
+      area->setPalette(palette);
+      return area;
+    }
+    case Kind::Spot: return NewClickSpot(window, {}, {}, store.HandCursor());
+    case Kind::ButtonLabel: return NewButtonLabel(window, store, {}, {}, QString::fromLatin1(part.caption), part.font.points, part.text);
+    case Kind::CheckBox: {
+      auto* box = new QCheckBox(window);
+      box->setFocusPolicy(Qt::NoFocus);
+      box->setStyleSheet(QStringLiteral("QCheckBox { background: %1; }").arg(CssColour(part.back)));
+      return box;
+    }
+    case Kind::Caption: {
+      auto* caption = new QLabel(QString::fromLatin1(part.caption), window);
+      SetTextColour(*caption, part.text);
+      return caption;
+    }
+    default: throw std::logic_error("a part the window makes itself");
+  }
 }
 
 }  // namespace
@@ -28,45 +72,22 @@ QTextEdit* NewTipArea(QWidget* parent, const QString& name, const QRect& place, 
 TipsWindow::TipsWindow(QWidget* parent, ControlStore& store) : DialogWindow(parent, QStringLiteral("frmTips"), {327, 235}) {
   SetBackground(GamePicture(store, "screens/tips.png"), colour::kDialogUnder);
 
-  tipCounter_ = new QLabel(this);
-  tipCounter_->setObjectName(QStringLiteral("lblTipCount"));
-  tipCounter_->setGeometry(32, 48, 265, 17);
-  tipCounter_->setAlignment(Qt::AlignCenter);
-  tipCounter_->setFont(ArialFont(9.75, true));
-  SetColours(*tipCounter_, kCounterText, colour::kDialogUnder);
-
-  englishTip_ = NewTipArea(this, QStringLiteral("txtTips"), {32, 64, 265, 49}, kEnglishText);
-  czechTip_ = NewTipArea(this, QStringLiteral("txtTipCzech"), {32, 112, 265, 49}, kCzechText);
-  TakeKeysOf(englishTip_);
-
-  auto* left = NewClickSpot(this, QStringLiteral("lblLeft"), {176, 160, 17, 17}, store.HandCursor());
-  connect(left, &ClickableLabel::clicked, this, &TipsWindow::PreviousTip);
-  AddOutline({192, 160, 89, 15});  // Shape1
-  auto* next = NewButtonLabel(this, store, QStringLiteral("Label3"), {192, 160, 89, 15}, QStringLiteral("Next Tip"), 8.25,
-                              colour::kNormalText);
-  connect(next, &ClickableLabel::clicked, this, &TipsWindow::NextTip);
-  auto* right = NewClickSpot(this, QStringLiteral("lblright"), {280, 160, 17, 17}, store.HandCursor());
-  connect(right, &ClickableLabel::clicked, this, &TipsWindow::NextTip);
-
-  showAtStart_ = new QCheckBox(this);
-  showAtStart_->setObjectName(QStringLiteral("chkShowTips"));
-  showAtStart_->setGeometry(32, 192, 14, 14);
-  showAtStart_->setFocusPolicy(Qt::NoFocus);
-  showAtStart_->setStyleSheet(QStringLiteral("QCheckBox { background: %1; }").arg(CssColour(colour::kDimmedText)));
-  auto* caption = new QLabel(QStringLiteral("Show tips on start-up"), this);
-  caption->setObjectName(QStringLiteral("Label2"));
-  caption->setGeometry(48, 192, 137, 17);
-  caption->setFont(ArialFont(8.25, true));
-  SetTextColour(*caption, colour::kDimmedText);
-
-  closeLink_ = AddClosingLabel(store, QStringLiteral("Label4"), {178, 186, 113, 25}, QStringLiteral("Close tips"), 9.75,
-                           colour::kNormalText);
-  closeLink_->SetBold(true);  // regular once the mouse has passed over it
-  KeepClosingRegularOver(czechTip_->viewport());
-  KeepClosingRegularOver(next);
-  connect(closeLink_, &ClickableLabel::clicked, this, &TipsWindow::closed);
-  auto* corner = NewClickSpot(this, QStringLiteral("Label1"), {312, 0, 17, 17}, store.HandCursor());
-  connect(corner, &ClickableLabel::clicked, this, &TipsWindow::closed);
+  BuildParts<Kind>(kParts, [this, &store](const Part<Kind>& part) -> QWidget* {
+    if (part.kind == Kind::Outline) {
+      AddOutline(part.place);
+      return nullptr;
+    }
+    if (part.kind == Kind::Closing) {
+      return AddClosingLabel(store, {}, part.place.adjusted(-1, -1, 1, 1), QString::fromLatin1(part.caption), part.font.points, part.text);
+    }
+    return MakePart(this, store, part);
+  });
+  tipCounter_ = FindPart<QLabel>(this, "lblTipCount");
+  englishTip_ = FindPart<QTextEdit>(this, "txtTips");
+  czechTip_ = FindPart<QTextEdit>(this, "txtTipCzech");
+  showAtStart_ = FindPart<QCheckBox>(this, "chkShowTips");
+  closeLink_ = FindPart<ClickableLabel>(this, "Label4");
+  ConnectParts();
 
   store.flags.chkTipShown = true;
   tips_ = dictionary::TipsOfTheDay::Open(store.root());
@@ -74,6 +95,19 @@ TipsWindow::TipsWindow(QWidget* parent, ControlStore& store) : DialogWindow(pare
   // A click, not a change made by the program, stores the choice.
   connect(showAtStart_, &QCheckBox::clicked, this, [this](bool ticked) { tips_->SetShowOnStart(ticked); });
   ShowTip();
+}
+
+void TipsWindow::ConnectParts() {
+  TakeKeysOf(englishTip_);
+  const auto part = [this](const char* name) { return FindPart<ClickableLabel>(this, name); };
+  connect(part("lblLeft"), &ClickableLabel::clicked, this, &TipsWindow::PreviousTip);
+  connect(part("Label3"), &ClickableLabel::clicked, this, &TipsWindow::NextTip);
+  connect(part("lblright"), &ClickableLabel::clicked, this, &TipsWindow::NextTip);
+  closeLink_->SetBold(true);  // regular once the mouse has passed over it
+  KeepClosingRegularOver(czechTip_->viewport());
+  KeepClosingRegularOver(part("Label3"));
+  connect(closeLink_, &ClickableLabel::clicked, this, &TipsWindow::closed);
+  connect(part("Label1"), &ClickableLabel::clicked, this, &TipsWindow::closed);
 }
 
 void TipsWindow::SetBackToGame() { closeLink_->setText(QStringLiteral("Back to Game")); }

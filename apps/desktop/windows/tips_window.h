@@ -33,6 +33,7 @@ class TipsWindow : public DialogWindow {
   bool WindowKey(int key) override;
 
  private:
+  void ConnectParts();
   void ShowTip();
 
   std::optional<dictionary::TipsOfTheDay> tips_;
