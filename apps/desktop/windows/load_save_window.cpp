@@ -1,19 +1,80 @@
 #include "windows/load_save_window.h"
 
+#include <stdexcept>
+#include <string_view>
+
 #include "shell/control_store.h"
+#include "widgets/layout.h"
 #include "widgets/look.h"
 
 namespace orlimond::desktop {
 namespace {
-
-constexpr int kSlotTop = 72;
-constexpr int kSlotStep = 24;
 
 void SetSlotColours(QLabel& label, bool chosen) {
   QPalette palette = label.palette();
   palette.setColor(QPalette::Window, chosen ? colour::kNormalText : colour::kBlack);
   palette.setColor(QPalette::WindowText, chosen ? colour::kBlack : colour::kNormalText);
   label.setPalette(palette);
+}
+
+enum class Kind { Title, Caption, Hint, Outline, SlotPart, Button, CloseSpot };
+constexpr Font kSlotFont{11.25, true};
+using colour::kDimmedText;
+using colour::kNormalText;
+
+// The title picture is shown when saving. Outlines are drawn by the window: their names are
+// the code's own, no object's. The captions that depend on saving or loading are set after.
+constexpr Part<Kind> kParts[] = {
+    {Kind::Title, "imgTitle", {0, 0, 296, 52}},
+    {Kind::Caption, "lblCaption", {}},
+    {Kind::Hint, "lblLittleLbl", {32, 52, 281, 25}, "", {12, true}, kDimmedText},
+    {Kind::Outline, "slots", {32, 72, 257, 97}},
+    {Kind::SlotPart, "lbl1", {32, 72, 33, 25}, " 1:", kSlotFont},
+    {Kind::SlotPart, "lblSlot1", {64, 72, 225, 25}, "", kSlotFont},
+    {Kind::SlotPart, "lbl2", {32, 96, 33, 25}, " 2:", kSlotFont},
+    {Kind::SlotPart, "lblSlot2", {64, 96, 225, 25}, "", kSlotFont},
+    {Kind::SlotPart, "lbl3", {32, 120, 33, 25}, " 3:", kSlotFont},
+    {Kind::SlotPart, "lblSlot3", {64, 120, 225, 25}, "", kSlotFont},
+    {Kind::SlotPart, "lbl4", {32, 144, 33, 25}, " 4:", kSlotFont},
+    {Kind::SlotPart, "lblSlot4", {64, 144, 225, 25}, "", kSlotFont},
+    {Kind::Outline, "action", {34, 186, 113, 25}},
+    {Kind::Button, "lblSaveLoad", {32, 187, 113, 21}, "", {12, true}, kDimmedText},
+    {Kind::Outline, "cancel", {178, 186, 113, 25}},
+    {Kind::Button, "lblCancel", {176, 187, 113, 21}, "Cancel", {12, true}, kNormalText},
+    {Kind::CloseSpot, "lblCorner", {312, 0, 17, 17}},
+};
+
+QWidget* MakePart(QWidget* window, const ControlStore& store, const Part<Kind>& part) {
+  const QString caption = QString::fromLatin1(part.caption);
+  switch (part.kind) {
+    case Kind::Title: {
+      auto* title = new QLabel(window);
+      title->setScaledContents(true);
+      title->setPixmap(GamePicture(store, "screens/loadsave-title.png"));
+      return title;
+    }
+    case Kind::Caption: {
+      auto* label = new QLabel(window);
+      label->hide();
+      return label;
+    }
+    case Kind::Hint: {
+      auto* hint = new QLabel(window);
+      hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      SetTextColour(*hint, part.text);
+      return hint;
+    }
+    case Kind::SlotPart: {
+      auto* slot = new ClickableLabel(window, {}, {}, caption);
+      slot->setAutoFillBackground(true);
+      slot->setMouseTracking(true);
+      return slot;
+    }
+    case Kind::Button: return NewButtonLabel(window, store, {}, {}, caption, part.font.points, part.text);
+    case Kind::CloseSpot: return NewClickSpot(window, {}, {}, store.HandCursor());
+    case Kind::Outline: break;
+  }
+  throw std::logic_error("a part the window draws itself");
 }
 
 }  // namespace
@@ -26,54 +87,42 @@ LoadSaveWindow::LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode 
       hand_(store.HandCursor()) {
   const bool save = mode == Mode::Save;
   SetBackground(GamePicture(store, "screens/loadsave.png"), colour::kDialogUnder);
-  if (save) {
-    auto* title = new QLabel(this);
-    title->setObjectName(QStringLiteral("imgTitle"));
-    title->setGeometry(0, 0, 296, 52);
-    title->setScaledContents(true);
-    title->setPixmap(GamePicture(store, "screens/loadsave-title.png"));
-  }
-  caption_ = new QLabel(save ? QStringLiteral("Save the Game") : QStringLiteral("Load a Saved Game"), this);
-  caption_->setObjectName(QStringLiteral("lblCaption"));
-  caption_->hide();
-
-  auto* little = new QLabel(save ? QStringLiteral("Save as:") : QStringLiteral("Saved games available:"), this);
-  little->setObjectName(QStringLiteral("lblLittleLbl"));
-  little->setGeometry(32, 52, 281, 25);
-  little->setFont(ArialFont(12, true));
-  little->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SetTextColour(*little, colour::kDimmedText);
-
-  AddOutline({32, kSlotTop, 288 - 32 + 1, 168 - kSlotTop + 1});
-  for (int k = 1; k <= saves::kSlotCount; ++k) {
-    const int top = kSlotTop + kSlotStep * (k - 1);
-    const size_t i = static_cast<size_t>(k - 1);
-    auto* number = new ClickableLabel(this, QStringLiteral("lbl%1").arg(k), {32, top, 33, 25}, QStringLiteral(" %1:").arg(k));
-    auto* label = new ClickableLabel(this, QStringLiteral("lblSlot%1").arg(k), {64, top, 225, 25});
-    for (ClickableLabel* part : {number, label}) {
-      part->setFont(ArialFont(11.25, true));
-      part->setAutoFillBackground(true);
-      part->setMouseTracking(true);
-      connect(part, &ClickableLabel::clicked, this, [this, k] { ChooseSlot(k); });
+  BuildParts<Kind>(kParts, [&](const Part<Kind>& part) -> QWidget* {
+    if (part.kind == Kind::Outline) {
+      const size_t outline = AddOutline(part.place);
+      if (part.name == std::string_view("action")) actionFrame_ = outline;
+      if (part.name == std::string_view("cancel")) cancelFrame_ = outline;
+      return nullptr;
     }
-    slotNumbers_[i] = number;
-    slotLabels_[i] = label;
-  }
-
-  actionFrame_ = AddOutline({34, 186, 113, 25});
-  actionButton_ = NewButtonLabel(this, store, QStringLiteral("lblSaveLoad"), {32, 187, 113, 21}, save ? QStringLiteral("Save") : QStringLiteral("Load"),
-                           12, colour::kDimmedText);
-  connect(actionButton_, &ClickableLabel::clicked, this, &LoadSaveWindow::Act);
-  cancelFrame_ = AddOutline({178, 186, 113, 25});
-  cancelButton_ = NewButtonLabel(this, store, QStringLiteral("lblCancel"), {176, 187, 113, 21}, QStringLiteral("Cancel"), 12, colour::kNormalText);
-  connect(cancelButton_, &ClickableLabel::clicked, this, &LoadSaveWindow::cancelled);
-  auto* corner = NewClickSpot(this, QStringLiteral("lblCorner"), {312, 0, 17, 17}, hand_);
-  connect(corner, &ClickableLabel::clicked, this, &LoadSaveWindow::cancelled);
+    if (part.kind == Kind::Title && !save) return nullptr;
+    return MakePart(this, store, part);
+  });
+  caption_ = FindPart<QLabel>(this, "lblCaption");
+  caption_->setText(save ? QStringLiteral("Save the Game") : QStringLiteral("Load a Saved Game"));
+  FindPart<QLabel>(this, "lblLittleLbl")->setText(save ? QStringLiteral("Save as:") : QStringLiteral("Saved games available:"));
+  actionButton_ = FindPart<ClickableLabel>(this, "lblSaveLoad");
+  actionButton_->setText(save ? QStringLiteral("Save") : QStringLiteral("Load"));
+  cancelButton_ = FindPart<ClickableLabel>(this, "lblCancel");
+  ConnectParts();
 
   setMouseTracking(true);
   actionButton_->setCursor(noDrop_);
   ShowSlots();
   ShowButtons();
+}
+
+void LoadSaveWindow::ConnectParts() {
+  for (int k = 1; k <= saves::kSlotCount; ++k) {
+    const size_t i = static_cast<size_t>(k - 1);
+    slotNumbers_[i] = FindPart<ClickableLabel>(this, QStringLiteral("lbl%1").arg(k));
+    slotLabels_[i] = FindPart<ClickableLabel>(this, QStringLiteral("lblSlot%1").arg(k));
+    for (ClickableLabel* part : {slotNumbers_[i], slotLabels_[i]}) {
+      connect(part, &ClickableLabel::clicked, this, [this, k] { ChooseSlot(k); });
+    }
+  }
+  connect(actionButton_, &ClickableLabel::clicked, this, &LoadSaveWindow::Act);
+  connect(cancelButton_, &ClickableLabel::clicked, this, &LoadSaveWindow::cancelled);
+  connect(FindPart<ClickableLabel>(this, "lblCorner"), &ClickableLabel::clicked, this, &LoadSaveWindow::cancelled);
 }
 
 QString LoadSaveWindow::modeText() const { return caption_->text(); }

@@ -39,6 +39,7 @@ class LoadSaveWindow : public DialogWindow {
   bool WindowKey(int key) override;
 
  private:
+  void ConnectParts();
   void ShowSlots();
   void ShowButtons();
 
@@ -47,8 +48,8 @@ class LoadSaveWindow : public DialogWindow {
   QCursor noDrop_;
   QCursor hand_;
   QLabel* caption_;
-  std::array<QLabel*, saves::kSlotCount> slotNumbers_{};
-  std::array<QLabel*, saves::kSlotCount> slotLabels_{};
+  std::array<ClickableLabel*, saves::kSlotCount> slotNumbers_{};
+  std::array<ClickableLabel*, saves::kSlotCount> slotLabels_{};
   ClickableLabel* actionButton_;
   ClickableLabel* cancelButton_;
   size_t actionFrame_;
