@@ -12,8 +12,8 @@
 #include <QTimer>
 
 #include "desktop_fixture.h"
-#include "dictionary_window.h"
-#include "look.h"
+#include "windows/dictionary_window.h"
+#include "widgets/look.h"
 #include "text/code_page.h"
 
 using orlimond::desktop::DefinitionBox;

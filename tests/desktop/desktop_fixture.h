@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "shell.h"
+#include "shell/shell.h"
 #include "support/game_folder.h"
 
 class QLineEdit;

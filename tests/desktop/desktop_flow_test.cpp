@@ -9,7 +9,7 @@
 #include <QTextEdit>
 
 #include "desktop_fixture.h"
-#include "display.h"
+#include "shell/display.h"
 
 using orlimond::desktop::ClickableLabel;
 using orlimond::testing::Click;

@@ -11,7 +11,7 @@
 #include <QTextEdit>
 
 #include "desktop_fixture.h"
-#include "load_save_window.h"
+#include "windows/load_save_window.h"
 #include "saves/save_file.h"
 #include "text/text_file.h"
 #include "world/engine_codes.h"

@@ -12,7 +12,7 @@
 #include <QTextEdit>
 
 #include "desktop_fixture.h"
-#include "dictionary_window.h"
+#include "windows/dictionary_window.h"
 #include "speech/speech.h"
 
 using orlimond::testing::Click;

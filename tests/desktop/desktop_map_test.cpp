@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "desktop_fixture.h"
-#include "map_window.h"
+#include "windows/map_window.h"
 #include "saves/save_file.h"
 #include "text/code_page.h"
 #include "text/text_file.h"

@@ -9,11 +9,11 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "control_store.h"
-#include "look.h"
+#include "shell/control_store.h"
+#include "widgets/look.h"
 #include "support/game_folder.h"
-#include "text_screens.h"
-#include "title_screen.h"
+#include "screens/text_screens.h"
+#include "screens/title_screen.h"
 #include "play/screen_texts.h"
 
 using orlimond::desktop::ClickableLabel;

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "desktop_fixture.h"
-#include "screenshots.h"
+#include "shell/screenshots.h"
 
 class ScreenshotsTest : public QObject {
   Q_OBJECT

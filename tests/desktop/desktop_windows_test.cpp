@@ -10,15 +10,15 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "about_window.h"
-#include "control_flags.h"
+#include "windows/about_window.h"
+#include "shell/control_flags.h"
 #include "desktop_fixture.h"
-#include "load_save_window.h"
-#include "menu_window.h"
-#include "quit_window.h"
+#include "windows/load_save_window.h"
+#include "windows/menu_window.h"
+#include "windows/quit_window.h"
 #include "saves/save_file.h"
 #include "text/delimited_values.h"
-#include "tips_window.h"
+#include "windows/tips_window.h"
 
 using orlimond::desktop::AboutWindow;
 using orlimond::desktop::LoadSaveWindow;

@@ -1,0 +1,48 @@
+#pragma once
+// The title screen frmIntroScreen: the main menu, which unrolls when the screen appears.
+
+#include <array>
+
+#include <QTimer>
+
+#include "widgets/widgets.h"
+
+namespace orlimond::desktop {
+
+class ControlStore;
+
+class TitleScreen : public Screen {
+  Q_OBJECT
+
+ public:
+  TitleScreen(QWidget* parent, ControlStore& store);
+
+  // Started by whoever creates the screen: one menu entry every 100 ms.
+  void StartMenuAnimation();
+
+  int animationTick() const { return tick_; }
+
+ signals:
+  void newGameChosen();
+  void loadChosen();
+  void aboutChosen();
+  void exitChosen();
+
+ protected:
+  void Activated() override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void Tick();
+  void SetAllRegular();
+
+  ControlStore& store_;
+  QLabel* menuPanel_;
+  std::array<ClickableLabel*, 4> menuEntries_{};
+  QTimer* menuTimer_;
+  int tick_ = 0;
+};
+
+}  // namespace orlimond::desktop
