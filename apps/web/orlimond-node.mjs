@@ -45,15 +45,22 @@ export const diskStore = {
   },
 };
 
-// The game under `root` (as given on the command line), its folder mounted at its own real
-// path so that every path the game names is the one on the disk.
+// The game under `root` (as given on the command line). The disk's folders are mounted at their
+// own paths, so every path the game names, and every link in its folder (a player's folder
+// links the dictionary), is the one on the disk.
 export async function openGame(root) {
   const core = await loadCore();
-  const real = path.resolve(root);
-  core.FS.mkdirTree(real);
-  core.FS.mount(core.NODEFS, { root: real }, real);
-  const cwd = process.cwd();
-  if (core.FS.analyzePath(cwd).exists) core.FS.chdir(cwd);
+  const { FS, NODEFS } = core;
+  // This emscripten's NODEFS makes a link's target relative to the mount, which breaks links
+  // that leave it; with the disk mounted at its own paths the target as written is right.
+  NODEFS.node_ops.readlink = (node) => fs.readlinkSync(NODEFS.realPath(node));
+  for (const entry of fs.readdirSync('/', { withFileTypes: true })) {
+    if (!entry.isDirectory() || ['dev', 'proc', 'sys'].includes(entry.name)) continue;
+    const at = '/' + entry.name;
+    if (!FS.analyzePath(at).exists) FS.mkdir(at);
+    FS.mount(NODEFS, { root: at }, at);
+  }
+  FS.chdir(process.cwd());
   return new Orlimond(core, root, diskStore);
 }
 

@@ -11,6 +11,7 @@ export class Orlimond {
     this.core = core;
     this.root = root;
     this.store = store;
+    core.ccall('orlimond_use_root', null, ['string'], [root]);
   }
 
   call(name, types = [], args = []) {

@@ -70,6 +70,9 @@ bool Open() { return The().session != nullptr; }
 
 extern "C" {
 
+// The folder that holds the game folder, for the calls that need no game in progress.
+void orlimond_use_root(const char* root) { The().root = root; }
+
 // A new game (quickSave 0) or the quick save (1) from the folder that holds the game folder:
 // {"notices": [...], "state": …}, the state last and null when no game could be made.
 const char* orlimond_open(const char* root, int quickSave) {
