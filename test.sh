@@ -11,6 +11,15 @@ build_game -DORLIMOND_WERROR=ON
 build_dictionary
 ctest --test-dir build --output-on-failure -j2
 
+echo "== Web module (WebAssembly, checked through Node against the native game) =="
+# em++ finds its own Node modules only where Node is Debian's.
+export NODE_PATH=/usr/share/nodejs
+command -v npm > /dev/null || ensure_packages <(echo npm)
+emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLIMOND_WEB_DIR="$PWD/build/web"
+cmake --build build/wasm
+(cd tests/web && npm ci --no-audit --no-fund --silent)
+tests/web/web_checks.sh build/orlimond-text build/game build/web
+
 echo "== Sanitizer build (address, undefined behaviour) =="
 CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORLIMOND_SANITIZE=ON -DORLIMOND_WERROR=ON -DORLIMOND_BUILD_DESKTOP=OFF -DORLIMOND_BUILD_BENCHMARKS=OFF \

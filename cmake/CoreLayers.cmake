@@ -23,7 +23,8 @@ function(orlimond_check_layer_includes src_dir layer allowed)
   endforeach()
 endfunction()
 
-# orlimond_core_layer(NAME [LAYER_BELOW...]): the layer in src/NAME, on the given layers.
+# orlimond_core_layer(NAME [LAYER_BELOW...]): the layer in src/NAME, on the given layers; a layer
+# named in ORLIMOND_LEFT_OUT_LAYERS is checked but not built.
 function(orlimond_core_layer name)
   set(allowed ${name})
   foreach(below IN LISTS ARGN)
@@ -33,7 +34,7 @@ function(orlimond_core_layer name)
   list(REMOVE_DUPLICATES allowed)
   set_property(GLOBAL PROPERTY ORLIMOND_LAYER_REACH_${name} ${allowed})
   orlimond_check_layer_includes("${ORLIMOND_SRC}" ${name} "${allowed}")
-  if(CMAKE_SCRIPT_MODE_FILE)
+  if(CMAKE_SCRIPT_MODE_FILE OR name IN_LIST ORLIMOND_LEFT_OUT_LAYERS)
     return()
   endif()
   add_library(orlimond_${name} STATIC)

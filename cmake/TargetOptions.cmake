@@ -12,6 +12,11 @@ function(orlimond_target_options target)
     # GCC 12 reports false -Wrestrict warnings inside std::string at -O3.
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
+  if(ORLIMOND_WEB)
+    # Emscripten catches no exception unless asked; the core throws CriticalError.
+    target_compile_options(${target} PRIVATE -fexceptions)
+    target_link_options(${target} PRIVATE -fexceptions)
+  endif()
   if(ORLIMOND_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

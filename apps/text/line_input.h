@@ -2,19 +2,12 @@
 // Typed lines: from a terminal with line editing and history (libedit), from a pipe or file as
 // plain lines with nothing in between.
 
-#include <istream>
 #include <optional>
 #include <string>
 
+#include "bounded_line.h"
+
 namespace orlimond::apps {
-
-// Reads one line of `in` without its line end (LF, or CR LF) into `line`, keeping at most
-// `limit` bytes: the rest of a longer line is read and dropped, so no input grows memory
-// without a bound. Returns how many bytes were dropped; false at the end of the input.
-bool ReadBoundedLine(std::istream& in, std::string& line, size_t limit, size_t& dropped);
-
-// What the player is told when a line was cut.
-std::string CutLineNotice(size_t kept);
 
 class LineInput {
  public:

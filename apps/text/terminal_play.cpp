@@ -11,7 +11,7 @@
 #include "play/game.h"
 #include "world/tagged_line.h"
 #include "help_pages.h"
-#include "json_state.h"
+#include "json_session.h"
 #include "learner_commands.h"
 #include "line_input.h"
 #include "play/typed_line.h"
@@ -32,26 +32,16 @@ namespace {
 using play::Game;
 using world::Window;
 
-constexpr const char* kUndo = "/undo";
 constexpr const char* kLogFile = "Orlimond/data/log.txt";
-
-// One line of standard input without its line end, converted to the code page (--json mode).
-bool ReadPlainLine(std::string& line) {
-  size_t dropped = 0;
-  if (!ReadBoundedLine(std::cin, line, play::kMaxTypedLength, dropped)) return false;
-  if (dropped > 0) std::cerr << "orlimond-text: " << CutLineNotice(line.size()) << "\n";
-  line = text::FromUtf8(line);
-  return true;
-}
 
 class TerminalGame {
  public:
   explicit TerminalGame(PlayOptions options) : options_(std::move(options)) {}
 
   int Run() {
+    if (options_.json) return RunJson();
     const bool playedBefore = std::filesystem::exists(text::ResolvePath(options_.root, kLogFile));
     if (!LoadGame()) return 1;
-    if (options_.json) return RunJson();
     screen_.emplace();
     return RunInteractive(playedBefore);
   }
@@ -65,23 +55,21 @@ class TerminalGame {
     }
     if (loaded.saveError) std::cerr << "orlimond-text: " << ShownText(text::ToUtf8(loaded.saveError->Message())) << "\n";
     game_ = std::move(loaded.game);
-    loadOutcome_ = std::move(loaded.outcome);
     return true;
   }
 
   int RunJson() {
-    std::cout << StateJson(game_->state(), loadOutcome_.windows, loadOutcome_.victory) << std::endl;
+    JsonSession session;
+    std::vector<std::string> notices;
+    const auto loaded = session.Open(options_.root, notices);
+    for (const auto& notice : notices) std::cerr << "orlimond-text: " << notice << "\n";
+    if (!loaded) return 1;
+    std::cout << *loaded << std::endl;
     std::string line;
-    bool won = loadOutcome_.victory;
-    while (!won && ReadPlainLine(line)) {
-      play::TurnOutcome outcome;
-      if (IsUndo(line)) {
-        game_->UndoTurn();
-      } else {
-        outcome = game_->RunTurn(line);
-      }
-      won = outcome.victory;
-      std::cout << StateJson(game_->state(), outcome.windows, outcome.victory) << std::endl;
+    std::string notice;
+    while (!session.won() && ReadToolLine(std::cin, line, notice)) {
+      if (!notice.empty()) std::cerr << "orlimond-text: " << notice << "\n";
+      std::cout << session.Line(line) << std::endl;
     }
     return 0;
   }
@@ -102,7 +90,7 @@ class TerminalGame {
         continue;
       }
       if (ShowFrontPage(*line)) continue;
-      if (IsUndo(*line)) {
+      if (IsUndoLine(*line)) {
         Undo();
         continue;
       }
@@ -110,9 +98,6 @@ class TerminalGame {
       if (!RunTurn(*line)) return 0;
     }
   }
-
-  // The slash separates a world line's fields, so no word of a world can begin with it.
-  static bool IsUndo(const std::string& line) { return text::EqualsIgnoringCase(line, kUndo); }
 
   void Undo() {
     if (!game_->UndoTurn()) {
@@ -242,7 +227,6 @@ class TerminalGame {
   TextHost host_;
   std::unique_ptr<Game> game_;
   LearnerCommands learner_{options_.root, std::cout};
-  play::TurnOutcome loadOutcome_;  // what the load's after-turn step asked for
   bool roomShown_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "text/paths.h"
+#include "text/platform.h"
 
 namespace orlimond::play {
 
@@ -32,6 +33,7 @@ void CommandLog::Append(std::string_view line) {
     }
     rest.remove_prefix(static_cast<size_t>(written));
   }
+  text::NoteFileChanged(path_);
 }
 
 }  // namespace orlimond::play

@@ -21,6 +21,7 @@
 #include "saves/save_file.h"
 #include "text/letter_case.h"
 #include "text/paths.h"
+#include "text/text_file.h"
 
 namespace orlimond::play {
 namespace {
@@ -273,8 +274,7 @@ bool Game::WriteQuickSave() const { return saves::WriteQuickSave(root_, state_);
 
 void Game::TakeNotes(const std::vector<std::string>& notes) {
   for (size_t room = 0; room < state_.rooms.size(); ++room) state_.rooms[room].note = room < notes.size() ? notes[room] : std::string();
-  std::error_code ignored;
-  std::filesystem::remove(text::ResolvePath(root_, saves::kNotesFile), ignored);
+  text::RemoveFile(text::ResolvePath(root_, saves::kNotesFile));
 }
 
 std::vector<std::string> Game::TranscriptLines() const { return world::BuildTranscriptLines(state_.history); }

@@ -1,7 +1,5 @@
 #include "saves/save_file.h"
 
-#include <system_error>
-
 #include "world/tagged_line.h"
 #include "text/delimited_values.h"
 #include "text/letter_case.h"
@@ -314,8 +312,7 @@ bool ReloadNotes(const std::filesystem::path& root, world::GameState& state) {
   for (size_t room = 0; room < state.rooms.size(); ++room) {
     state.rooms[room].note = room < lines->size() ? (*lines)[room] : std::string();
   }
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
+  text::RemoveFile(path);
   return true;
 }
 

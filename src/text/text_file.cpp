@@ -7,8 +7,9 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
+
+#include "text/platform.h"
 
 namespace orlimond::text {
 
@@ -71,7 +72,7 @@ bool WriteWhole(const std::filesystem::path& path, std::string_view content, Dur
   ::unlink(path.c_str());
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  const bool written = WriteAll(fd, content) && (durability == Durability::Unsynced || ::fsync(fd) == 0);
+  const bool written = WriteAll(fd, content) && (durability == Durability::Unsynced || SyncFile(fd));
   const int cause = errno;
   const bool closed = ::close(fd) == 0;
   if (!written) errno = cause;
@@ -85,20 +86,6 @@ void RemoveTemporary(const std::filesystem::path& temporary) {
   errno = cause;
 }
 
-// Makes a rename in the folder durable.
-bool SyncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && synced;
-}
-
-bool ProcessRuns(long processId) {
-  if (processId == static_cast<long>(::getpid())) return false;  // an earlier process of the same number
-  if (processId <= 0 || processId > INT_MAX) return false;
-  return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
-}
-
 }  // namespace
 
 std::filesystem::path TemporaryFileOf(const std::filesystem::path& path, long processId) {
@@ -108,12 +95,20 @@ std::filesystem::path TemporaryFileOf(const std::filesystem::path& path, long pr
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content, Durability durability) {
-  const std::filesystem::path temporary = TemporaryFileOf(path, ::getpid());
+  const std::filesystem::path temporary = TemporaryFileOf(path, ThisProcessId());
   if (!WriteWhole(temporary, content, durability) || ::rename(temporary.c_str(), path.c_str()) != 0) {
     RemoveTemporary(temporary);
     return false;
   }
+  NoteFileChanged(path);
   return durability == Durability::Unsynced || SyncFolder(path.parent_path());
+}
+
+bool RemoveFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::remove(path, error)) return false;
+  NoteFileChanged(path);
+  return true;
 }
 
 int RemoveLeftoverTemporaries(const std::filesystem::path& path) {
@@ -126,7 +121,8 @@ int RemoveLeftoverTemporaries(const std::filesystem::path& path) {
     if (name.size() <= prefix.size() || name.size() > prefix.size() + 10 || !name.starts_with(prefix)) continue;
     const std::string digits = name.substr(prefix.size());
     if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
-    if (ProcessRuns(std::stol(digits))) continue;
+    const long long number = std::stoll(digits);  // long may be 32 bits wide
+    if (number <= LONG_MAX && ProcessRuns(static_cast<long>(number))) continue;
     std::error_code ignored;
     if (std::filesystem::remove(it->path(), ignored)) ++removed;
   }

@@ -33,6 +33,9 @@ enum class Durability { Synced, Unsynced };
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
                          Durability durability = Durability::Synced);
 
+// Removes the file when it exists; true when it was removed.
+bool RemoveFile(const std::filesystem::path& path);
+
 // The temporary file that WriteFileAtomically writes for `path` in process `processId`:
 // the file's name followed by ".tmp" and the process number.
 std::filesystem::path TemporaryFileOf(const std::filesystem::path& path, long processId);

@@ -1,0 +1,134 @@
+// The game as a JavaScript object over the web module: one game at a time, driven by calls.
+// A store (optional) makes the player's files durable: after every call that changed files, the
+// call's promise resolves only once the store has kept them.
+
+const encoder = new TextEncoder();
+
+export class Orlimond {
+  // core: the module made by createOrlimondCore; root: where the game folder "Orlimond" is in
+  // the module's file system; store: { keep(changes) } with changes [{ path, bytes | null }].
+  constructor(core, root, store = null) {
+    this.core = core;
+    this.root = root;
+    this.store = store;
+    core.ccall('orlimond_use_root', null, ['string'], [root]);
+  }
+
+  call(name, types = [], args = []) {
+    return this.core.ccall(`orlimond_${name}`, 'string', types, args);
+  }
+
+  json(name, types, args) {
+    return JSON.parse(this.call(name, types, args));
+  }
+
+  // Hands the files changed since the last call to the store and waits until it has kept them.
+  async keep() {
+    const paths = JSON.parse(this.call('changed_files'));
+    if (!this.store || paths.length === 0) return;
+    const { FS } = this.core;
+    const changes = paths.map((path) => ({
+      path,
+      bytes: FS.analyzePath(path).exists ? FS.readFile(path) : null,
+    }));
+    await this.store.keep(changes);
+  }
+
+  // A new game, or the quick save: { state, notices }; state null when no game could be made.
+  async open({ quickSave = false } = {}) {
+    const opened = this.json('open', ['string', 'number'], [this.root, quickSave ? 1 : 0]);
+    await this.keep();
+    return opened;
+  }
+
+  // One line of input as raw UTF-8 bytes (with or without its LF), answered with the state
+  // line as the terminal game's tool mode prints it. Files changed stay to be kept.
+  lineBytes(bytes) {
+    const { core } = this;
+    const at = core._malloc(bytes.length + 1);
+    try {
+      core.HEAPU8.set(bytes, at);
+      return core.UTF8ToString(core._orlimond_line(at, bytes.length));
+    } finally {
+      core._free(at);
+    }
+  }
+
+  // What the last line was told (a cut line), or ''.
+  notice() {
+    return this.call('notice');
+  }
+
+  won() {
+    return this.core._orlimond_won() !== 0;
+  }
+
+  // A typed line: the state after it (as a parsed object). "/undo" takes the last turn back.
+  async run(text) {
+    const state = JSON.parse(this.lineBytes(encoder.encode(text)));
+    await this.keep();
+    return state;
+  }
+
+  async undo() {
+    const answer = this.json('undo');
+    await this.keep();
+    return answer;
+  }
+
+  slots() {
+    return this.json('slots');
+  }
+
+  async saveSlot(slot) {
+    const answer = this.json('save_slot', ['number'], [slot]);
+    await this.keep();
+    return answer;
+  }
+
+  async loadSlot(slot) {
+    const answer = this.json('load_slot', ['number'], [slot]);
+    await this.keep();
+    return answer;
+  }
+
+  async quickSave() {
+    const answer = this.json('quick_save');
+    await this.keep();
+    return answer;
+  }
+
+  map() {
+    return this.json('map');
+  }
+
+  async setNote(room, note) {
+    const answer = this.json('set_note', ['number', 'string'], [room, note]);
+    await this.keep();
+    return answer;
+  }
+
+  // Opening the tips stores the number shown.
+  async tips() {
+    const answer = this.json('tips');
+    await this.keep();
+    return answer;
+  }
+
+  help() {
+    return this.json('help');
+  }
+
+  // language 'en' or 'cz': the same JSON as orlimond-text --lookup, as text.
+  lookupText(language, word) {
+    return this.call('lookup', ['number', 'string'], [language === 'cz' ? 1 : 0, word]);
+  }
+
+  lookup(language, word) {
+    return JSON.parse(this.lookupText(language, word));
+  }
+
+  lesson() {
+    return this.json('lesson');
+  }
+}

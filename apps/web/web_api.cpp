@@ -1,0 +1,279 @@
+// The web module's API: plain C functions over one game in progress. Text goes in and out as
+// UTF-8; answers are JSON, the game's state in the form the terminal game's tool mode prints.
+// A returned text stays valid until the next call.
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dictionary/lesson.h"
+#include "dictionary/lookup_json.h"
+#include "dictionary/tips.h"
+#include "help_pages.h"
+#include "json_session.h"
+#include "json_state.h"
+#include "play/leftover_files.h"
+#include "saves/map_notes.h"
+#include "saves/save_load.h"
+#include "text/code_page.h"
+#include "text/json.h"
+#include "text/platform.h"
+#include "world/load_error.h"
+
+namespace {
+
+using namespace orlimond;
+
+struct Module {
+  std::filesystem::path root;
+  std::unique_ptr<apps::JsonSession> session;
+  std::string answer;
+  std::string notice;
+};
+
+Module& The() {
+  static Module module;
+  return module;
+}
+
+const char* Answer(std::string text) {
+  The().answer = std::move(text);
+  return The().answer.c_str();
+}
+
+std::string Bool(bool value) { return value ? "true" : "false"; }
+
+std::string Utf8String(const std::string& utf8) { return text::JsonUtf8String(utf8); }
+
+std::string Notices(const std::vector<std::string>& notices) {
+  std::string out = "[";
+  for (const auto& notice : notices) out += (out.size() > 1 ? ", " : "") + Utf8String(notice);
+  return out + "]";
+}
+
+std::string StateOf(play::Game& game) { return apps::StateJson(game.state(), {}, false); }
+
+// Runs `body`, answering the critical error's message in place of a crash.
+template <typename Body>
+const char* Guarded(Body body) {
+  try {
+    return Answer(body());
+  } catch (const world::CriticalError&) {
+    return Answer("{\"critical\": " + Utf8String(world::CriticalError::kMessage) + "}");
+  }
+}
+
+bool Open() { return The().session != nullptr; }
+
+}  // namespace
+
+extern "C" {
+
+// The folder that holds the game folder, for the calls that need no game in progress.
+void orlimond_use_root(const char* root) { The().root = root; }
+
+// A new game (quickSave 0) or the quick save (1) from the folder that holds the game folder:
+// {"notices": [...], "state": …}, the state last and null when no game could be made.
+const char* orlimond_open(const char* root, int quickSave) {
+  return Guarded([&] {
+    Module& m = The();
+    m.root = root;
+    m.session = std::make_unique<apps::JsonSession>();
+    play::RemoveLeftoverTemporaries(m.root);
+    std::vector<std::string> notices;
+    auto state = m.session->Open(m.root, notices);
+    if (state && quickSave != 0) {
+      auto loaded = play::Game::LoadQuickSave(m.root, m.session->host());
+      if (loaded.saveError) notices.push_back(text::ToUtf8(loaded.saveError->Message()));
+      if (loaded.game) {
+        m.session->Replace(std::move(loaded.game));
+        state = apps::StateJson(m.session->game().state(), loaded.outcome.windows, loaded.outcome.victory);
+      }
+    }
+    if (!state) m.session.reset();
+    return "{\"notices\": " + Notices(notices) + ", \"state\": " + state.value_or("null") + "}";
+  });
+}
+
+// One line of input as the tool mode reads it (UTF-8 bytes, with or without its LF): the
+// state line, exactly as the terminal game prints it; empty when no game is open.
+const char* orlimond_line(const char* bytes, int length) {
+  return Guarded([&]() -> std::string {
+    Module& m = The();
+    m.notice.clear();
+    if (!Open()) return "";
+    std::istringstream in(std::string(bytes, static_cast<size_t>(length)));
+    std::string line;
+    if (!apps::ReadToolLine(in, line, m.notice)) line.clear();
+    return m.session->Line(line);
+  });
+}
+
+// What the last line was told (a cut line), UTF-8; empty when nothing.
+const char* orlimond_notice() { return The().notice.c_str(); }
+
+// Whether the game is won.
+int orlimond_won() { return Open() && The().session->won() ? 1 : 0; }
+
+// Takes the last turn back: {"undone": bool, "state": …}.
+const char* orlimond_undo() {
+  if (!Open()) return Answer("{\"undone\": false, \"state\": null}");
+  const bool undone = The().session->game().UndoTurn();
+  return Answer("{\"undone\": " + Bool(undone) + ", \"state\": " + StateOf(The().session->game()) + "}");
+}
+
+// The slots as the save window shows them: [{"label", "empty", "game"} …] for slots 1 … 4.
+const char* orlimond_slots() {
+  if (!Open()) return Answer("[]");
+  saves::SaveLoadSlots slots(The().root, saves::SaveLoadSlots::Mode::Load, The().session->game().state());
+  std::string out = "[";
+  for (int slot = 1; slot <= saves::kSlotCount; ++slot) {
+    if (slot > 1) out += ", ";
+    out += "{\"label\": " + text::JsonString(slots.label(slot)) + ", \"empty\": " + Bool(slots.IsEmpty(slot)) +
+           ", \"game\": " + Bool(slots.HoldsGame(slot)) + "}";
+  }
+  return Answer(out + "]");
+}
+
+// Saves the game into slot 1 … 4: {"ok": bool, "problem": text}.
+const char* orlimond_save_slot(int slot) {
+  return Guarded([&]() -> std::string {
+    if (!Open()) return "{\"ok\": false, \"problem\": \"No game is open.\"}";
+    saves::SaveLoadSlots slots(The().root, saves::SaveLoadSlots::Mode::Save, The().session->game().state());
+    const bool done = slots.Choose(slot) && slots.Act() == saves::SaveLoadSlots::Outcome::Done;
+    return "{\"ok\": " + Bool(done) + ", \"problem\": " + text::JsonString(slots.problem()) + "}";
+  });
+}
+
+// Loads slot 1 … 4 in place of the game in progress, as the terminal game does:
+// {"ok": bool, "problem": text, "state": …}. A slot that cannot be loaded leaves the game.
+const char* orlimond_load_slot(int slot) {
+  return Guarded([&]() -> std::string {
+    if (!Open()) return "{\"ok\": false, \"problem\": \"No game is open.\", \"state\": null}";
+    Module& m = The();
+    saves::SaveLoadSlots slots(m.root, saves::SaveLoadSlots::Mode::Load, m.session->game().state());
+    const auto refused = [&](const std::string& problem) {
+      return "{\"ok\": false, \"problem\": " + text::JsonString(problem) + ", \"state\": " + StateOf(m.session->game()) + "}";
+    };
+    if (slot < 1 || slot > saves::kSlotCount) return refused("There is no such slot.");
+    if (slots.IsEmpty(slot)) return refused("That slot is empty.");
+    if (!slots.Choose(slot) || !slots.HoldsGame(slot) || slots.Act() != saves::SaveLoadSlots::Outcome::Done) {
+      return refused(slots.problem().empty() ? slots.WhyNotLoadable(slot) : slots.problem());
+    }
+    auto loaded = play::Game::Load(m.root, m.session->host(), *slots.loaded());
+    if (!loaded.game || loaded.saveError) {
+      const world::LoadError& error = loaded.game ? *loaded.saveError : loaded.error;
+      return refused("That saved game could not be loaded: " + error.Message());
+    }
+    m.session->Replace(std::move(loaded.game));
+    m.session->game().RunTurn("refresh");
+    return "{\"ok\": true, \"problem\": \"\", \"state\": " + StateOf(m.session->game()) + "}";
+  });
+}
+
+// Writes the quick save: {"ok": bool}.
+const char* orlimond_quick_save() {
+  return Guarded([]() -> std::string { return "{\"ok\": " + Bool(Open() && The().session->game().WriteQuickSave()) + "}"; });
+}
+
+// The map of the game in progress: the current room, the rooms with their names, whether each
+// is visited and its note, and the shapes to draw in map units.
+const char* orlimond_map() {
+  return Guarded([]() -> std::string {
+    if (!Open()) return "null";
+    const auto session = saves::MapSession::OfGame(The().root, The().session->game().state());
+    const saves::MapPlan plan = session.Plan();
+    std::string out = "{\"current\": " + std::to_string(session.currentRoom()) + ", \"rooms\": [";
+    for (int room = 1; room <= plan.RoomCount(); ++room) {
+      if (room > 1) out += ", ";
+      out += "{\"room\": " + std::to_string(room) + ", \"name\": " + text::JsonString(session.RoomName(room)) +
+             ", \"visited\": " + Bool(plan.Visited(room)) + ", \"note\": " + text::JsonString(session.Note(room)) + "}";
+    }
+    out += "], \"shapes\": [";
+    static constexpr const char* kKinds[] = {"line", "filledRect", "outlineRect", "circle", "text"};
+    static constexpr const char* kColours[] = {"#000000", "#FFFFFF", "#0B3253", "#C9DDFE", "#808080"};
+    bool first = true;
+    for (const auto& shape : plan.Shapes()) {
+      if (!first) out += ", ";
+      first = false;
+      out += "{\"kind\": \"" + std::string(kKinds[static_cast<int>(shape.kind)]) + "\", \"colour\": \"" +
+             kColours[static_cast<int>(shape.colour)] + "\", \"a\": [" + std::to_string(shape.a.x) + ", " +
+             std::to_string(shape.a.y) + "], \"b\": [" + std::to_string(shape.b.x) + ", " + std::to_string(shape.b.y) +
+             "], \"radius\": " + std::to_string(shape.radius) + ", \"outline\": " +
+             (shape.outline ? "\"" + std::string(kColours[static_cast<int>(*shape.outline)]) + "\"" : "null") +
+             ", \"text\": " + text::JsonString(shape.text) + ", \"room\": " + std::to_string(shape.room) + "}";
+    }
+    return out + "]}";
+  });
+}
+
+// Sets one room's note (UTF-8, line breaks as LF) as the map window keeps it: written to the
+// quick save and the notes file, and taken by the game. {"ok": bool}.
+const char* orlimond_set_note(int room, const char* note) {
+  return Guarded([&]() -> std::string {
+    if (!Open()) return "{\"ok\": false}";
+    auto session = saves::MapSession::OfGame(The().root, The().session->game().state());
+    std::string box;
+    for (char c : text::FromUtf8(note)) box += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    if (room < 1 || room > session.Plan().RoomCount() || !session.KeepsNote(room) || !saves::NoteFits(box)) {
+      return "{\"ok\": false}";
+    }
+    session.ShowRoom(room);
+    session.NotesChanged();
+    const bool kept = session.Return(box);
+    if (session.changed()) The().session->game().TakeNotes(session.notes());
+    return "{\"ok\": " + Bool(kept) + "}";
+  });
+}
+
+// The tips of the day as a window opens them (the number shown is stored):
+// {"number", "show", "tips": [[english, czech] …]}.
+const char* orlimond_tips() {
+  const auto tips = dictionary::TipsOfTheDay::Open(The().root);
+  std::string out = "{\"number\": " + std::to_string(tips.number()) + ", \"show\": " + Bool(tips.showTicked()) + ", \"tips\": [";
+  const auto all = dictionary::ReadTips(The().root);
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += "[" + text::JsonString(all[i].english) + ", " + text::JsonString(all[i].czech) + "]";
+  }
+  return Answer(out + "]}");
+}
+
+// The help pages: [[title, text or null] …], UTF-8.
+const char* orlimond_help() {
+  std::string out = "[";
+  for (const auto& page : apps::HelpPages()) {
+    if (out.size() > 1) out += ", ";
+    const auto content = apps::ReadHelpPage(The().root, page);
+    out += "[" + Utf8String(page.title) + ", " + (content ? Utf8String(*content) : "null") + "]";
+  }
+  return Answer(out + "]");
+}
+
+// A dictionary search, English (czech 0) or Czech: the same JSON as orlimond-text --lookup.
+const char* orlimond_lookup(int czech, const char* utf8Text) {
+  return Answer(dictionary::LookupJson(The().root, czech != 0, text::FromUtf8(utf8Text)));
+}
+
+// The vocabulary lesson: [[english, grammarNote, definition, czech, pictureFile, soundField] …].
+const char* orlimond_lesson() {
+  const auto list = dictionary::LoadLessonList(The().root);
+  std::string out = "[";
+  for (const auto& e : list.entries) {
+    if (out.size() > 1) out += ", ";
+    out += "[" + text::JsonString(e.english) + ", " + text::JsonString(e.grammarNote) + ", " + text::JsonString(e.definition) +
+           ", " + text::JsonString(e.czech) + ", " + text::JsonString(e.pictureFile) + ", " +
+           text::JsonString(e.soundField) + "]";
+  }
+  return Answer(out + "]");
+}
+
+// The files written, appended to or removed since the last call: ["/path" …].
+const char* orlimond_changed_files() {
+  std::string out = "[";
+  for (const auto& path : text::TakeChangedFiles()) out += (out.size() > 1 ? ", " : "") + Utf8String(path);
+  return Answer(out + "]");
+}
+
+}  // extern "C"

@@ -1,0 +1,155 @@
+// The web module under Node: saves cross between the native game and the module in both
+// directions, byte for byte; the browser's store (IndexedDB, here fake-indexeddb) keeps a save
+// from the moment it is reported; a forced stop right after a reported save loses it nowhere.
+// Run: node --test tests/web/module_test.mjs, with ORLIMOND_WEB (build/web),
+// ORLIMOND_TEXT_PROGRAM (the native orlimond-text) and ORLIMOND_GAME (a game folder) set.
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { IDBFactory } from 'fake-indexeddb';
+
+const web = path.resolve(process.env.ORLIMOND_WEB ?? 'build/web');
+const native = path.resolve(process.env.ORLIMOND_TEXT_PROGRAM ?? 'build/orlimond-text');
+const gameFolder = path.resolve(process.env.ORLIMOND_GAME ?? 'build/game');
+const { openGame, loadCore } = await import(path.join(web, 'orlimond-node.mjs'));
+const { Orlimond } = await import(path.join(web, 'orlimond.mjs'));
+const { BrowserStore } = await import(path.join(web, 'browser-store.mjs'));
+
+const moves = ['read letter', 'n', 'n', 'take all', 'n'];
+const slotFile = (root, slot) => path.join(root, 'Orlimond', 'saved', `saved${slot}.sav`);
+
+// A fresh copy of the game folder (the world only: saves need no dictionary).
+function freshGame() {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'orlimond-web-'));
+  fs.cpSync(path.join(gameFolder, 'Orlimond'), path.join(root, 'Orlimond'), { recursive: true });
+  return root;
+}
+
+// The native terminal game played with the lines typed, ending with quit.
+function playNative(root, lines) {
+  return execFileSync(native, ['--root', root], { input: [...lines, 'quit', 'y'].join('\n') + '\n', encoding: 'utf8' });
+}
+
+async function playWeb(game, lines) {
+  let state;
+  for (const line of lines) state = await game.run(line);
+  return state;
+}
+
+// The world's files put into the module's memory, as a page fetches them.
+function copyIntoMemory(FS, from, to) {
+  FS.mkdirTree(to);
+  for (const entry of fs.readdirSync(from, { withFileTypes: true })) {
+    const source = path.join(from, entry.name);
+    if (entry.isDirectory()) copyIntoMemory(FS, source, `${to}/${entry.name}`);
+    else FS.writeFile(`${to}/${entry.name}`, fs.readFileSync(source));
+  }
+}
+
+async function browserGame(store) {
+  const core = await loadCore();
+  copyIntoMemory(core.FS, path.join(gameFolder, 'Orlimond'), '/game/Orlimond');
+  await store.restore(core.FS);
+  return new Orlimond(core, '/game', store);
+}
+
+test('a save crosses between the native game and the module in both directions', async () => {
+  const nativeRoot = freshGame();
+  playNative(nativeRoot, [...moves, 'save', '1']);
+  const webRoot = freshGame();
+  const game = await openGame(webRoot);
+  assert.ok((await game.open()).state);
+  // The typed "save" opens the save window, whose slot the page then chooses.
+  const played = await playWeb(game, [...moves, 'save']);
+  assert.deepEqual(played.windows, ['save']);
+  assert.deepEqual(await game.saveSlot(1), { ok: true, problem: '' });
+  assert.ok(fs.readFileSync(slotFile(webRoot, 1)).equals(fs.readFileSync(slotFile(nativeRoot, 1))), 'the same bytes');
+
+  // The native save, put in slot 3 of the module's game, loads there.
+  fs.copyFileSync(slotFile(nativeRoot, 1), slotFile(webRoot, 3));
+  assert.equal(game.slots()[2].game, true);
+  const loaded = await game.loadSlot(3);
+  assert.equal(loaded.ok, true, loaded.problem);
+  assert.equal(loaded.state.room, played.room);
+  assert.deepEqual(loaded.state.items, played.items);
+
+  // The module's save, put in slot 2 of the native game, loads there.
+  fs.copyFileSync(slotFile(webRoot, 1), slotFile(nativeRoot, 2));
+  assert.match(playNative(nativeRoot, ['load', '2']), /The game is loaded\./);
+});
+
+test('a slot that holds no game is refused and leaves the game as it was', async () => {
+  const root = freshGame();
+  const game = await openGame(root);
+  await game.open();
+  const before = await game.run('n');
+  fs.writeFileSync(slotFile(root, 4), 'no game\r\n');
+  for (const slot of [2, 4, 9]) {
+    const answer = await game.loadSlot(slot);
+    assert.equal(answer.ok, false, `slot ${slot}`);
+    assert.ok(answer.problem.length > 0);
+    assert.equal(answer.state.room, before.room);
+  }
+});
+
+test('the browser store keeps a reported save: a new page restores and loads it', async () => {
+  const indexedDB = new IDBFactory();
+  const store = await BrowserStore.open(indexedDB);
+  const game = await browserGame(store);
+  await game.open();
+  const played = await playWeb(game, [...moves, 'save']);
+  await game.saveSlot(2);
+  await game.setNote(played.room, 'the guard\nsleeps');
+  // The page is gone at once: no further call, the module dropped with it.
+  store.close();
+
+  const reopened = await BrowserStore.open(indexedDB);
+  const nativeRoot = freshGame();
+  playNative(nativeRoot, [...moves, 'save', '2']);
+  const kept = await reopened.file('/game/Orlimond/saved/saved2.sav');
+  assert.ok(kept && Buffer.from(kept).equals(fs.readFileSync(slotFile(nativeRoot, 2))), 'the desktop bytes');
+  assert.ok(await reopened.file('/game/Orlimond/data/log.txt'), 'the log is kept too');
+
+  // The note went into the quick save after the slot was written.
+  const again = await browserGame(reopened);
+  assert.equal((await again.open({ quickSave: true })).state.room, played.room);
+  assert.equal(again.map().rooms[played.room - 1].note, 'the guard\r\nsleeps');
+  const loaded = await again.loadSlot(2);
+  assert.equal(loaded.ok, true, loaded.problem);
+  assert.equal(loaded.state.room, played.room);
+});
+
+test('a removed file leaves the store too', async () => {
+  const store = await BrowserStore.open(new IDBFactory());
+  await store.keep([{ path: '/game/a', bytes: new Uint8Array([1]) }]);
+  await store.keep([{ path: '/game/a', bytes: null }]);
+  assert.equal(await store.file('/game/a'), null);
+});
+
+test('a forced stop right after a reported save on the disk loses nothing', async () => {
+  const root = freshGame();
+  const child = spawn(process.execPath, ['--input-type=module', '-e', `
+    const { openGame } = await import(${JSON.stringify(path.join(web, 'orlimond-node.mjs'))});
+    const game = await openGame(${JSON.stringify(root)});
+    await game.open();
+    for (const line of ${JSON.stringify(moves)}) await game.run(line);
+    const saved = await game.saveSlot(1);
+    process.stdout.write(saved.ok ? 'saved\\n' : 'failed\\n');
+    setInterval(() => game.run('n'), 1);
+  `]);
+  const said = await new Promise((resolve) => {
+    child.stdout.once('data', (data) => {
+      child.kill('SIGKILL');
+      resolve(String(data));
+    });
+  });
+  await new Promise((resolve) => child.once('exit', resolve));
+  assert.equal(said, 'saved\n');
+  const game = await openGame(root);
+  await game.open();
+  assert.equal((await game.loadSlot(1)).ok, true);
+});

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The web module through Node against the native terminal game: the walkthrough wins with 100
+# and both print the same JSON lines, the replay table passes and gives the same lines, look-ups
+# give the same entries; then the module's own checks (saves, the browser's store).
+# Usage: web_checks.sh NATIVE_PROGRAM GAME_FOLDER WEB_FOLDER
+set -euo pipefail
+native=$(realpath "$1")
+game=$(realpath "$2")
+web=$(realpath "$3")
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A fresh game folder (the dictionary linked) for one run.
+fresh() {
+  rm -rf "$work/$1"; mkdir -p "$work/$1"
+  cp -a "$game/Orlimond" "$work/$1/"
+  [ -d "$game/Dictionary" ] && ln -s "$game/Dictionary" "$work/$1/Dictionary"
+  echo "$work/$1"
+}
+
+# same_session NAME INPUT: both programs print the same lines for the input, and leave the same files.
+same_session() {
+  "$native" --root "$(fresh native)" --json < "$2" > "$work/$1.native.jsonl"
+  node "$web/orlimond-node.mjs" --root "$(fresh web)" --json < "$2" > "$work/$1.web.jsonl"
+  cmp -s "$work/$1.native.jsonl" "$work/$1.web.jsonl" ||
+    fail "$1: the JSON lines differ: $(diff "$work/$1.native.jsonl" "$work/$1.web.jsonl" | head -c 600)"
+  diff -r "$work/native/Orlimond" "$work/web/Orlimond" > /dev/null || fail "$1: the files left differ"
+  echo "$1: $(wc -l < "$work/$1.web.jsonl") identical lines"
+}
+
+same_session walkthrough "$source_dir/game/walkthrough.txt"
+score=$(tail -n 1 "$work/walkthrough.web.jsonl" | python3 -c 'import json, sys; print(json.load(sys.stdin)["score"])')
+[ "$score" = 100 ] || fail "the walkthrough ends with score $score"
+tail -n 1 "$work/walkthrough.web.jsonl" | grep -q '"victory"\]}$' || fail "the walkthrough is not won"
+
+# Every try of the replay table in one session, then the table itself through the drop-in.
+python3 - "$source_dir/game/playtest.txt" > "$work/replay.txt" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1].rsplit("/", 1)[0] + "/tools")
+import playtest
+for scenario in playtest.scenarios(sys.argv[1]):
+    for step in scenario["steps"]:
+        print(step["cmd"])
+PY
+same_session replay "$work/replay.txt"
+python3 "$source_dir/game/tools/playtest.py" "$web/orlimond-node" "$game" > "$work/playtest.txt" ||
+  fail "the replay table through Node: $(tail -n 20 "$work/playtest.txt")"
+echo "replay table: $(tail -n 1 "$work/playtest.txt")"
+
+# Hostile lines: an overlong line, invalid UTF-8, control characters, CR LF, no last line end.
+{
+  printf 'n\r\n'; head -c 3000 /dev/zero | tr '\0' 'a'; printf '\n'
+  printf '\xff\xfe take \x01\x1b lamp\n\n/undo\n/UNDO\nčti dopis\n'; printf 'x letter'
+} > "$work/hostile.txt"
+same_session hostile "$work/hostile.txt"
+
+# Look-ups: English and Czech, forms and misses.
+if [ -d "$game/Dictionary" ]; then
+  while read -r language word; do
+    expected=$("$native" --root "$game" --lookup "$language" "$word")
+    actual=$(node "$web/orlimond-node.mjs" --root "$game" --lookup "$language" "$word")
+    [ "$expected" = "$actual" ] || fail "lookup $language $word: $actual (native: $expected)"
+  done <<'WORDS'
+en lamp
+en went
+en children
+en running
+en The Guard's
+en xyzzyq
+cz pes
+cz sever
+cz čtyři
+cz žluťoučký
+WORDS
+  echo "look-ups: the same entries"
+fi
+
+NODE_PATH="$source_dir/tests/web/node_modules" ORLIMOND_WEB="$web" ORLIMOND_TEXT_PROGRAM="$native" ORLIMOND_GAME="$game" \
+  node --test "$source_dir/tests/web/module_test.mjs"
