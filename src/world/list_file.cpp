@@ -15,9 +15,10 @@ constexpr std::array<unsigned char, 9> kOffsetCycle{4, 7, 2, 9, 5, 3, 8, 1, 6};
 // Codes wrap around within the byte, so every line scrambles and unscrambles exactly.
 std::string Shift(std::string_view line, int direction) {
   std::string out(line);
-  for (size_t i = 0; i < out.size(); ++i) {
-    const int offset = kOffsetCycle[i % kOffsetCycle.size()] * direction;
-    out[i] = static_cast<char>((static_cast<unsigned char>(out[i]) + offset + 256) % 256);
+  size_t step = 0;
+  for (char& c : out) {
+    c = static_cast<char>(static_cast<unsigned char>(c) + kOffsetCycle[step] * direction);
+    if (++step == kOffsetCycle.size()) step = 0;
   }
   return out;
 }
