@@ -120,6 +120,8 @@ bool CanMatch(std::string_view line) {
 }
 
 void CompileKeys(std::string_view line, CompiledRule& rule) {
+  const std::string_view list = line.substr(0, line.find('/'));
+  rule.keys.reserve(static_cast<size_t>(std::count(list.begin(), list.end(), ':')) + 1);
   for (size_t start = 0;;) {
     size_t end = start;
     while (end < line.size() && line[end] != ':' && line[end] != '/') ++end;

@@ -13,13 +13,28 @@ namespace {
 constexpr std::array<unsigned char, 9> kOffsetCycle{4, 7, 2, 9, 5, 3, 8, 1, 6};
 
 // Codes wrap around within the byte, so every line scrambles and unscrambles exactly.
+// The offsets of 16 whole cycles, so a block of that many bytes is shifted as one piece.
+constexpr size_t kBlock = 16 * kOffsetCycle.size();
+using Block = std::array<unsigned char, kBlock>;
+constexpr Block BlockOffsets(int direction) {
+  Block offsets{};
+  for (size_t k = 0; k < kBlock; ++k) offsets[k] = static_cast<unsigned char>(kOffsetCycle[k % kOffsetCycle.size()] * direction);
+  return offsets;
+}
+constexpr Block kUnscrambleOffsets = BlockOffsets(-1);
+constexpr Block kScrambleOffsets = BlockOffsets(+1);
+
+void AddBlock(unsigned char* __restrict bytes, const unsigned char* __restrict offsets, size_t count) {
+  for (size_t k = 0; k < count; ++k) bytes[k] = static_cast<unsigned char>(bytes[k] + offsets[k]);
+}
+
 std::string Shift(std::string_view line, int direction) {
+  const unsigned char* offsets = (direction < 0 ? kUnscrambleOffsets : kScrambleOffsets).data();
   std::string out(line);
-  size_t step = 0;
-  for (char& c : out) {
-    c = static_cast<char>(static_cast<unsigned char>(c) + kOffsetCycle[step] * direction);
-    if (++step == kOffsetCycle.size()) step = 0;
-  }
+  unsigned char* const bytes = reinterpret_cast<unsigned char*>(out.data());
+  size_t i = 0;
+  for (; i + kBlock <= out.size(); i += kBlock) AddBlock(bytes + i, offsets, kBlock);
+  AddBlock(bytes + i, offsets, out.size() - i);
   return out;
 }
 
