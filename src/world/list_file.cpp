@@ -28,37 +28,35 @@ void AddBlock(unsigned char* __restrict bytes, const unsigned char* __restrict o
   for (size_t k = 0; k < count; ++k) bytes[k] = static_cast<unsigned char>(bytes[k] + offsets[k]);
 }
 
-std::string Shift(std::string_view line, int direction) {
+void ShiftInPlace(std::string& line, int direction) {
   const unsigned char* offsets = (direction < 0 ? kUnscrambleOffsets : kScrambleOffsets).data();
-  std::string out(line);
-  unsigned char* const bytes = reinterpret_cast<unsigned char*>(out.data());
+  unsigned char* const bytes = reinterpret_cast<unsigned char*>(line.data());
   size_t i = 0;
-  for (; i + kBlock <= out.size(); i += kBlock) AddBlock(bytes + i, offsets, kBlock);
-  AddBlock(bytes + i, offsets, out.size() - i);
+  for (; i + kBlock <= line.size(); i += kBlock) AddBlock(bytes + i, offsets, kBlock);
+  AddBlock(bytes + i, offsets, line.size() - i);
+}
+
+std::string Shift(std::string_view line, int direction) {
+  std::string out(line);
+  ShiftInPlace(out, direction);
   return out;
 }
 
-}  // namespace
+std::string Take(const std::string& line) { return line; }
+std::string Take(std::string& line) { return std::move(line); }
 
-std::string UnscrambleLine(std::string_view line) { return Shift(line, -1); }
-
-std::string ScrambleLine(std::string_view line) { return Shift(line, +1); }
-
-bool CanScramble(std::string_view line) {
-  for (char c : ScrambleLine(line)) {
-    if (c == '\r') return false;
-  }
-  return true;
-}
-
-ListFileResult ParseListFile(const std::vector<std::string>& lines, const ListFileFormat& format) {
+// Lines that are not const are taken over: a record is moved out of them and unscrambled
+// where it lies.
+template <typename Lines>
+ListFileResult ParseLines(Lines&& lines, const ListFileFormat& format) {
   const std::string name(format.name);
   if (lines.empty()) return {std::nullopt, {name, 0, "the file is empty"}};
   ListFile file;
   file.scrambled = text::EqualsIgnoringCase(lines[0], "encrypted");
   for (size_t i = 1; i < lines.size(); ++i) {
     const int lineNumber = static_cast<int>(i) + 1;
-    std::string record = file.scrambled ? UnscrambleLine(lines[i]) : lines[i];
+    std::string record = Take(lines[i]);
+    if (file.scrambled) ShiftInPlace(record, -1);
     if (text::EqualsIgnoringCase(record, format.terminator)) {
       file.terminatorLine = lineNumber;
       return {std::move(file), {}};
@@ -76,10 +74,27 @@ ListFileResult ParseListFile(const std::vector<std::string>& lines, const ListFi
            "the file ends without its terminator line \"" + std::string(format.terminator) + "\""}};
 }
 
+}  // namespace
+
+std::string UnscrambleLine(std::string_view line) { return Shift(line, -1); }
+
+std::string ScrambleLine(std::string_view line) { return Shift(line, +1); }
+
+bool CanScramble(std::string_view line) {
+  for (char c : ScrambleLine(line)) {
+    if (c == '\r') return false;
+  }
+  return true;
+}
+
+ListFileResult ParseListFile(const std::vector<std::string>& lines, const ListFileFormat& format) {
+  return ParseLines(lines, format);
+}
+
 ListFileResult ReadListFile(const std::filesystem::path& root, const ListFileFormat& format) {
   auto lines = text::ReadLines(text::ResolvePath(root, format.name));
   if (!lines) return {std::nullopt, {std::string(format.name), 0, "the file is missing or cannot be read"}};
-  return ParseListFile(*lines, format);
+  return ParseLines(std::move(*lines), format);
 }
 
 }  // namespace orlimond::world
