@@ -1,6 +1,7 @@
 // One complete turn, and the load, on a synthetic world at the game's full capacity:
 // 400 items, 99 rooms, 4001 command rules, 801 automatic rules, 4001 lexicon lines and
-// 2001 verb lines; and the same on a copy of the shipped story.
+// 2001 verb lines; and the same on a copy of the shipped story, whose start (the load alone)
+// is measured too.
 
 #include <benchmark/benchmark.h>
 
@@ -133,13 +134,20 @@ class ShippedStory {
   }
   ~ShippedStory() { std::filesystem::remove_all(root_); }
 
-  // Loaded and brought from the boat to the village square; none when there is no story.
-  std::unique_ptr<play::Game> Load() {
+  // Loaded as a new game starts; none when there is no story.
+  std::unique_ptr<play::Game> Start() {
     if (!std::filesystem::exists(root_)) return nullptr;
     auto loaded = play::Game::Load(root_, host_);
     if (!loaded.game) throw std::runtime_error(loaded.error.Message());
-    for (const char* line : {"read letter", "n", "n", "n"}) loaded.game->RunTurn(line);
     return std::move(loaded.game);
+  }
+
+  // Loaded and brought from the boat to the village square; none when there is no story.
+  std::unique_ptr<play::Game> Load() {
+    auto game = Start();
+    if (!game) return nullptr;
+    for (const char* line : {"read letter", "n", "n", "n"}) game->RunTurn(line);
+    return game;
   }
 
  private:
@@ -172,6 +180,14 @@ BENCHMARK_CAPTURE(RunTurns, not_understood, std::vector<std::string>{"blorf the 
 BENCHMARK_CAPTURE(RunTurns, three_sentences,
                   std::vector<std::string>{"take thing10 and thing109 and drop thing10", "drop thing109"})
     ->Unit(benchmark::kMicrosecond);
+
+// The start of a game: the shipped story's files read, the rules compiled and the room described.
+void BM_StartShippedStory(benchmark::State& state) {
+  ShippedStory story;
+  if (!story.Start()) state.SkipWithError("the game folder has not been assembled");
+  for (auto _ : state) benchmark::DoNotOptimize(story.Start());
+}
+BENCHMARK(BM_StartShippedStory)->Unit(benchmark::kMillisecond);
 
 void BM_LoadShippedStory(benchmark::State& state) {
   ShippedStory story;

@@ -105,7 +105,6 @@ struct CompiledRule {
   bool testNotVisited = false;  // rbtxN
   int notVisitedRoom = 0;
   std::vector<Action> actions;
-  std::vector<std::string> problems;  // what the world check reports about the line
 };
 
 struct CompiledRules {
@@ -113,9 +112,12 @@ struct CompiledRules {
   std::vector<CompiledRule> automatic;  // and the empty rule that ends every pass
 };
 
-// Reads one rule line. Every line compiles; a malformed one gets its problems listed and
-// behaves as the engine has always read it.
+// Reads one rule line. Every line compiles; a malformed one behaves as the engine has
+// always read it.
 CompiledRule CompileRule(std::string_view line, RuleKind kind);
+
+// What the world check reports about a rule line; the engine never needs it.
+std::vector<std::string> RuleLineProblems(std::string_view line, RuleKind kind);
 
 // The world's command rules and automatic rules, the automatic ones followed by the empty rule.
 CompiledRules CompileRules(const world::GameState& state);

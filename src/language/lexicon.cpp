@@ -1,5 +1,7 @@
 #include "language/lexicon.h"
 
+#include <bit>
+
 #include "text/letter_case.h"
 #include "text/paths.h"
 #include "text/text_file.h"
@@ -16,15 +18,12 @@ bool IsSynonym(std::string_view line) { return !line.empty() && line[0] == '+'; 
 // The line's word: a synonym without its "+".
 std::string_view EntryText(std::string_view line) { return IsSynonym(line) ? line.substr(1) : line; }
 
-// Every lookup walks thousands of lines, most of which differ from the word in length or
-// in their first letter. The code page has no letter whose small form is a plain letter of
-// the English alphabet, so two such first letters that differ decide at once.
-char PlainLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-bool IsPlain(char c) { return static_cast<unsigned char>(c) < 0x80; }
-bool SameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  if (!a.empty() && IsPlain(a[0]) && IsPlain(b[0]) && PlainLower(a[0]) != PlainLower(b[0])) return false;
-  return EqualsIgnoringCase(a, b);
+// Two words compare equal ignoring case exactly when their folded bytes are equal, so a
+// hash of the folded bytes finds every line of a word.
+uint32_t FoldedHash(std::string_view text) {
+  uint32_t hash = 2166136261u;
+  for (char c : text) hash = (hash ^ static_cast<unsigned char>(text::ToLower(c))) * 16777619u;
+  return hash;
 }
 bool BeginsWith(std::string_view line, std::string_view word) {
   return line.size() >= word.size() && StartsWithIgnoringCase(line, word);
@@ -70,82 +69,159 @@ LexiconLoadResult LoadLexicon(const std::filesystem::path& root) {
   if (!words) return result;
   auto verbs = ReadFile(root, kVerbListFile, kMaxVerbLines, result.error);
   if (!verbs) return result;
-  result.lexicon = Lexicon{std::move(*words), std::move(*verbs)};
+  result.lexicon = Lexicon(std::move(*words), std::move(*verbs));
   return result;
+}
+
+Lexicon::Lexicon(std::vector<std::string> words, std::vector<std::string> verbs)
+    : words_(std::move(words)), verbs_(std::move(verbs)) {
+  sameWord_.Build(words_);
+  const size_t count = words_.size();
+  section_.assign(count, kNoLine);
+  mainEntry_.assign(count, kNoLine);
+  entryNumber_.assign(count, 0);
+  letterStart_.assign(257, 0);
+  int32_t section = kNoLine;
+  int32_t mainEntry = kNoLine;
+  int32_t entries = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const std::string& line = words_[i];
+    const auto at = static_cast<int32_t>(i);
+    if (IsHeader(line)) {
+      if (prepositions_ != kNoLine && prepositionsEnd_ == kNoLine) prepositionsEnd_ = at;
+      if (prepositions_ == kNoLine && EqualsIgnoringCase(line, "*prep")) prepositions_ = at;
+      section = at;
+      mainEntry = at;  // a synonym straight after the header stands for the header itself
+      entries = 0;
+    } else if (!IsSynonym(line)) {
+      mainEntry = at;
+      ++entries;
+    }
+    section_[i] = section;
+    mainEntry_[i] = mainEntry;
+    entryNumber_[i] = entries;
+    if (!line.empty()) ++letterStart_[static_cast<unsigned char>(text::ToLower(line[0])) + 1];
+  }
+  if (prepositionsEnd_ == kNoLine) prepositionsEnd_ = static_cast<int32_t>(count);
+  for (size_t b = 1; b < letterStart_.size(); ++b) letterStart_[b] += letterStart_[b - 1];
+  letterLines_.resize(letterStart_.back());
+  std::vector<uint32_t> filled(letterStart_.begin(), letterStart_.end() - 1);
+  for (size_t i = 0; i < count; ++i) {
+    if (!words_[i].empty()) letterLines_[filled[static_cast<unsigned char>(text::ToLower(words_[i][0]))]++] = static_cast<int32_t>(i);
+  }
+
+  sameVerb_.Build(verbs_);
+  verbCode_.assign(verbs_.size(), 0);
+  int group = 0;
+  int verbEntries = 0;
+  for (size_t i = 0; i < verbs_.size(); ++i) {
+    const std::string& line = verbs_[i];
+    if (IsHeader(line)) {
+      group = line.size() >= 6 && line[5] >= '0' && line[5] <= '9' ? line[5] - '0' : 0;
+      verbEntries = 0;
+    } else if (!IsSynonym(line)) {
+      ++verbEntries;
+    }
+    verbCode_[i] = group * 100 + verbEntries;
+  }
+}
+
+void Lexicon::SameText::Build(const std::vector<std::string>& lines) {
+  slots.assign(std::bit_ceil(2 * lines.size() + 2), 0);
+  next.assign(lines.size(), kNoLine);
+  const size_t mask = slots.size() - 1;
+  // From the last line back, so each chain runs in file order.
+  for (size_t i = lines.size(); i-- > 0;) {
+    const std::string_view text = EntryText(lines[i]);
+    for (size_t s = FoldedHash(text) & mask;; s = (s + 1) & mask) {
+      if (slots[s] == 0) {
+        slots[s] = static_cast<uint32_t>(i) + 1;
+        break;
+      }
+      if (EqualsIgnoringCase(EntryText(lines[slots[s] - 1]), text)) {
+        next[i] = static_cast<int32_t>(slots[s] - 1);
+        slots[s] = static_cast<uint32_t>(i) + 1;
+        break;
+      }
+    }
+  }
+}
+
+int32_t Lexicon::SameText::First(const std::vector<std::string>& lines, std::string_view text) const {
+  const size_t mask = slots.size() - 1;
+  for (size_t s = FoldedHash(text) & mask; slots[s] != 0; s = (s + 1) & mask) {
+    if (EqualsIgnoringCase(EntryText(lines[slots[s] - 1]), text)) return static_cast<int32_t>(slots[s] - 1);
+  }
+  return kNoLine;
+}
+
+std::string_view Lexicon::SectionOf(int32_t line) const {
+  const int32_t header = section_[static_cast<size_t>(line)];
+  return header == kNoLine ? std::string_view() : std::string_view(words_[static_cast<size_t>(header)]);
+}
+
+template <typename Visit>
+void Lexicon::ForEachLineStartingLike(std::string_view text, Visit&& visit) const {
+  if (text.empty()) {
+    for (size_t i = 0; i < words_.size(); ++i) visit(static_cast<int32_t>(i));
+    return;
+  }
+  const auto letter = static_cast<unsigned char>(text::ToLower(text[0]));
+  for (uint32_t k = letterStart_[letter]; k < letterStart_[letter + 1u]; ++k) visit(letterLines_[k]);
 }
 
 std::string ClassOf(const Lexicon& lexicon, std::string_view word) {
   std::string wordClass;
-  std::string_view section;
-  for (const std::string& line : lexicon.words) {
-    if (IsHeader(line)) section = line;
-    if (SameWord(EntryText(line), word)) AddSection(wordClass, section);
+  for (int32_t line = lexicon.sameWord_.First(lexicon.words_, word); line != Lexicon::kNoLine;
+       line = lexicon.sameWord_.next[static_cast<size_t>(line)]) {
+    AddSection(wordClass, lexicon.SectionOf(line));
   }
   return wordClass.empty() ? kUnknownClass : wordClass;
 }
 
 std::string ClassOfBeginning(const Lexicon& lexicon, std::string_view word) {
   std::string wordClass;
-  std::string_view section;
-  for (const std::string& line : lexicon.words) {
-    if (IsHeader(line)) section = line;
-    if (BeginsWith(line, word)) AddSection(wordClass, section);
-  }
+  lexicon.ForEachLineStartingLike(word, [&](int32_t line) {
+    if (BeginsWith(lexicon.words_[static_cast<size_t>(line)], word)) AddSection(wordClass, lexicon.SectionOf(line));
+  });
   return wordClass.empty() ? kUnknownClass : wordClass;
 }
 
+// A line that begins with the word keeps its first letter, so the lines of that letter hold
+// every line the expansion can grow into.
 std::string ExpandAbbreviation(const Lexicon& lexicon, std::string_view word, std::string_view wordClass) {
   std::string expanded(word);
-  std::string_view section;
-  for (const std::string& line : lexicon.words) {
-    if (IsHeader(line)) section = line;
-    if (EqualsIgnoringCase(section, wordClass) && StartsWithIgnoringCase(line, expanded)) expanded = line;
-  }
+  lexicon.ForEachLineStartingLike(word, [&](int32_t line) {
+    const std::string& text = lexicon.words_[static_cast<size_t>(line)];
+    if (EqualsIgnoringCase(lexicon.SectionOf(line), wordClass) && StartsWithIgnoringCase(text, expanded)) expanded = text;
+  });
   return expanded;
 }
 
 std::optional<std::string> CanonicalForm(const Lexicon& lexicon, std::string_view word, std::string_view section) {
-  bool inSection = false;
-  std::string_view mainEntry;
-  for (const std::string& line : lexicon.words) {
-    if (IsHeader(line)) {
-      inSection = EqualsIgnoringCase(line, section);
-      // A synonym straight after the header stands for the header itself.
-      mainEntry = line;
-      continue;
-    }
-    if (!inSection) continue;
-    if (!IsSynonym(line)) mainEntry = line;
-    if (SameWord(EntryText(line), word)) return std::string(mainEntry);
+  for (int32_t line = lexicon.sameWord_.First(lexicon.words_, word); line != Lexicon::kNoLine;
+       line = lexicon.sameWord_.next[static_cast<size_t>(line)]) {
+    const auto at = static_cast<size_t>(line);
+    if (IsHeader(lexicon.words_[at]) || lexicon.section_[at] == Lexicon::kNoLine) continue;
+    if (!EqualsIgnoringCase(lexicon.SectionOf(line), section)) continue;
+    return lexicon.words_[static_cast<size_t>(lexicon.mainEntry_[at])];
   }
   return std::nullopt;
 }
 
 int PrepositionNumber(const Lexicon& lexicon, std::string_view word) {
-  size_t i = 0;
-  while (i < lexicon.words.size() && !EqualsIgnoringCase(lexicon.words[i], "*prep")) ++i;
-  int count = 0;
-  for (++i; i < lexicon.words.size() && !IsHeader(lexicon.words[i]); ++i) {
-    const std::string& line = lexicon.words[i];
-    if (!IsSynonym(line)) ++count;
-    if (SameWord(EntryText(line), word)) return count;
+  for (int32_t line = lexicon.sameWord_.First(lexicon.words_, word); line != Lexicon::kNoLine;
+       line = lexicon.sameWord_.next[static_cast<size_t>(line)]) {
+    if (line > lexicon.prepositions_ && line < lexicon.prepositionsEnd_) {
+      return lexicon.prepositions_ == Lexicon::kNoLine ? 0 : lexicon.entryNumber_[static_cast<size_t>(line)];
+    }
   }
   return 0;
 }
 
 int VerbCodeOf(const Lexicon& lexicon, std::string_view verbPhrase) {
-  int group = 0;
-  int count = 0;
-  for (const std::string& line : lexicon.verbs) {
-    if (IsHeader(line)) {
-      group = line.size() >= 6 && line[5] >= '0' && line[5] <= '9' ? line[5] - '0' : 0;
-      count = 0;
-    } else if (!IsSynonym(line)) {
-      ++count;
-    }
-    if (SameWord(EntryText(line), verbPhrase)) return group * 100 + count;
-  }
-  return world::kNoVerbCode;
+  const int32_t line = lexicon.sameVerb_.First(lexicon.verbs_, verbPhrase);
+  return line == Lexicon::kNoLine ? world::kNoVerbCode : lexicon.verbCode_[static_cast<size_t>(line)];
 }
 
 }  // namespace orlimond::language

@@ -1,9 +1,11 @@
 #pragma once
 // The parser's English: WordID.dat lists words by word class, verbs.dat lists verb phrases by
-// verb group. Every lookup is a linear walk from the first line; the order of lines is part
-// of the meaning (sections, entry counts, first match wins).
+// verb group. The order of lines is part of the meaning (sections, entry counts, first match
+// wins); every lookup answers as a walk from the first line would, through an index built
+// with the lexicon.
 
 #include <filesystem>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,9 +25,50 @@ inline constexpr const char* kVerbListFile = "Orlimond/data/verbs.dat";
 inline constexpr const char* kUnknownClass = "???";
 
 // Both lists hold their lines up to and including the terminator "*end".
-struct Lexicon {
-  std::vector<std::string> words;
-  std::vector<std::string> verbs;
+class Lexicon {
+ public:
+  Lexicon() : Lexicon({}, {}) {}
+  Lexicon(std::vector<std::string> words, std::vector<std::string> verbs);
+
+  const std::vector<std::string>& words() const { return words_; }
+  const std::vector<std::string>& verbs() const { return verbs_; }
+
+ private:
+  // Lines with the same text, letter case ignored ("+" of a synonym left out), chained in
+  // file order from a hash table of their first line.
+  struct SameText {
+    std::vector<uint32_t> slots;  // line + 1 of each text's first line; 0 for an empty slot
+    std::vector<int32_t> next;    // the next line of the same text, or -1
+    void Build(const std::vector<std::string>& lines);
+    int32_t First(const std::vector<std::string>& lines, std::string_view text) const;
+  };
+  static constexpr int32_t kNoLine = -1;
+
+  std::string_view SectionOf(int32_t line) const;
+  // Calls visit(line) in file order for each word line that may begin with the text: those of
+  // its first letter, or every line for an empty text.
+  template <typename Visit>
+  void ForEachLineStartingLike(std::string_view text, Visit&& visit) const;
+
+  std::vector<std::string> words_;
+  std::vector<std::string> verbs_;
+  SameText sameWord_;
+  std::vector<int32_t> section_;      // the header line in force at each word line, or -1
+  std::vector<int32_t> mainEntry_;    // the main entry (or header) a word line stands for
+  std::vector<int32_t> entryNumber_;  // main entries from the section's header to each word line
+  std::vector<uint32_t> letterStart_;  // word lines by their first letter, case folded: the lines
+  std::vector<int32_t> letterLines_;   // of byte b are letterLines_[letterStart_[b] … letterStart_[b + 1])
+  int32_t prepositions_ = kNoLine;     // the first "*prep" header
+  int32_t prepositionsEnd_ = kNoLine;  // the header after it, or the end
+  SameText sameVerb_;
+  std::vector<int> verbCode_;  // of each verb line
+
+  friend std::string ClassOf(const Lexicon&, std::string_view);
+  friend std::string ClassOfBeginning(const Lexicon&, std::string_view);
+  friend std::string ExpandAbbreviation(const Lexicon&, std::string_view, std::string_view);
+  friend std::optional<std::string> CanonicalForm(const Lexicon&, std::string_view, std::string_view);
+  friend int PrepositionNumber(const Lexicon&, std::string_view);
+  friend int VerbCodeOf(const Lexicon&, std::string_view);
 };
 
 struct LexiconLoadResult {

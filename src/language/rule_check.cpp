@@ -12,7 +12,7 @@ std::vector<world::LoadError> RuleFileProblems(const std::filesystem::path& root
     const auto read = world::ReadListFile(root, *format);
     if (!read.file) continue;
     for (size_t i = 0; i < read.file->records.size(); ++i) {
-      for (auto& problem : CompileRule(read.file->records[i], kind).problems) {
+      for (auto& problem : RuleLineProblems(read.file->records[i], kind)) {
         errors.push_back({std::string(format->name), read.file->recordLines[i], std::move(problem)});
       }
     }

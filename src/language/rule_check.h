@@ -9,7 +9,7 @@
 
 namespace orlimond::language {
 
-// The problems of each rule line as CompileRule reports them. A rule file that cannot be
+// The problems of each rule line as RuleLineProblems reports them. A rule file that cannot be
 // read gives none here: world::CheckWorldFiles reports it.
 std::vector<world::LoadError> RuleFileProblems(const std::filesystem::path& root);
 

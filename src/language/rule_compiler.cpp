@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "language/compiled_rules.h"
@@ -14,8 +15,6 @@ using text::EqualsIgnoringCase;
 using text::StartsWithIgnoringCase;
 using world::HasTag;
 using world::HasTagText;
-using world::TagNumber;
-using world::TagValue;
 
 Action MakeAction(ActionKind kind, int number = 0, bool flag = false, std::string text = {}) {
   Action action;
@@ -51,20 +50,92 @@ long LineVerb(std::string_view line) {
   return text::LeadingNumber(line.substr(0, 3));
 }
 
+// The first place of every tag the compiler reads, found in one pass over the line's colons
+// rather than one search a tag. Tags are letters and ":" (or "rbtx"); no letter of the code
+// page folds to a letter of the English alphabet but its capital, so they fold as ASCII.
+enum class Tag : uint8_t { Con, Cde, Rbt, Txt, Mit, Bit, Mmi, Mal, Bal, Chg, Sco, Ret, Prn, Ext, Adt, Ap, At, Ae, Dk, Rbtx, Count };
+constexpr std::array<std::string_view, static_cast<size_t>(Tag::Count)> kTagNames{
+    "con:", "cde:", "rbt:", "txt:", "mit:", "bit:", "mmi:", "mal:", "bal:", "chg:",
+    "sco:", "ret:", "prn:", "ext:", "adt:", "ap:",  "at:",  "ae:",  "dk:",  "rbtx"};
+
+// A tag as its letters packed into a number, folded, and its last character.
+struct TagCode {
+  uint32_t letters;
+  size_t length;
+  char last;
+};
+constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr bool IsLetter(char c) { return Lower(c) >= 'a' && Lower(c) <= 'z'; }
+constexpr uint32_t Pack(uint32_t packed, char c) { return packed << 8 | static_cast<unsigned char>(Lower(c)); }
+constexpr std::array<TagCode, kTagNames.size()> kTagCodes = [] {
+  std::array<TagCode, kTagNames.size()> codes{};
+  for (size_t t = 0; t < kTagNames.size(); ++t) {
+    const std::string_view name = kTagNames[t];
+    uint32_t letters = 0;
+    for (size_t i = 0; i + 1 < name.size(); ++i) letters = Pack(letters, name[i]);
+    codes[t] = {letters, name.size(), name.back()};
+  }
+  return codes;
+}();
+
+class TagScan {
+ public:
+  explicit TagScan(std::string_view line) : line_(line) {
+    first_.fill(std::string_view::npos);
+    first_[static_cast<size_t>(Tag::Rbtx)] = text::FindIgnoringCase(line, kTagNames[static_cast<size_t>(Tag::Rbtx)]);
+    for (size_t end = line.find(':', 2); end != std::string_view::npos; end = line.find(':', end + 1)) {
+      // Every tag's last letter before ":" is a letter: the colons of a key list fail here.
+      if (!IsLetter(line[end - 1])) continue;
+      const uint32_t two = Pack(Pack(0, line[end - 2]), line[end - 1]);
+      const uint32_t three = end >= 3 ? two | static_cast<uint32_t>(static_cast<unsigned char>(Lower(line[end - 3]))) << 16 : 0;
+      for (size_t t = 0; t < kTagCodes.size(); ++t) {
+        const TagCode& code = kTagCodes[t];
+        if (code.last != ':' || (code.length == 3 ? two : three) != code.letters) continue;
+        if (first_[t] == std::string_view::npos) first_[t] = end + 1 - code.length;
+      }
+    }
+  }
+
+  std::string_view line() const { return line_; }
+  bool Has(Tag tag) const { return first_[static_cast<size_t>(tag)] != std::string_view::npos; }
+  // As world::TagValue and world::TagNumber.
+  std::string Value(Tag tag) const {
+    const size_t at = first_[static_cast<size_t>(tag)];
+    if (at == std::string_view::npos) return {};
+    const size_t start = at + kTagNames[static_cast<size_t>(tag)].size();
+    const size_t end = line_.find('/', start);
+    return std::string(line_.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+  }
+  int Number(Tag tag) const { return world::Clamp16(text::LeadingNumber(Value(tag))); }
+
+ private:
+  std::string_view line_;
+  std::array<size_t, static_cast<size_t>(Tag::Count)> first_;
+};
+
+// A command rule without a ":" after its key list never matches.
+bool CanMatch(std::string_view line) {
+  const size_t slash = line.find('/');
+  return slash != std::string_view::npos && line.find(':', slash) != std::string_view::npos;
+}
+
 void CompileKeys(std::string_view line, CompiledRule& rule) {
+  const std::string_view list = line.substr(0, line.find('/'));
+  rule.keys.reserve(static_cast<size_t>(std::count(list.begin(), list.end(), ':')) + 1);
   for (size_t start = 0;;) {
     size_t end = start;
     while (end < line.size() && line[end] != ':' && line[end] != '/') ++end;
     const std::string_view key = line.substr(start, end - start);
-    const bool wildcard = text::ContainsIgnoringCase(key, "any") || text::ContainsIgnoringCase(key, "hre") ||
-                          text::ContainsIgnoringCase(key, "inv");
+    // Most keys are digits only.
+    const bool wildcard = !std::all_of(key.begin(), key.end(), IsDigit) &&
+                          (text::ContainsIgnoringCase(key, "any") || text::ContainsIgnoringCase(key, "hre") ||
+                           text::ContainsIgnoringCase(key, "inv"));
     rule.keys.push_back({std::string(key), wildcard, LinePart(line, key.size(), 5, 3, 3), LinePart(line, key.size(), 10, 8, 3)});
     if (end == line.size() || line[end] == '/') break;
     start = end + 1;
   }
   rule.lineVerb = LineVerb(line);
-  const size_t slash = line.find('/');
-  rule.canMatch = slash != std::string_view::npos && line.find(':', slash) != std::string_view::npos;
+  rule.canMatch = CanMatch(line);
 }
 
 Condition ReadCondition(std::string_view piece) {
@@ -82,9 +153,9 @@ Condition ReadCondition(std::string_view piece) {
   return condition;
 }
 
-void CompileConditions(std::string_view line, CompiledRule& rule) {
-  if (!HasTagText(line, "con:")) return;
-  const std::string list = TagValue(line, "con:");
+void CompileConditions(const TagScan& line, CompiledRule& rule) {
+  if (!line.Has(Tag::Con)) return;
+  const std::string list = line.Value(Tag::Con);
   if (list == "0") return;
   rule.conditionsAlwaysHold = false;
   // Each piece keeps its ":"; a trailing ":" ends the list.
@@ -97,9 +168,9 @@ void CompileConditions(std::string_view line, CompiledRule& rule) {
   }
 }
 
-CodeTest CompileCodeTest(std::string_view line) {
-  if (!HasTagText(line, "cde:")) return {};
-  const std::string test = TagValue(line, "cde:");
+CodeTest CompileCodeTest(const TagScan& line) {
+  if (!line.Has(Tag::Cde)) return {};
+  const std::string test = line.Value(Tag::Cde);
   if (EqualsIgnoringCase(test, "-chr-")) return MakeCodeTest(CodeTestKind::AnyText);
   if (EqualsIgnoringCase(test, "-num-")) return MakeCodeTest(CodeTestKind::Numeric);
   if (test.size() > 5) {
@@ -115,11 +186,11 @@ CodeTest CompileCodeTest(std::string_view line) {
   return MakeCodeTest(CodeTestKind::Equals, '=', 0, test);
 }
 
-void CompileVisitTests(std::string_view line, CompiledRule& rule) {
-  rule.testVisited = HasTagText(line, "rbt:");
-  if (rule.testVisited) rule.visitedRoom = TagNumber(line, "rbt:");
-  rule.testNotVisited = HasTagText(line, "rbtx");
-  if (rule.testNotVisited) rule.notVisitedRoom = TagNumber(line, "rbtx");
+void CompileVisitTests(const TagScan& line, CompiledRule& rule) {
+  rule.testVisited = line.Has(Tag::Rbt);
+  if (rule.testVisited) rule.visitedRoom = line.Number(Tag::Rbt);
+  rule.testNotVisited = line.Has(Tag::Rbtx);
+  if (rule.testNotVisited) rule.notVisitedRoom = line.Number(Tag::Rbtx);
 }
 
 std::vector<Change> CompileChanges(std::string_view list) {
@@ -145,7 +216,10 @@ std::vector<Change> CompileChanges(std::string_view list) {
 }
 
 // The first of "<prefix>1" … "<prefix>4" in the line, or 0.
-int FirstNumberedFlag(std::string_view line, std::string_view prefix) {
+int FirstNumberedFlag(const TagScan& scan, Tag tag) {
+  if (!scan.Has(tag)) return 0;
+  const std::string_view line = scan.line();
+  const std::string_view prefix = kTagNames[static_cast<size_t>(tag)];
   for (int k = 1; k <= 4; ++k) {
     if (HasTag(line, std::string(prefix) + std::to_string(k))) return k;
   }
@@ -165,13 +239,13 @@ int PictureNumber(std::string_view line) {
 }
 
 // Each action's compile step: it adds the action when the line asks for it.
-using ActionCompiler = void (*)(std::string_view line, std::vector<Action>& actions);
+using ActionCompiler = void (*)(const TagScan& line, std::vector<Action>& actions);
 
-void AddTagText(std::string_view line, std::string_view tag, ActionKind kind, std::vector<Action>& actions) {
-  if (HasTagText(line, tag)) actions.push_back(MakeAction(kind, 0, false, TagValue(line, tag)));
+void AddTagText(const TagScan& line, Tag tag, ActionKind kind, std::vector<Action>& actions) {
+  if (line.Has(tag)) actions.push_back(MakeAction(kind, 0, false, line.Value(tag)));
 }
-void AddTagNumber(std::string_view line, std::string_view tag, ActionKind kind, std::vector<Action>& actions) {
-  if (HasTagText(line, tag)) actions.push_back(MakeAction(kind, TagNumber(line, tag)));
+void AddTagNumber(const TagScan& line, Tag tag, ActionKind kind, std::vector<Action>& actions) {
+  if (line.Has(tag)) actions.push_back(MakeAction(kind, line.Number(tag)));
 }
 
 struct ActionTag {
@@ -182,79 +256,80 @@ struct ActionTag {
 };
 
 constexpr std::array<ActionTag, static_cast<size_t>(ActionKind::Count)> kActionTags{{
-    {ActionKind::Reply, true, false, [](std::string_view line, std::vector<Action>& actions) {
-       actions.push_back(MakeAction(ActionKind::Reply, 0, false, HasTagText(line, "txt:") ? TagValue(line, "txt:") : std::string()));
+    {ActionKind::Reply, true, false, [](const TagScan& line, std::vector<Action>& actions) {
+       actions.push_back(MakeAction(ActionKind::Reply, 0, false, line.Value(Tag::Txt)));
      }},
-    {ActionKind::AppendReply, false, true, [](std::string_view line, std::vector<Action>& actions) {
-       if (!HasTagText(line, "txt:")) return;
-       std::string text = TagValue(line, "txt:");
+    {ActionKind::AppendReply, false, true, [](const TagScan& line, std::vector<Action>& actions) {
+       std::string text = line.Value(Tag::Txt);
        if (!text.empty()) actions.push_back(MakeAction(ActionKind::AppendReply, 0, false, std::move(text)));
      }},
-    {ActionKind::AltDescription, false, true, [](std::string_view line, std::vector<Action>& actions) {
-       if (const int k = FirstNumberedFlag(line, "at:"); k > 0) actions.push_back(MakeAction(ActionKind::AltDescription, k));
+    {ActionKind::AltDescription, false, true, [](const TagScan& line, std::vector<Action>& actions) {
+       if (const int k = FirstNumberedFlag(line, Tag::At); k > 0) actions.push_back(MakeAction(ActionKind::AltDescription, k));
      }},
-    {ActionKind::AltExits, false, true, [](std::string_view line, std::vector<Action>& actions) {
-       if (const int k = FirstNumberedFlag(line, "ae:"); k > 0) actions.push_back(MakeAction(ActionKind::AltExits, k));
+    {ActionKind::AltExits, false, true, [](const TagScan& line, std::vector<Action>& actions) {
+       if (const int k = FirstNumberedFlag(line, Tag::Ae); k > 0) actions.push_back(MakeAction(ActionKind::AltExits, k));
      }},
-    {ActionKind::Dark, false, true, [](std::string_view line, std::vector<Action>& actions) {
-       if (HasTag(line, "dk:1")) actions.push_back(MakeAction(ActionKind::Dark));
+    {ActionKind::Dark, false, true, [](const TagScan& line, std::vector<Action>& actions) {
+       if (line.Has(Tag::Dk) && HasTag(line.line(), "dk:1")) actions.push_back(MakeAction(ActionKind::Dark));
      }},
-    {ActionKind::AltPicture, false, true, [](std::string_view line, std::vector<Action>& actions) {
-       if (HasTagText(line, "ap:")) actions.push_back(MakeAction(ActionKind::AltPicture, PictureNumber(line)));
+    {ActionKind::AltPicture, false, true, [](const TagScan& line, std::vector<Action>& actions) {
+       if (line.Has(Tag::Ap)) actions.push_back(MakeAction(ActionKind::AltPicture, PictureNumber(line.line())));
      }},
-    {ActionKind::ExtraText, false, true, [](std::string_view line, std::vector<Action>& actions) {
-       AddTagText(line, "ext:", ActionKind::ExtraText, actions);
+    {ActionKind::ExtraText, false, true, [](const TagScan& line, std::vector<Action>& actions) {
+       AddTagText(line, Tag::Ext, ActionKind::ExtraText, actions);
      }},
-    {ActionKind::AddedText, false, true, [](std::string_view line, std::vector<Action>& actions) {
-       AddTagText(line, "adt:", ActionKind::AddedText, actions);
+    {ActionKind::AddedText, false, true, [](const TagScan& line, std::vector<Action>& actions) {
+       AddTagText(line, Tag::Adt, ActionKind::AddedText, actions);
      }},
-    {ActionKind::MoveTakeableAway, true, true, [](std::string_view line, std::vector<Action>& actions) {
-       AddTagNumber(line, "mit:", ActionKind::MoveTakeableAway, actions);
+    {ActionKind::MoveTakeableAway, true, true, [](const TagScan& line, std::vector<Action>& actions) {
+       AddTagNumber(line, Tag::Mit, ActionKind::MoveTakeableAway, actions);
      }},
-    {ActionKind::BringTakeable, true, true, [](std::string_view line, std::vector<Action>& actions) {
-       AddTagNumber(line, "bit:", ActionKind::BringTakeable, actions);
+    {ActionKind::BringTakeable, true, true, [](const TagScan& line, std::vector<Action>& actions) {
+       AddTagNumber(line, Tag::Bit, ActionKind::BringTakeable, actions);
      }},
-    {ActionKind::MoveCarried, true, true, [](std::string_view line, std::vector<Action>& actions) {
-       AddTagNumber(line, "mmi:", ActionKind::MoveCarried, actions);
+    {ActionKind::MoveCarried, true, true, [](const TagScan& line, std::vector<Action>& actions) {
+       AddTagNumber(line, Tag::Mmi, ActionKind::MoveCarried, actions);
      }},
-    {ActionKind::MoveAllAway, true, true, [](std::string_view line, std::vector<Action>& actions) {
-       AddTagNumber(line, "mal:", ActionKind::MoveAllAway, actions);
+    {ActionKind::MoveAllAway, true, true, [](const TagScan& line, std::vector<Action>& actions) {
+       AddTagNumber(line, Tag::Mal, ActionKind::MoveAllAway, actions);
      }},
-    {ActionKind::BringAll, true, true, [](std::string_view line, std::vector<Action>& actions) {
-       AddTagNumber(line, "bal:", ActionKind::BringAll, actions);
+    {ActionKind::BringAll, true, true, [](const TagScan& line, std::vector<Action>& actions) {
+       AddTagNumber(line, Tag::Bal, ActionKind::BringAll, actions);
      }},
-    {ActionKind::Changes, true, true, [](std::string_view line, std::vector<Action>& actions) {
-       if (!HasTagText(line, "chg:")) return;
+    {ActionKind::Changes, true, true, [](const TagScan& line, std::vector<Action>& actions) {
+       if (!line.Has(Tag::Chg)) return;
        Action action = MakeAction(ActionKind::Changes);
-       action.changes = CompileChanges(TagValue(line, "chg:"));
+       action.changes = CompileChanges(line.Value(Tag::Chg));
        if (!action.changes.empty()) actions.push_back(std::move(action));
      }},
-    {ActionKind::Score, true, true, [](std::string_view line, std::vector<Action>& actions) {
-       AddTagNumber(line, "sco:", ActionKind::Score, actions);
+    {ActionKind::Score, true, true, [](const TagScan& line, std::vector<Action>& actions) {
+       AddTagNumber(line, Tag::Sco, ActionKind::Score, actions);
      }},
-    {ActionKind::ReturnCode, true, true, [](std::string_view line, std::vector<Action>& actions) {
-       const bool given = HasTagText(line, "ret:");
-       actions.push_back(MakeAction(ActionKind::ReturnCode, 0, false, given ? TagValue(line, "ret:") : std::string(world::kReturnPlain)));
+    {ActionKind::ReturnCode, true, true, [](const TagScan& line, std::vector<Action>& actions) {
+       const bool given = line.Has(Tag::Ret);
+       actions.push_back(MakeAction(ActionKind::ReturnCode, 0, false, given ? line.Value(Tag::Ret) : std::string(world::kReturnPlain)));
      }},
-    {ActionKind::Pronouns, true, true, [](std::string_view line, std::vector<Action>& actions) {
-       if (!HasTagText(line, "prn:")) return;
-       const std::string value = TagValue(line, "prn:");
+    {ActionKind::Pronouns, true, true, [](const TagScan& line, std::vector<Action>& actions) {
+       if (!line.Has(Tag::Prn)) return;
+       const std::string value = line.Value(Tag::Prn);
        const bool always = !value.empty() && value[0] == '+';
        actions.push_back(MakeAction(ActionKind::Pronouns, Number(std::string_view(value).substr(always ? 1 : 0)), always));
      }},
-    {ActionKind::DescribeAlternative, false, true, [](std::string_view, std::vector<Action>& actions) {
+    {ActionKind::DescribeAlternative, false, true, [](const TagScan&, std::vector<Action>& actions) {
        actions.push_back(MakeAction(ActionKind::DescribeAlternative));
      }},
 }};
 
+}  // namespace
+
 // A value of an action or test tag that the "/" never closes runs to the end of the line.
-std::vector<std::string> LineProblems(std::string_view line, RuleKind kind, bool canMatch) {
+std::vector<std::string> RuleLineProblems(std::string_view line, RuleKind kind) {
   std::vector<std::string> problems;
   std::string_view tags = line;
   if (kind == RuleKind::Command) {
     const size_t keysEnd = line.find('/');
     tags = keysEnd == std::string_view::npos ? std::string_view() : line.substr(keysEnd);
-    if (!canMatch) problems.push_back("no \":\" after the key list: the rule can never fire");
+    if (!CanMatch(line)) problems.push_back("no \":\" after the key list: the rule can never fire");
   }
   for (std::string_view tag : {"con:", "cde:", "rbt:", "txt:", "mit:", "bit:", "mmi:", "mal:", "bal:", "chg:", "sco:",
                                "ret:", "prn:", "ap:", "ext:", "adt:"}) {
@@ -265,19 +340,18 @@ std::vector<std::string> LineProblems(std::string_view line, RuleKind kind, bool
   return problems;
 }
 
-}  // namespace
-
 CompiledRule CompileRule(std::string_view line, RuleKind kind) {
   CompiledRule rule;
   rule.kind = kind;
   if (kind == RuleKind::Command) CompileKeys(line, rule);
-  CompileConditions(line, rule);
-  rule.code = CompileCodeTest(line);
-  CompileVisitTests(line, rule);
+  const TagScan tags(line);
+  rule.actions.reserve(4);
+  CompileConditions(tags, rule);
+  rule.code = CompileCodeTest(tags);
+  CompileVisitTests(tags, rule);
   for (const ActionTag& tag : kActionTags) {
-    if (kind == RuleKind::Command ? tag.command : tag.automatic) tag.compile(line, rule.actions);
+    if (kind == RuleKind::Command ? tag.command : tag.automatic) tag.compile(tags, rule.actions);
   }
-  rule.problems = LineProblems(line, kind, rule.canMatch);
   return rule;
 }
 

@@ -84,7 +84,7 @@ std::string_view ObjectPart(const world::GameState& state, std::string_view line
 }
 
 CommandRuleIndex::CommandRuleIndex(const std::vector<std::string>& rules) : ruleCount_(rules.size()) {
-  slots_.resize(std::bit_ceil(16 * rules.size() + 16));
+  slots_.resize(std::bit_ceil(2 * rules.size() + 16));
   // Built from the last rule back, so each chain runs in file order. Keys are mostly digits,
   // packed here in local variables; a key with another character goes to Packer.
   for (size_t rule = rules.size(); rule-- > 0;) {
@@ -123,13 +123,15 @@ void CommandRuleIndex::Add(uint32_t& head, uint32_t rule) {
 }
 
 CommandRuleIndex::Slot& CommandRuleIndex::SlotFor(uint64_t key) {
-  if (2 * ++keys_ > slots_.size()) Grow();
+  if (2 * (keys_ + 1) > slots_.size()) Grow();
   const size_t mask = slots_.size() - 1;
   for (size_t i = SlotNumber(key, mask);; i = (i + 1) & mask) {
-    if (slots_[i].head == kEnd || slots_[i].key == key) {
+    if (slots_[i].head == kEnd) {
+      ++keys_;
       slots_[i].key = key;
       return slots_[i];
     }
+    if (slots_[i].key == key) return slots_[i];
   }
 }
 

@@ -61,7 +61,7 @@ class CommandRuleIndex {
   void Add(uint32_t& head, uint32_t rule);
 
   std::vector<Slot> slots_;  // open addressing, at most half full; the size is a power of two
-  size_t keys_ = 0;          // an upper bound of the slots in use
+  size_t keys_ = 0;          // the slots in use
   std::vector<Posting> postings_;
   uint32_t otherKeys_ = kEnd;  // rules with a key of other characters, or longer than 12
   size_t ruleCount_ = 0;

@@ -13,36 +13,50 @@ namespace {
 constexpr std::array<unsigned char, 9> kOffsetCycle{4, 7, 2, 9, 5, 3, 8, 1, 6};
 
 // Codes wrap around within the byte, so every line scrambles and unscrambles exactly.
+// The offsets of 16 whole cycles, so a block of that many bytes is shifted as one piece.
+constexpr size_t kBlock = 16 * kOffsetCycle.size();
+using Block = std::array<unsigned char, kBlock>;
+constexpr Block BlockOffsets(int direction) {
+  Block offsets{};
+  for (size_t k = 0; k < kBlock; ++k) offsets[k] = static_cast<unsigned char>(kOffsetCycle[k % kOffsetCycle.size()] * direction);
+  return offsets;
+}
+constexpr Block kUnscrambleOffsets = BlockOffsets(-1);
+constexpr Block kScrambleOffsets = BlockOffsets(+1);
+
+void AddBlock(unsigned char* __restrict bytes, const unsigned char* __restrict offsets, size_t count) {
+  for (size_t k = 0; k < count; ++k) bytes[k] = static_cast<unsigned char>(bytes[k] + offsets[k]);
+}
+
+void ShiftInPlace(std::string& line, int direction) {
+  const unsigned char* offsets = (direction < 0 ? kUnscrambleOffsets : kScrambleOffsets).data();
+  unsigned char* const bytes = reinterpret_cast<unsigned char*>(line.data());
+  size_t i = 0;
+  for (; i + kBlock <= line.size(); i += kBlock) AddBlock(bytes + i, offsets, kBlock);
+  AddBlock(bytes + i, offsets, line.size() - i);
+}
+
 std::string Shift(std::string_view line, int direction) {
   std::string out(line);
-  for (size_t i = 0; i < out.size(); ++i) {
-    const int offset = kOffsetCycle[i % kOffsetCycle.size()] * direction;
-    out[i] = static_cast<char>((static_cast<unsigned char>(out[i]) + offset + 256) % 256);
-  }
+  ShiftInPlace(out, direction);
   return out;
 }
 
-}  // namespace
+std::string Take(const std::string& line) { return line; }
+std::string Take(std::string& line) { return std::move(line); }
 
-std::string UnscrambleLine(std::string_view line) { return Shift(line, -1); }
-
-std::string ScrambleLine(std::string_view line) { return Shift(line, +1); }
-
-bool CanScramble(std::string_view line) {
-  for (char c : ScrambleLine(line)) {
-    if (c == '\r') return false;
-  }
-  return true;
-}
-
-ListFileResult ParseListFile(const std::vector<std::string>& lines, const ListFileFormat& format) {
+// Lines that are not const are taken over: a record is moved out of them and unscrambled
+// where it lies.
+template <typename Lines>
+ListFileResult ParseLines(Lines&& lines, const ListFileFormat& format) {
   const std::string name(format.name);
   if (lines.empty()) return {std::nullopt, {name, 0, "the file is empty"}};
   ListFile file;
   file.scrambled = text::EqualsIgnoringCase(lines[0], "encrypted");
   for (size_t i = 1; i < lines.size(); ++i) {
     const int lineNumber = static_cast<int>(i) + 1;
-    std::string record = file.scrambled ? UnscrambleLine(lines[i]) : lines[i];
+    std::string record = Take(lines[i]);
+    if (file.scrambled) ShiftInPlace(record, -1);
     // A plain line cannot hold a CR; an unscrambled one that does would break every save and
     // log it reached.
     if (record.find('\r') != std::string::npos) {
@@ -65,10 +79,27 @@ ListFileResult ParseListFile(const std::vector<std::string>& lines, const ListFi
            "the file ends without its terminator line \"" + std::string(format.terminator) + "\""}};
 }
 
+}  // namespace
+
+std::string UnscrambleLine(std::string_view line) { return Shift(line, -1); }
+
+std::string ScrambleLine(std::string_view line) { return Shift(line, +1); }
+
+bool CanScramble(std::string_view line) {
+  for (char c : ScrambleLine(line)) {
+    if (c == '\r') return false;
+  }
+  return true;
+}
+
+ListFileResult ParseListFile(const std::vector<std::string>& lines, const ListFileFormat& format) {
+  return ParseLines(lines, format);
+}
+
 ListFileResult ReadListFile(const std::filesystem::path& root, const ListFileFormat& format) {
   auto lines = text::ReadLines(text::ResolvePath(root, format.name));
   if (!lines) return {std::nullopt, {std::string(format.name), 0, "the file is missing or cannot be read"}};
-  return ParseListFile(*lines, format);
+  return ParseLines(std::move(*lines), format);
 }
 
 }  // namespace orlimond::world

@@ -9,9 +9,9 @@ namespace {
 TEST(LexiconLoading, ReadsBothFilesUpToTheTerminator) {
   const auto loaded = LoadLexicon(kFixtureRoot);
   ASSERT_TRUE(loaded.lexicon) << loaded.error.Message();
-  EXPECT_EQ(loaded.lexicon->words.front(), "*det");
-  EXPECT_EQ(loaded.lexicon->words.back(), "*end");
-  EXPECT_EQ(loaded.lexicon->verbs.back(), "*end");
+  EXPECT_EQ(loaded.lexicon->words().front(), "*det");
+  EXPECT_EQ(loaded.lexicon->words().back(), "*end");
+  EXPECT_EQ(loaded.lexicon->verbs().back(), "*end");
 }
 
 TEST(LexiconLoading, MissingFolderNamesTheWordList) {

@@ -52,8 +52,9 @@ TEST_F(SentenceTest, ALonePrepositionIsAVerbPhraseOnlyWhereTheLexiconListsIt) {
   Parse("up");
   EXPECT_EQ(parser.verbPhrase, "");
   EXPECT_EQ(parser.commandKey, "103");
-  Lexicon listed = FixtureLexicon();
-  listed.verbs.insert(listed.verbs.end() - 1, {"*verb5", "go up", "+up"});
+  std::vector<std::string> verbs = FixtureLexicon().verbs();
+  verbs.insert(verbs.end() - 1, {"*verb5", "go up", "+up"});
+  const Lexicon listed(FixtureLexicon().words(), std::move(verbs));
   LanguageContext withUp{state, listed, parser, host};
   for (const auto& [text, phrase, key] : std::vector<std::tuple<std::string, std::string, std::string>>{
            {"up", "up", "501"}, {"pick up the lamp", "pick up", "102010"}, {"up lamp", "", "103"}, {"in", "", "103"}}) {
