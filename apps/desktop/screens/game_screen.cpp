@@ -218,14 +218,9 @@ void GameScreen::WatchTextAreas() {
   installEventFilter(this);
 }
 
-// A slot's game, the quick save when the window flow asks for it ("Loading..."), or a new game.
+// The game a slot held, read into memory by the load window, or a new game.
 play::Game::LoadResult GameScreen::LoadGame(const saves::SaveData* saved) {
-  if (saved) return play::Game::Load(store_.root(), *this, *saved);
-  if (text::EqualsIgnoringCase(store_.flags.lblHidden, kHiddenLoading)) {
-    store_.flags.lblHidden.clear();
-    return play::Game::LoadQuickSave(store_.root(), *this);
-  }
-  return play::Game::Load(store_.root(), *this);
+  return saved ? play::Game::Load(store_.root(), *this, *saved) : play::Game::Load(store_.root(), *this);
 }
 
 std::optional<std::string> GameScreen::Load(const saves::SaveData* saved) {

@@ -13,7 +13,6 @@ inline constexpr const char* kBegiScreen = "BegiScreen";
 inline constexpr const char* kGameEnvironment = "GameEnvironment";
 inline constexpr const char* kEndScreen = "EndScreen";
 inline constexpr const char* kHiddenLoad = "Load";
-inline constexpr const char* kHiddenLoading = "Loading...";
 
 struct ControlFlags {
   std::string lblOpWin = "opened win";  // which screen is up
