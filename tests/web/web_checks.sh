@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web module through Node against the native terminal game: the walkthrough wins with 100
 # and both print the same JSON lines, the replay table passes and gives the same lines, look-ups
-# give the same entries; then the module's own checks (saves, the browser's store).
+# give the same entries; the web's game folder holds the world and its pictures as SVG; then the
+# module's own checks (saves, the browser's store).
 # Usage: web_checks.sh NATIVE_PROGRAM GAME_FOLDER WEB_FOLDER
 set -euo pipefail
 native=$(realpath "$1")
@@ -29,6 +30,19 @@ same_session() {
   diff -r "$work/native/Orlimond" "$work/web/Orlimond" > /dev/null || fail "$1: the files left differ"
   echo "$1: $(wc -l < "$work/$1.web.jsonl") identical lines"
 }
+
+# The web's game folder: the native world files, and the SVG source of every picture the native
+# build renders (the glyphs are drawn from a font, not from SVG), no PNG.
+for file in "$game"/Orlimond/data/*.dat; do
+  cmp -s "$file" "$web/game/Orlimond/data/${file##*/}" || fail "the web's ${file##*/} differs from the native one"
+done
+[ -z "$(find "$web/game" -iname '*.png' -print -quit)" ] || fail "PNG files in the web's game folder"
+if [ -d "$game/Orlimond/gfx" ]; then
+  missing=$(cd "$game/Orlimond/gfx" && find . -name '*.png' ! -name '*@2x.png' ! -name room00.png ! -path './glyphs/*' |
+    while read -r png; do [ -f "$web/game/Orlimond/gfx/${png%.png}.svg" ] || echo "$png"; done)
+  [ -z "$missing" ] || fail "pictures without their SVG in the web's game folder: $missing"
+fi
+echo "web game folder: $(find "$web/game/Orlimond/gfx" -name '*.svg' | wc -l) pictures as SVG"
 
 same_session walkthrough "$source_dir/game/walkthrough.txt"
 score=$(tail -n 1 "$work/walkthrough.web.jsonl" | python3 -c 'import json, sys; print(json.load(sys.stdin)["score"])')
