@@ -2,7 +2,7 @@
 # The web module through Node against the native terminal game: the walkthrough wins with 100
 # and both print the same JSON lines, the replay table passes and gives the same lines, look-ups
 # give the same entries; the web's game folder holds the world and its pictures as SVG; then the
-# module's own checks (saves, the browser's store).
+# module's own checks (saves, the browser's store, look-ups through the dictionary's pieces).
 # Usage: web_checks.sh NATIVE_PROGRAM GAME_FOLDER WEB_FOLDER
 set -euo pipefail
 native=$(realpath "$1")
