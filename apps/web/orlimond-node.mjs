@@ -30,7 +30,8 @@ export async function loadCore() {
 // The dictionary's pieces read from a folder on the disk (build/web/dictionary), as a page fetches them.
 export function diskPieces(folder) {
   const manifest = JSON.parse(fs.readFileSync(path.join(folder, 'manifest.json'), 'utf8'));
-  return new DictionaryPieces(manifest, async (name) => new Uint8Array(await fs.promises.readFile(path.join(folder, name))));
+  return new DictionaryPieces(manifest, async (name) => new Uint8Array(await fs.promises.readFile(path.join(folder, name))),
+    (name) => path.join(folder, name));
 }
 
 // Makes each changed file and its folder durable on the disk (the module's paths are the real ones).

@@ -6,11 +6,14 @@ const encoder = new TextEncoder();
 
 // The dictionary in pieces ("Eng/a.dat", "irreg.dat" …, as manifest.json names them with their
 // sizes): a piece is fetched the first time a look-up needs it and kept in the module's file
-// system. source(name) resolves to a piece's bytes.
+// system. source(name) resolves to a file's bytes, locate(name) gives its URL (or path); names
+// are relative to the dictionary folder.
 export class DictionaryPieces {
-  constructor(manifest, source) {
+  constructor(manifest, source, locate = (name) => name) {
     this.sizes = new Map(Object.entries(manifest.files));
     this.source = source;
+    this.locate = locate;
+    this.recordings = null;
     this.held = new Map();
     this.fetched = [];
   }
@@ -23,7 +26,31 @@ export class DictionaryPieces {
       if (!response.ok) throw new Error(`${name}: HTTP ${response.status}`);
       return new Uint8Array(await response.arrayBuffer());
     };
-    return new DictionaryPieces(JSON.parse(new TextDecoder().decode(await get('manifest.json'))), get);
+    const locate = (name) => new URL(name.split('/').map(encodeURIComponent).join('/'), folder).href;
+    return new DictionaryPieces(JSON.parse(new TextDecoder().decode(await get('manifest.json'))), get, locate);
+  }
+
+  // The URL of the recording of an entry's sound field ("name.wav|transcription"): the first of
+  // name.am, name and name.br recorded (letter case ignored), or null. The list of recordings
+  // (sounds/index.json) is fetched the first time.
+  async soundUrl(soundField) {
+    const wav = soundField.toLowerCase().indexOf('.wav');
+    if (wav < 0) return null;
+    const base = soundField.slice(0, wav).replace(/\.am$/i, '').replace(/\.br$/i, '');
+    if (!base || /[/\\]/.test(base)) return null;
+    this.recordings ??= this.source('sounds/index.json').then((bytes) => {
+      const names = JSON.parse(new TextDecoder().decode(bytes));
+      return new Map(names.map((name) => [name.toLowerCase(), name]));
+    }).catch((error) => {
+      this.recordings = null;
+      throw error;
+    });
+    const recordings = await this.recordings;
+    for (const suffix of ['.am', '', '.br']) {
+      const name = recordings.get((base + suffix).toLowerCase());
+      if (name) return this.locate(`sounds/${name}.opus`);
+    }
+    return null;
   }
 
   // Puts the files the core named ("Dictionary/Eng/a.dat" under root) into FS as far as they

@@ -217,3 +217,35 @@ test('pieces fetched by URL: a piece that failed to arrive is fetched again by t
   assert.deepEqual(await game.lookupFetching('cz', 'čtyři'), expected);
   assert.deepEqual(asked, ['manifest.json', 'Cze/č.dat', 'Cze/č.dat']);
 });
+
+test("a sound field's recording: the American one first, then the plain and the British one", async () => {
+  const index = ['abandon.am', 'abandon.br', 'cat', 'dog.br', "can't.am"];
+  const source = new DictionaryPieces({ files: {} }, async (name) => {
+    assert.equal(name, 'sounds/index.json');
+    return new TextEncoder().encode(JSON.stringify(index));
+  }, (name) => `https://example.org/dictionary/${name}`);
+  const cases = [
+    ['abandon.wav|əˈbændən', 'abandon.am'],
+    ['Abandon.br.WAV', 'abandon.am'],
+    ['cat.am.wav', 'cat'],
+    ['dog.wav|dɒɡ', 'dog.br'],
+    ["can't.br.wav", "can't.am"],
+    ['horse.wav', null],
+    ['|no recording', null],
+    ['.wav', null],
+    ['../cat.wav', null],
+  ];
+  for (const [field, name] of cases) {
+    assert.equal(await source.soundUrl(field), name && `https://example.org/dictionary/sounds/${name}.opus`, field);
+  }
+});
+
+test('the recording of a looked-up word is there', { skip: !fs.existsSync(path.join(pieces, 'sounds', 'index.json')) && 'no recordings were converted' }, async () => {
+  const game = await piecesGame();
+  for (const word of ['abandon', 'lamp', 'children']) {
+    const [entry] = (await game.lookupFetching('en', word)).entries;
+    const file = await game.dictionary.soundUrl(entry[5]);
+    assert.ok(file && fs.existsSync(file), `${word}: ${entry[5]} gives ${file}`);
+    assert.equal(fs.readFileSync(file).subarray(28, 36).toString(), 'OpusHead');
+  }
+});

@@ -91,5 +91,30 @@ WORDS
   echo "look-ups: the same entries"
 fi
 
+# The recordings' conversion on two short WAVs: Ogg Opus files and their index; a second run
+# converts nothing, a WAV changed since is converted again.
+if command -v opusenc > /dev/null; then
+  mkdir -p "$work/wav"
+  python3 - "$work/wav" <<'PY'
+import math, struct, sys, wave
+for name, pitch in (("cat.am", 440), ("can't.br", 220)):
+    with wave.open(f"{sys.argv[1]}/{name}.wav", "wb") as out:
+        out.setnchannels(1); out.setsampwidth(2); out.setframerate(11025)
+        out.writeframes(b"".join(struct.pack("<h", int(8000 * math.sin(2 * math.pi * pitch * i / 11025))) for i in range(5000)))
+PY
+  "$source_dir/scripts/web_sounds.sh" "$work/wav" "$work/opus"
+  for name in cat.am "can't.br"; do
+    head -c 40 "$work/opus/$name.opus" | grep -aq OpusHead || fail "$name.opus is not Ogg Opus"
+  done
+  [ "$(cat "$work/opus/index.json")" = '["can'"'"'t.br", "cat.am"]' ] || fail "the recordings' index: $(cat "$work/opus/index.json")"
+  touch -d '2000-01-01' "$work/opus/cat.am.opus" "$work/wav/can't.br.wav"
+  touch -d '2001-01-01' "$work/opus/can't.br.opus"
+  touch -d '2002-01-01' "$work/wav/cat.am.wav"
+  "$source_dir/scripts/web_sounds.sh" "$work/wav" "$work/opus"
+  [ "$(stat -c %Y "$work/opus/can't.br.opus")" = "$(date -d 2001-01-01 +%s)" ] || fail "a converted recording was converted again"
+  [ "$work/opus/cat.am.opus" -nt "$work/wav/cat.am.wav" ] || fail "a changed recording was not converted again"
+  echo "recordings: converted once, again when changed"
+fi
+
 NODE_PATH="$source_dir/tests/web/node_modules" ORLIMOND_WEB="$web" ORLIMOND_TEXT_PROGRAM="$native" ORLIMOND_GAME="$game" \
   node --test "$source_dir/tests/web/module_test.mjs"
