@@ -15,7 +15,10 @@ echo "== Web module (WebAssembly, checked through Node against the native game) 
 # em++ finds its own Node modules only where Node is Debian's.
 export NODE_PATH=/usr/share/nodejs
 command -v npm > /dev/null || ensure_packages <(echo npm)
-emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLIMOND_WEB_DIR="$PWD/build/web"
+# Its data (build/web/game, build/web/dictionary) is made from the native build's world tool and
+# dictionary; the recordings are converted once (minutes) and kept.
+emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLIMOND_WEB_DIR="$PWD/build/web" \
+  -DORLIMOND_NATIVE_BUILD_DIR="$PWD/build"
 cmake --build build/wasm
 (cd tests/web && npm ci --no-audit --no-fund --silent)
 tests/web/web_checks.sh build/orlimond-text build/game build/web

@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
-import { Orlimond } from './orlimond.mjs';
+import { DictionaryPieces, Orlimond } from './orlimond.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const usage =
@@ -25,6 +25,13 @@ export async function loadCore() {
   globalThis.__dirname ??= here;
   const { default: createOrlimondCore } = await import('./orlimond-core.mjs');
   return createOrlimondCore({ wasmBinary: fs.readFileSync(path.join(here, 'orlimond-core.wasm')) });
+}
+
+// The dictionary's pieces read from a folder on the disk (build/web/dictionary), as a page fetches them.
+export function diskPieces(folder) {
+  const manifest = JSON.parse(fs.readFileSync(path.join(folder, 'manifest.json'), 'utf8'));
+  return new DictionaryPieces(manifest, async (name) => new Uint8Array(await fs.promises.readFile(path.join(folder, name))),
+    (name) => path.join(folder, name));
 }
 
 // Makes each changed file and its folder durable on the disk (the module's paths are the real ones).

@@ -4,6 +4,83 @@
 
 const encoder = new TextEncoder();
 
+// The dictionary in pieces ("Eng/a.dat", "irreg.dat" …, as manifest.json names them with their
+// sizes): a piece is fetched the first time a look-up needs it and kept in the module's file
+// system. source(name) resolves to a file's bytes, locate(name) gives its URL (or path); names
+// are relative to the dictionary folder.
+export class DictionaryPieces {
+  constructor(manifest, source, locate = (name) => name) {
+    this.sizes = new Map(Object.entries(manifest.files));
+    this.source = source;
+    this.locate = locate;
+    this.recordings = null;
+    this.held = new Map();
+    this.fetched = [];
+  }
+
+  // The pieces served beside the page: base is the URL of the dictionary folder.
+  static async fromUrl(base, fetchBytes = fetch) {
+    const folder = new URL(base.endsWith('/') ? base : base + '/', globalThis.location?.href);
+    const get = async (name) => {
+      const response = await fetchBytes(new URL(name.split('/').map(encodeURIComponent).join('/'), folder));
+      if (!response.ok) throw new Error(`${name}: HTTP ${response.status}`);
+      return new Uint8Array(await response.arrayBuffer());
+    };
+    const locate = (name) => new URL(name.split('/').map(encodeURIComponent).join('/'), folder).href;
+    return new DictionaryPieces(JSON.parse(new TextDecoder().decode(await get('manifest.json'))), get, locate);
+  }
+
+  // The URL of the recording of an entry's sound field ("name.wav|transcription"): the first of
+  // name.am, name and name.br recorded (letter case ignored), or null. The list of recordings
+  // (sounds/index.json) is fetched the first time.
+  async soundUrl(soundField) {
+    const wav = soundField.toLowerCase().indexOf('.wav');
+    if (wav < 0) return null;
+    const base = soundField.slice(0, wav).replace(/\.am$/i, '').replace(/\.br$/i, '');
+    if (!base || /[/\\]/.test(base)) return null;
+    this.recordings ??= this.source('sounds/index.json').then((bytes) => {
+      const names = JSON.parse(new TextDecoder().decode(bytes));
+      return new Map(names.map((name) => [name.toLowerCase(), name]));
+    }).catch((error) => {
+      this.recordings = null;
+      throw error;
+    });
+    const recordings = await this.recordings;
+    for (const suffix of ['.am', '', '.br']) {
+      const name = recordings.get((base + suffix).toLowerCase());
+      if (name) return this.locate(`sounds/${name}.opus`);
+    }
+    return null;
+  }
+
+  // Puts the files the core named ("Dictionary/Eng/a.dat" under root) into FS as far as they
+  // are pieces; resolves to how many were fetched for it.
+  async bring(FS, root, files) {
+    let fetched = 0;
+    await Promise.all(files.map(async (file) => {
+      if (!file.startsWith('Dictionary/')) return;
+      const name = file.slice('Dictionary/'.length);
+      if (!this.sizes.has(name)) return;
+      if (!this.held.has(name)) {
+        ++fetched;
+        this.fetched.push(name);
+        const arriving = this.source(name).then((bytes) => {
+          const at = `${root}/${file}`;
+          FS.mkdirTree(at.slice(0, at.lastIndexOf('/')));
+          FS.writeFile(at, bytes);
+        });
+        // A failed fetch is tried again by the next look-up.
+        this.held.set(name, arriving.catch((error) => {
+          this.held.delete(name);
+          throw error;
+        }));
+      }
+      await this.held.get(name);
+    }));
+    return fetched;
+  }
+}
+
 export class Orlimond {
   // core: the module made by createOrlimondCore; root: where the game folder "Orlimond" is in
   // the module's file system; store: { keep(changes) } with changes [{ path, bytes | null }].
@@ -126,6 +203,22 @@ export class Orlimond {
 
   lookup(language, word) {
     return JSON.parse(this.lookupText(language, word));
+  }
+
+  // The dictionary pieces look-ups fetch from (see lookupFetching).
+  useDictionary(pieces) {
+    this.dictionary = pieces;
+  }
+
+  // lookup, once the pieces it reads are in the module's file system. The core names them;
+  // the irregular forms, once there, can name the letter file of a further base form.
+  async lookupFetching(language, word) {
+    const czech = language === 'cz' ? 1 : 0;
+    for (;;) {
+      const files = JSON.parse(this.call('lookup_files', ['number', 'string'], [czech, word]));
+      if ((await this.dictionary.bring(this.core.FS, this.root, files)) === 0) break;
+    }
+    return this.lookup(language, word);
   }
 
   lesson() {

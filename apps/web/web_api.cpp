@@ -256,6 +256,16 @@ const char* orlimond_lookup(int czech, const char* utf8Text) {
   return Answer(dictionary::LookupJson(The().root, czech != 0, text::FromUtf8(utf8Text)));
 }
 
+// The data files that search reads, relative to the root: ["Dictionary/Eng/w.dat" …]. Asked
+// again once they are there, it also names the letter files of irregular forms' bases.
+const char* orlimond_lookup_files(int czech, const char* utf8Text) {
+  std::string out = "[";
+  for (const auto& file : dictionary::SearchDataFiles(The().root, czech != 0, text::FromUtf8(utf8Text))) {
+    out += (out.size() > 1 ? ", " : "") + Utf8String(file);
+  }
+  return Answer(out + "]");
+}
+
 // The vocabulary lesson: [[english, grammarNote, definition, czech, pictureFile, soundField] …].
 const char* orlimond_lesson() {
   const auto list = dictionary::LoadLessonList(The().root);

@@ -1,5 +1,6 @@
 // The web module under Node on the shipped story: the time to load a game, a move, three
-// sentences and a look-up, and the sizes the first screen needs, compressed.
+// sentences and a look-up; the sizes the first screen needs, compressed, and those of the
+// dictionary's pieces and recordings.
 // Usage: node benchmarks/web/web_bench.mjs WEB_FOLDER GAME_FOLDER
 
 import fs from 'node:fs';
@@ -48,23 +49,44 @@ const results = {
 fs.rmSync(work, { recursive: true });
 
 
-// What the first screen needs: the module, its JavaScript, and the world's data files.
+// What the first screen needs: the module, its JavaScript, the world's files, the first room's
+// picture and the dictionary's manifest; against a budget of 3 MB transferred.
+const webGame = path.join(web, 'game', 'Orlimond');
 const first = [
   ...['orlimond-core.wasm', 'orlimond-core.mjs', 'orlimond.mjs', 'browser-store.mjs'].map((f) => path.join(web, f)),
-  ...fs.readdirSync(path.join(game, 'Orlimond', 'data')).filter((f) => f.endsWith('.dat') && f !== 'log.txt')
-    .map((f) => path.join(game, 'Orlimond', 'data', f)),
-];
-let raw = 0, gzip = 0, brotli = 0, module = 0;
-for (const file of first) {
-  const bytes = fs.readFileSync(file);
-  raw += bytes.length;
-  gzip += zlib.gzipSync(bytes, { level: 9 }).length;
-  const b = zlib.brotliCompressSync(bytes).length;
-  brotli += b;
-  if (file.startsWith(web)) module += b;
+  ...fs.readdirSync(path.join(webGame, 'data')).filter((f) => f.endsWith('.dat')).map((f) => path.join(webGame, 'data', f)),
+  path.join(webGame, 'gfx', 'rooms', 'room01.svg'),
+  path.join(web, 'dictionary', 'manifest.json'),
+].filter((file) => fs.existsSync(file));
+
+// Raw, gzip -9 and brotli (quality 11) sizes of files.
+function sizes(files) {
+  const total = { files: files.length, raw: 0, gzip: 0, brotli: 0 };
+  for (const file of files) {
+    const bytes = fs.readFileSync(file);
+    total.raw += bytes.length;
+    total.gzip += zlib.gzipSync(bytes, { level: 9 }).length;
+    total.brotli += zlib.brotliCompressSync(bytes, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+  }
+  return total;
 }
+
+function filesUnder(folder, ending) {
+  if (!fs.existsSync(folder)) return [];
+  return fs.readdirSync(folder, { recursive: true }).filter((f) => f.endsWith(ending)).map((f) => path.join(folder, f));
+}
+
 const kB = (n) => `${(n / 1024).toFixed(0)} kB`;
+const MB = (n) => `${(n / 1048576).toFixed(1)} MB`;
 for (const [name, value] of Object.entries(results)) console.log(`${name.padEnd(40)} ${value.toFixed(3)}`);
-console.log(`${'first screen, raw'.padEnd(40)} ${kB(raw)} (${first.length} files)`);
-console.log(`${'first screen, gzip -9'.padEnd(40)} ${kB(gzip)}`);
-console.log(`${'first screen, brotli'.padEnd(40)} ${kB(brotli)} (module and scripts ${kB(module)})`);
+const screen = sizes(first);
+const module = sizes(first.filter((f) => path.dirname(f) === web));
+console.log(`${'first screen, raw'.padEnd(40)} ${kB(screen.raw)} (${screen.files} files)`);
+console.log(`${'first screen, gzip -9'.padEnd(40)} ${kB(screen.gzip)} (${(100 * screen.gzip / 3e6).toFixed(0)}% of 3 MB)`);
+console.log(`${'first screen, brotli'.padEnd(40)} ${kB(screen.brotli)} (module and scripts ${kB(module.brotli)})`);
+const pieces = sizes(filesUnder(path.join(web, 'dictionary'), '.dat'));
+console.log(`${'dictionary pieces'.padEnd(40)} ${pieces.files} files, ${kB(pieces.raw)} raw, ${kB(pieces.gzip)} gzip -9, ${kB(pieces.brotli)} brotli`);
+const total = (files) => files.reduce((sum, f) => sum + fs.statSync(f).size, 0);
+const opus = filesUnder(path.join(web, 'dictionary', 'sounds'), '.opus');
+const wav = filesUnder(path.join(game, 'Dictionary', 'SndBank'), '.wav');
+console.log(`${'recordings, Ogg Opus'.padEnd(40)} ${opus.length} files, ${MB(total(opus))} (WAV: ${wav.length} files, ${MB(total(wav))})`);

@@ -152,6 +152,28 @@ void DictionaryLookup::AddIrregularBase(std::string_view file, std::string_view 
   if (!found.base.empty()) FindEnglishHeadword(found.base);
 }
 
+std::vector<std::string> SearchDataFiles(const std::filesystem::path& root, bool czech, std::string_view codePageText) {
+  std::vector<std::string> files;
+  const auto addLetterFile = [&](std::string_view folder, std::string_view text) {
+    if (text.empty()) return;
+    std::string file = std::string(folder) + "/" + text::ToUtf8(std::string(1, text::ToLower(text.front()))) + ".dat";
+    if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(std::move(file));
+  };
+  if (czech) {
+    addLetterFile(kCzechFolder, codePageText);
+    return files;
+  }
+  // As SearchJson and LookUpEnglish: the stems keep the first letter of the word.
+  const std::string word = NormaliseEnglishText(codePageText);
+  if (word.empty()) return files;
+  addLetterFile(kEnglishFolder, word);
+  for (const std::string_view irregular : {kIrregularFormsFile, kIrregularVerbsFile}) {
+    files.emplace_back(irregular);
+    addLetterFile(kEnglishFolder, FindIrregularBase(text::ResolvePath(root, irregular), word).base);
+  }
+  return files;
+}
+
 int DictionaryLookup::LookUpEnglish(std::string_view text) {
   history_.matchCount = 0;
   FindEnglishHeadword(text);

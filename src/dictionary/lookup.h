@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orlimond::dictionary {
 
@@ -60,6 +61,11 @@ struct IrregularBase {
 
 // The base form listed before "+word" in an irregular forms file.
 IrregularBase FindIrregularBase(const std::filesystem::path& file, std::string_view word);
+
+// The data files a search for `codePageText` reads, as UTF-8 paths relative to `root` with
+// lower-case names. The irregular forms files decide which further letter files an English
+// search reads, so while they are missing under `root` the list lacks those letter files.
+std::vector<std::string> SearchDataFiles(const std::filesystem::path& root, bool czech, std::string_view codePageText);
 
 // The lookups of one dictionary window over the data under the working folder `root`.
 class DictionaryLookup {

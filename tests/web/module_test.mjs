@@ -1,6 +1,7 @@
 // The web module under Node: saves cross between the native game and the module in both
 // directions, byte for byte; the browser's store (IndexedDB, here fake-indexeddb) keeps a save
 // from the moment it is reported; a forced stop right after a reported save loses it nowhere.
+// Look-ups through the dictionary's pieces give the native entries and fetch only what they read.
 // Run: node --test tests/web/module_test.mjs, with ORLIMOND_WEB (build/web),
 // ORLIMOND_TEXT_PROGRAM (the native orlimond-text) and ORLIMOND_GAME (a game folder) set.
 
@@ -15,8 +16,8 @@ import { IDBFactory } from 'fake-indexeddb';
 const web = path.resolve(process.env.ORLIMOND_WEB ?? 'build/web');
 const native = path.resolve(process.env.ORLIMOND_TEXT_PROGRAM ?? 'build/orlimond-text');
 const gameFolder = path.resolve(process.env.ORLIMOND_GAME ?? 'build/game');
-const { openGame, loadCore } = await import(path.join(web, 'orlimond-node.mjs'));
-const { Orlimond } = await import(path.join(web, 'orlimond.mjs'));
+const { openGame, loadCore, diskPieces } = await import(path.join(web, 'orlimond-node.mjs'));
+const { Orlimond, DictionaryPieces } = await import(path.join(web, 'orlimond.mjs'));
 const { BrowserStore } = await import(path.join(web, 'browser-store.mjs'));
 
 const moves = ['read letter', 'n', 'n', 'take all', 'n'];
@@ -38,6 +39,18 @@ async function playWeb(game, lines) {
   let state;
   for (const line of lines) state = await game.run(line);
   return state;
+}
+
+const pieces = path.join(web, 'dictionary');
+const noDictionary = !fs.existsSync(path.join(pieces, 'manifest.json')) && 'no dictionary pieces were made';
+
+// A game in the module's memory whose look-ups fetch the dictionary's pieces from `source`.
+async function piecesGame(source = diskPieces(pieces)) {
+  const core = await loadCore();
+  copyIntoMemory(core.FS, path.join(gameFolder, 'Orlimond'), '/game/Orlimond');
+  const game = new Orlimond(core, '/game');
+  game.useDictionary(source);
+  return game;
 }
 
 // The world's files put into the module's memory, as a page fetches them.
@@ -152,4 +165,87 @@ test('a forced stop right after a reported save on the disk loses nothing', asyn
   const game = await openGame(root);
   await game.open();
   assert.equal((await game.loadSlot(1)).ok, true);
+});
+
+test('a look-up through the pieces gives the native entries', { skip: noDictionary }, async () => {
+  const game = await piecesGame();
+  const words = [
+    ['en', 'lamp'], ['en', 'Lamp'], ['en', 'went'], ['en', 'better'], ['en', 'mice'], ['en', 'was'],
+    ['en', 'children'], ['en', 'running'], ['en', 'tried'], ['en', "The Guard's"], ['en', 'xyzzyq'], ['en', '1x'], ['en', ''],
+    ['cz', 'pes'], ['cz', 'sever'], ['cz', 'čtyři'], ['cz', 'Čtyři'], ['cz', 'řeka'], ['cz', 'žluťoučký'], ['cz', 'qqq'],
+  ];
+  for (const [language, word] of words) {
+    const expected = JSON.parse(execFileSync(native, ['--root', gameFolder, '--lookup', language, word], { encoding: 'utf8' }));
+    assert.deepEqual(await game.lookupFetching(language, word), expected, `${language} ${word}`);
+  }
+});
+
+test('the first look-up of a word fetches only its pieces, once', { skip: noDictionary }, async () => {
+  const source = diskPieces(pieces);
+  const game = await piecesGame(source);
+  const fetchedFor = async (language, word) => {
+    const before = source.fetched.length;
+    await game.lookupFetching(language, word);
+    return source.fetched.slice(before).sort();
+  };
+  const cases = [
+    ['en', 'went', ['Eng/g.dat', 'Eng/w.dat', 'irreg.dat', 'irregverbs.dat']],
+    ['en', 'walked', []],
+    ['en', 'better', ['Eng/b.dat']],
+    ['en', 'going', []],
+    ['cz', 'čtyři', ['Cze/č.dat']],
+    ['cz', 'pes', ['Cze/p.dat']],
+    ['en', '1x', []],
+  ];
+  for (const [language, word, expected] of cases) assert.deepEqual(await fetchedFor(language, word), expected, `${language} ${word}`);
+});
+
+test('pieces fetched by URL: a piece that failed to arrive is fetched again by the next look-up', { skip: noDictionary }, async () => {
+  let failing = true;
+  const asked = [];
+  // fetch as a page has it, over the folder on the disk.
+  const fakeFetch = async (url) => {
+    const name = decodeURIComponent(url.pathname.slice('/web/dictionary/'.length));
+    asked.push(name);
+    if (failing && name === 'Cze/č.dat') return new Response(null, { status: 503 });
+    return new Response(fs.readFileSync(path.join(pieces, name)));
+  };
+  const game = await piecesGame(await DictionaryPieces.fromUrl('https://example.org/web/dictionary', fakeFetch));
+  await assert.rejects(game.lookupFetching('cz', 'čtyři'), /Cze\/č\.dat: HTTP 503/);
+  failing = false;
+  const expected = JSON.parse(execFileSync(native, ['--root', gameFolder, '--lookup', 'cz', 'čtyři'], { encoding: 'utf8' }));
+  assert.deepEqual(await game.lookupFetching('cz', 'čtyři'), expected);
+  assert.deepEqual(asked, ['manifest.json', 'Cze/č.dat', 'Cze/č.dat']);
+});
+
+test("a sound field's recording: the American one first, then the plain and the British one", async () => {
+  const index = ['abandon.am', 'abandon.br', 'cat', 'dog.br', "can't.am"];
+  const source = new DictionaryPieces({ files: {} }, async (name) => {
+    assert.equal(name, 'sounds/index.json');
+    return new TextEncoder().encode(JSON.stringify(index));
+  }, (name) => `https://example.org/dictionary/${name}`);
+  const cases = [
+    ['abandon.wav|əˈbændən', 'abandon.am'],
+    ['Abandon.br.WAV', 'abandon.am'],
+    ['cat.am.wav', 'cat'],
+    ['dog.wav|dɒɡ', 'dog.br'],
+    ["can't.br.wav", "can't.am"],
+    ['horse.wav', null],
+    ['|no recording', null],
+    ['.wav', null],
+    ['../cat.wav', null],
+  ];
+  for (const [field, name] of cases) {
+    assert.equal(await source.soundUrl(field), name && `https://example.org/dictionary/sounds/${name}.opus`, field);
+  }
+});
+
+test('the recording of a looked-up word is there', { skip: !fs.existsSync(path.join(pieces, 'sounds', 'index.json')) && 'no recordings were converted' }, async () => {
+  const game = await piecesGame();
+  for (const word of ['abandon', 'lamp', 'children']) {
+    const [entry] = (await game.lookupFetching('en', word)).entries;
+    const file = await game.dictionary.soundUrl(entry[5]);
+    assert.ok(file && fs.existsSync(file), `${word}: ${entry[5]} gives ${file}`);
+    assert.equal(fs.readFileSync(file).subarray(28, 36).toString(), 'OpusHead');
+  }
 });

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web module through Node against the native terminal game: the walkthrough wins with 100
 # and both print the same JSON lines, the replay table passes and gives the same lines, look-ups
-# give the same entries; then the module's own checks (saves, the browser's store).
+# give the same entries; the web's game folder holds the world and its pictures as SVG; then the
+# module's own checks (saves, the browser's store, look-ups through the dictionary's pieces).
 # Usage: web_checks.sh NATIVE_PROGRAM GAME_FOLDER WEB_FOLDER
 set -euo pipefail
 native=$(realpath "$1")
@@ -29,6 +30,19 @@ same_session() {
   diff -r "$work/native/Orlimond" "$work/web/Orlimond" > /dev/null || fail "$1: the files left differ"
   echo "$1: $(wc -l < "$work/$1.web.jsonl") identical lines"
 }
+
+# The web's game folder: the native world files, and the SVG source of every picture the native
+# build renders (the glyphs are drawn from a font, not from SVG), no PNG.
+for file in "$game"/Orlimond/data/*.dat; do
+  cmp -s "$file" "$web/game/Orlimond/data/${file##*/}" || fail "the web's ${file##*/} differs from the native one"
+done
+[ -z "$(find "$web/game" -iname '*.png' -print -quit)" ] || fail "PNG files in the web's game folder"
+if [ -d "$game/Orlimond/gfx" ]; then
+  missing=$(cd "$game/Orlimond/gfx" && find . -name '*.png' ! -name '*@2x.png' ! -name room00.png ! -path './glyphs/*' |
+    while read -r png; do [ -f "$web/game/Orlimond/gfx/${png%.png}.svg" ] || echo "$png"; done)
+  [ -z "$missing" ] || fail "pictures without their SVG in the web's game folder: $missing"
+fi
+echo "web game folder: $(find "$web/game/Orlimond/gfx" -name '*.svg' | wc -l) pictures as SVG"
 
 same_session walkthrough "$source_dir/game/walkthrough.txt"
 score=$(tail -n 1 "$work/walkthrough.web.jsonl" | python3 -c 'import json, sys; print(json.load(sys.stdin)["score"])')
@@ -75,6 +89,31 @@ cz čtyři
 cz žluťoučký
 WORDS
   echo "look-ups: the same entries"
+fi
+
+# The recordings' conversion on two short WAVs: Ogg Opus files and their index; a second run
+# converts nothing, a WAV changed since is converted again.
+if command -v opusenc > /dev/null; then
+  mkdir -p "$work/wav"
+  python3 - "$work/wav" <<'PY'
+import math, struct, sys, wave
+for name, pitch in (("cat.am", 440), ("can't.br", 220)):
+    with wave.open(f"{sys.argv[1]}/{name}.wav", "wb") as out:
+        out.setnchannels(1); out.setsampwidth(2); out.setframerate(11025)
+        out.writeframes(b"".join(struct.pack("<h", int(8000 * math.sin(2 * math.pi * pitch * i / 11025))) for i in range(5000)))
+PY
+  "$source_dir/scripts/web_sounds.sh" "$work/wav" "$work/opus"
+  for name in cat.am "can't.br"; do
+    head -c 40 "$work/opus/$name.opus" | grep -aq OpusHead || fail "$name.opus is not Ogg Opus"
+  done
+  [ "$(cat "$work/opus/index.json")" = '["can'"'"'t.br", "cat.am"]' ] || fail "the recordings' index: $(cat "$work/opus/index.json")"
+  touch -d '2000-01-01' "$work/opus/cat.am.opus" "$work/wav/can't.br.wav"
+  touch -d '2001-01-01' "$work/opus/can't.br.opus"
+  touch -d '2002-01-01' "$work/wav/cat.am.wav"
+  "$source_dir/scripts/web_sounds.sh" "$work/wav" "$work/opus"
+  [ "$(stat -c %Y "$work/opus/can't.br.opus")" = "$(date -d 2001-01-01 +%s)" ] || fail "a converted recording was converted again"
+  [ "$work/opus/cat.am.opus" -nt "$work/wav/cat.am.wav" ] || fail "a changed recording was not converted again"
+  echo "recordings: converted once, again when changed"
 fi
 
 NODE_PATH="$source_dir/tests/web/node_modules" ORLIMOND_WEB="$web" ORLIMOND_TEXT_PROGRAM="$native" ORLIMOND_GAME="$game" \

@@ -1,0 +1,15 @@
+# Copies the files the dictionary's look-ups read (the per-letter files and the irregular forms)
+# for the web, with manifest.json: {"files": {"Eng/a.dat": size, …}}, names relative to it.
+# cmake -DSOURCE=build/game/Dictionary -DTARGET=build/web/dictionary -P WebDictionary.cmake
+file(REMOVE_RECURSE ${TARGET}/Eng ${TARGET}/Cze)
+file(GLOB pieces RELATIVE ${SOURCE} ${SOURCE}/Eng/*.dat ${SOURCE}/Cze/*.dat ${SOURCE}/irreg.dat ${SOURCE}/irregverbs.dat)
+list(SORT pieces)
+set(entries "")
+foreach(piece IN LISTS pieces)
+  get_filename_component(folder ${piece} DIRECTORY)
+  file(COPY ${SOURCE}/${piece} DESTINATION ${TARGET}/${folder})
+  file(SIZE ${SOURCE}/${piece} size)
+  list(APPEND entries "\"${piece}\": ${size}")
+endforeach()
+list(JOIN entries ",\n  " entries)
+file(WRITE ${TARGET}/manifest.json "{\"files\": {\n  ${entries}\n}}\n")
