@@ -148,7 +148,12 @@ export class Orlimond {
   }
 
   async undo() {
-    const answer = this.json('undo');
+    return this.kept('undo');
+  }
+
+  // A call that may write the player's files: its answer once they are kept.
+  async kept(name, types, args) {
+    const answer = this.json(name, types, args);
     await this.keep();
     return answer;
   }
@@ -158,21 +163,15 @@ export class Orlimond {
   }
 
   async saveSlot(slot) {
-    const answer = this.json('save_slot', ['number'], [slot]);
-    await this.keep();
-    return answer;
+    return this.kept('save_slot', ['number'], [slot]);
   }
 
   async loadSlot(slot) {
-    const answer = this.json('load_slot', ['number'], [slot]);
-    await this.keep();
-    return answer;
+    return this.kept('load_slot', ['number'], [slot]);
   }
 
   async quickSave() {
-    const answer = this.json('quick_save');
-    await this.keep();
-    return answer;
+    return this.kept('quick_save');
   }
 
   map() {
@@ -180,16 +179,12 @@ export class Orlimond {
   }
 
   async setNote(room, note) {
-    const answer = this.json('set_note', ['number', 'string'], [room, note]);
-    await this.keep();
-    return answer;
+    return this.kept('set_note', ['number', 'string'], [room, note]);
   }
 
   // Opening the tips stores the number shown.
   async tips() {
-    const answer = this.json('tips');
-    await this.keep();
-    return answer;
+    return this.kept('tips');
   }
 
   help() {

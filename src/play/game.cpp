@@ -273,7 +273,7 @@ bool Game::UndoTurn() {
 bool Game::WriteQuickSave() const { return saves::WriteQuickSave(root_, state_); }
 
 void Game::TakeNotes(const std::vector<std::string>& notes) {
-  for (size_t room = 0; room < state_.rooms.size(); ++room) state_.rooms[room].note = room < notes.size() ? notes[room] : std::string();
+  saves::SetNotes(state_, notes);
   text::RemoveFile(text::ResolvePath(root_, saves::kNotesFile));
 }
 

@@ -111,6 +111,25 @@ std::filesystem::path PathOf(const std::filesystem::path& root, std::string_view
   return text::ResolvePath(root, relative);
 }
 
+// A slot file as the file alone tells it: empty, a complete save file, or damaged.
+SlotContent ReadSlotFile(const std::filesystem::path& root, std::string_view relativePath) {
+  SlotContent content;
+  content.label = kEmptySlot;
+  auto lines = text::ReadLines(PathOf(root, relativePath));
+  if (!lines || lines->empty() || (*lines)[0] == kEmptySlot) return content;
+  auto parsed = ParseSaveFile(*lines, relativePath);
+  if (!parsed.data) {
+    content.kind = SlotContent::Kind::Damaged;
+    content.label = kDamagedSlot;
+    content.problem = parsed.error;
+    return content;
+  }
+  content.kind = SlotContent::Kind::Game;
+  content.label = SlotLabelOf(*parsed.data);
+  content.data = std::move(parsed.data);
+  return content;
+}
+
 }  // namespace
 
 std::string SlotFileName(int slot) { return "Orlimond/saved/saved" + std::to_string(slot) + ".sav"; }
@@ -241,30 +260,18 @@ std::optional<world::LoadError> ReadQuickSave(const std::filesystem::path& root,
 std::string SlotLabelOf(const SaveData& data) { return data.roomName + " (" + text::SignedNumber(data.score) + "%)"; }
 
 std::string ReadSlotLabel(const std::filesystem::path& root, std::string_view relativePath) {
-  auto lines = text::ReadLines(PathOf(root, relativePath));
-  if (!lines || lines->empty() || (*lines)[0] == kEmptySlot) return kEmptySlot;
-  auto parsed = ParseSaveFile(*lines, relativePath);
-  if (!parsed.data) return kDamagedSlot;
-  return SlotLabelOf(*parsed.data);
+  return ReadSlotFile(root, relativePath).label;
 }
 
 SlotContent ReadSlot(const std::filesystem::path& root, int slot, const world::GameState& game) {
-  SlotContent content;
-  content.label = kEmptySlot;
   const std::string file = SlotFileName(slot);
-  auto lines = text::ReadLines(PathOf(root, file));
-  if (!lines || lines->empty() || (*lines)[0] == kEmptySlot) return content;
-  content.kind = SlotContent::Kind::Damaged;
-  content.label = kDamagedSlot;
-  auto parsed = ParseSaveFile(*lines, file);
-  if (!parsed.data) {
-    content.problem = parsed.error;
-  } else if (auto refused = CheckSaveFits(game, *parsed.data, file)) {
+  SlotContent content = ReadSlotFile(root, file);
+  if (!content.data) return content;
+  if (auto refused = CheckSaveFits(game, *content.data, file)) {
+    content.kind = SlotContent::Kind::Damaged;
+    content.label = kDamagedSlot;
+    content.data.reset();
     content.problem = std::move(refused);
-  } else {
-    content.kind = SlotContent::Kind::Game;
-    content.label = SlotLabelOf(*parsed.data);
-    content.data = std::move(parsed.data);
   }
   return content;
 }
@@ -305,13 +312,15 @@ bool WriteNotesFile(const std::filesystem::path& root, const std::vector<std::st
   return text::WriteFileAtomically(PathOf(root, kNotesFile), text::JoinLines(notes));
 }
 
+void SetNotes(world::GameState& state, const std::vector<std::string>& notes) {
+  for (size_t room = 0; room < state.rooms.size(); ++room) state.rooms[room].note = room < notes.size() ? notes[room] : std::string();
+}
+
 bool ReloadNotes(const std::filesystem::path& root, world::GameState& state) {
   const auto path = PathOf(root, kNotesFile);
   auto lines = text::ReadLines(path);
   if (!lines) return false;
-  for (size_t room = 0; room < state.rooms.size(); ++room) {
-    state.rooms[room].note = room < lines->size() ? (*lines)[room] : std::string();
-  }
+  SetNotes(state, *lines);
   text::RemoveFile(path);
   return true;
 }

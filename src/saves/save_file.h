@@ -104,6 +104,9 @@ std::string DecodeNote(std::string_view stored);
 // The notes file: the encoded notes of room numbers 0 … R, one per line.
 bool WriteNotesFile(const std::filesystem::path& root, const std::vector<std::string>& notes);
 
+// Puts the encoded notes of room numbers 0 … R into the game; missing ones are empty.
+void SetNotes(world::GameState& state, const std::vector<std::string>& notes);
+
 // Reads R + 1 notes of the notes file into the game and deletes the file. A missing file
 // changes nothing; missing lines read as empty notes.
 bool ReloadNotes(const std::filesystem::path& root, world::GameState& state);
