@@ -20,27 +20,29 @@ bool ReadToolLine(std::istream& in, std::string& codePageLine, std::string& noti
   return true;
 }
 
-std::optional<std::string> JsonSession::Open(const std::filesystem::path& root, std::vector<std::string>& notices) {
-  auto loaded = play::Game::Load(root, host_);
-  if (!loaded.game) {
-    notices.push_back(ShownText(text::ToUtf8(loaded.error.Message())));
+std::optional<std::string> JsonSession::Open(const std::filesystem::path& root, std::vector<std::string>& notices,
+                                             play::GameSession::Begin begin, bool keepAutomatically) {
+  session_.emplace(root, host_, keepAutomatically);
+  const auto opened = session_->Open(begin);
+  if (!opened.ok) {
+    notices.push_back(ShownText(text::ToUtf8(opened.error.Message())));
+    session_.reset();
     return std::nullopt;
   }
-  if (loaded.saveError) notices.push_back(ShownText(text::ToUtf8(loaded.saveError->Message())));
-  game_ = std::move(loaded.game);
-  won_ = loaded.outcome.victory;
-  return StateJson(game_->state(), loaded.outcome.windows, loaded.outcome.victory);
+  if (opened.saveError) notices.push_back(ShownText(text::ToUtf8(opened.saveError->Message())));
+  won_ = opened.outcome.victory;
+  return StateJson(game().state(), opened.outcome.windows, opened.outcome.victory);
 }
 
 std::string JsonSession::Line(const std::string& codePageLine) {
   play::TurnOutcome outcome;
   if (IsUndoLine(codePageLine)) {
-    game_->UndoTurn();
+    session_->UndoTurn();
   } else {
-    outcome = game_->RunTurn(codePageLine);
+    outcome = session_->RunTurn(codePageLine);
   }
   won_ = outcome.victory;
-  return StateJson(game_->state(), outcome.windows, outcome.victory);
+  return StateJson(game().state(), outcome.windows, outcome.victory);
 }
 
 }  // namespace orlimond::apps

@@ -4,12 +4,11 @@
 
 #include <filesystem>
 #include <istream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "play/game.h"
+#include "play/game_session.h"
 #include "text_host.h"
 
 namespace orlimond::apps {
@@ -25,10 +24,13 @@ bool ReadToolLine(std::istream& in, std::string& codePageLine, std::string& noti
 
 class JsonSession {
  public:
-  // Loads a new game from the folder that holds the game folder: the state after the load, or
+  // Loads a game from the folder that holds the game folder: the state after the load, or
   // nothing when no game could be made. `notices` (UTF-8, shown as a terminal shows them) get
-  // why not, or why the quick save was passed over. Throws world::CriticalError.
-  std::optional<std::string> Open(const std::filesystem::path& root, std::vector<std::string>& notices);
+  // why not, or why a save was passed over. `keepAutomatically`: every turn writes the
+  // automatic save. Throws world::CriticalError.
+  std::optional<std::string> Open(const std::filesystem::path& root, std::vector<std::string>& notices,
+                                  play::GameSession::Begin begin = play::GameSession::Begin::New,
+                                  bool keepAutomatically = false);
 
   // The state after one typed line (code page): the undo line takes the last turn back,
   // any other is a turn. Throws world::CriticalError.
@@ -37,14 +39,13 @@ class JsonSession {
   // The game is won: no line is read after this.
   bool won() const { return won_; }
 
-  play::Game& game() { return *game_; }
-  // Replaces the game, as a load from a slot does.
-  void Replace(std::unique_ptr<play::Game> game) { game_ = std::move(game); }
+  play::GameSession& session() { return *session_; }
+  play::Game& game() { return session_->game(); }
   TextHost& host() { return host_; }
 
  private:
   TextHost host_;
-  std::unique_ptr<play::Game> game_;
+  std::optional<play::GameSession> session_;
   bool won_ = false;
 };
 

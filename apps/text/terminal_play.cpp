@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "play/game.h"
+#include <unistd.h>
+
+#include "play/game_session.h"
 #include "world/tagged_line.h"
 #include "help_pages.h"
 #include "json_session.h"
@@ -29,7 +31,7 @@
 namespace orlimond::apps {
 namespace {
 
-using play::Game;
+using play::GameSession;
 using world::Window;
 
 constexpr const char* kLogFile = "Orlimond/data/log.txt";
@@ -41,20 +43,34 @@ class TerminalGame {
   int Run() {
     if (options_.json) return RunJson();
     const bool playedBefore = std::filesystem::exists(text::ResolvePath(options_.root, kLogFile));
-    if (!LoadGame()) return 1;
     screen_.emplace();
-    return RunInteractive(playedBefore);
+    const bool continuing = AskToContinue();
+    if (!LoadGame(continuing ? GameSession::Begin::Continue : GameSession::Begin::New)) return 1;
+    return RunInteractive(playedBefore, continuing);
   }
 
  private:
-  bool LoadGame() {
-    auto loaded = Game::Load(options_.root, host_);
-    if (!loaded.game) {
-      std::cerr << "orlimond-text: " << ShownText(text::ToUtf8(loaded.error.Message())) << "\n";
+  // The game kept after the last turn of an earlier start is offered when a player types the
+  // answer; piped input starts a new game.
+  bool AskToContinue() {
+    if (!::isatty(STDIN_FILENO)) return false;
+    const auto kept = saves::ReadSaveFile(options_.root, saves::kAutoSaveFile);
+    if (!kept.data) return false;
+    const std::string place = text::ToUtf8(kept.data->roomName);
+    const auto answer = screen_->Ask("Continue your game (" + place + ", score " + std::to_string(kept.data->score) +
+                                     "%)? (Enter: yes, n: a new game) ");
+    if (!answer) return true;
+    const std::string typed = text::ToLower(Trimmed(*answer));
+    return typed.empty() || typed[0] != 'n';
+  }
+
+  bool LoadGame(GameSession::Begin begin) {
+    const auto opened = session_.Open(begin);
+    if (!opened.ok) {
+      std::cerr << "orlimond-text: " << ShownText(text::ToUtf8(opened.error.Message())) << "\n";
       return false;
     }
-    if (loaded.saveError) std::cerr << "orlimond-text: " << ShownText(text::ToUtf8(loaded.saveError->Message())) << "\n";
-    game_ = std::move(loaded.game);
+    if (opened.saveError) std::cerr << "orlimond-text: " << ShownText(text::ToUtf8(opened.saveError->Message())) << "\n";
     return true;
   }
 
@@ -74,9 +90,11 @@ class TerminalGame {
     return 0;
   }
 
-  int RunInteractive(bool playedBefore) {
-    screen_->Print(play::kStoryText);
-    std::cout << "\n";
+  int RunInteractive(bool playedBefore, bool continuing) {
+    if (!continuing) {
+      screen_->Print(play::kStoryText);
+      std::cout << "\n";
+    }
     if (playedBefore) {
       screen_->Print(text::FromUtf8(ShortReminder()));
     } else {
@@ -86,7 +104,7 @@ class TerminalGame {
     while (true) {
       const auto line = screen_->Ask("> ", true);
       if (!line) {
-        if (ConfirmQuit()) return 0;
+        if (ConfirmQuit(true)) return 0;
         continue;
       }
       if (ShowFrontPage(*line)) continue;
@@ -94,13 +112,13 @@ class TerminalGame {
         Undo();
         continue;
       }
-      if (learner_.Handle(*line, game_->state())) continue;
+      if (learner_.Handle(*line, session_.game().state())) continue;
       if (!RunTurn(*line)) return 0;
     }
   }
 
   void Undo() {
-    if (!game_->UndoTurn()) {
+    if (!session_.UndoTurn()) {
       screen_->PrintPlain("There is no turn to take back.");
       return;
     }
@@ -110,7 +128,7 @@ class TerminalGame {
 
   // One typed line through the game; false when the game is over.
   bool RunTurn(const std::string& line) {
-    const play::TurnOutcome outcome = game_->RunTurn(line);
+    const play::TurnOutcome outcome = session_.RunTurn(line);
     ShowReplies(outcome);
     if (outcome.victory) {
       ShowVictory();
@@ -137,7 +155,7 @@ class TerminalGame {
   }
 
   void ShowDescription() {
-    const auto& state = game_->state();
+    const auto& state = session_.game().state();
     std::cout << "\n";
     screen_->PrintTitle(text::ToUtf8(world::TagValue(state.RoomLine(state.currentRoom), "nme:")));
     screen_->Print(world::ComposeView(state).text, true);
@@ -156,14 +174,21 @@ class TerminalGame {
       case Window::Quit: return !ConfirmQuit();
       case Window::Save: Save(); return true;
       case Window::Load: Load(); return true;
-      case Window::Map: screen_->Print(PlaceList(game_->state()), false, 4); return true;
+      case Window::Map: screen_->Print(PlaceList(session_.game().state()), false, 4); return true;
       case Window::Dictionary: RunDictionaryPrompt(*screen_, options_.root); return true;
       default: return true;
     }
   }
 
   // The quit question; Ctrl-D again (or the end of the input) leaves as "yes" does.
-  bool ConfirmQuit() {
+  // `endOfInput`: the input ended at the prompt; only a terminal has ended its line then, and
+  // only a player at one is told the turns.
+  bool ConfirmQuit(bool endOfInput = false) {
+    if (const int turns = session_.turnsSinceSave(); turns > 0 && !(endOfInput && !::isatty(STDOUT_FILENO))) {
+      screen_->PrintPlain("You have played " + std::to_string(turns) + (turns == 1 ? " turn" : " turns") +
+                          " since you last saved or loaded a game. The game in progress is kept: the next start "
+                          "offers to continue it.");
+    }
     const auto answer = screen_->Ask("Do you really want to quit the game? (yes/no) ");
     if (!answer) return true;
     const std::string typed = text::ToLower(Trimmed(*answer));
@@ -171,48 +196,30 @@ class TerminalGame {
   }
 
   void Save() {
-    saves::SaveLoadSlots slots(options_.root, saves::SaveLoadSlots::Mode::Save, game_->state());
-    const int slot = AskSlot(*screen_, slots, "Save into");
+    const int slot = AskSlot(*screen_, session_.Slots(saves::SaveLoadSlots::Mode::Save), "Save into");
     if (slot == 0) return;
-    slots.Choose(slot);
-    if (slots.Act() == saves::SaveLoadSlots::Outcome::Done) {
-      screen_->PrintPlain("The game is saved.");
-    } else {
-      screen_->PrintPlain(text::ToUtf8(slots.problem()));
-    }
+    const auto saved = session_.SaveToSlot(slot);
+    screen_->PrintPlain(saved.done ? "The game is saved." : text::ToUtf8(saved.problem));
   }
 
   // A slot is read into memory and checked against the world before the game is replaced: a
   // slot that cannot be loaded leaves the game in progress as it was.
   void Load() {
-    saves::SaveLoadSlots slots(options_.root, saves::SaveLoadSlots::Mode::Load, game_->state());
-    const int slot = AskSlot(*screen_, slots, "Load");
+    const int slot = AskSlot(*screen_, session_.Slots(saves::SaveLoadSlots::Mode::Load), "Load");
     if (slot == 0) return;
-    if (slots.IsEmpty(slot)) {
-      screen_->PrintPlain("That slot is empty.");
+    const auto loaded = session_.LoadSlot(slot);
+    if (!loaded.done) {
+      screen_->PrintPlain(text::ToUtf8(loaded.problem));
       return;
     }
-    slots.Choose(slot);
-    if (!slots.HoldsGame(slot) || slots.Act() != saves::SaveLoadSlots::Outcome::Done) {
-      screen_->PrintPlain(text::ToUtf8(slots.problem().empty() ? slots.WhyNotLoadable(slot) : slots.problem()));
-      return;
-    }
-    auto loaded = Game::Load(options_.root, host_, *slots.loaded());
-    if (!loaded.game || loaded.saveError) {
-      const world::LoadError& error = loaded.game ? *loaded.saveError : loaded.error;
-      screen_->PrintPlain("That saved game could not be loaded: " + text::ToUtf8(error.Message()));
-      return;
-    }
-    game_ = std::move(loaded.game);
     screen_->PrintPlain("The game is loaded.");
-    game_->RunTurn("refresh");
     ShowDescription();
   }
 
   // The victory text with the final score and turns before the victory code.
   void ShowVictory() {
     host_.victoryShown = true;
-    const auto& state = game_->state();
+    const auto& state = session_.game().state();
     const std::string victory = play::kVictoryText;
     const size_t code = victory.find("VICTORY CODE");
     const auto seed = static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -225,7 +232,7 @@ class TerminalGame {
   PlayOptions options_;
   std::optional<TerminalScreen> screen_;  // not in --json mode
   TextHost host_;
-  std::unique_ptr<Game> game_;
+  GameSession session_{options_.root, host_, true};
   LearnerCommands learner_{options_.root, std::cout};
   bool roomShown_ = false;
 };

@@ -111,11 +111,24 @@ export class Orlimond {
     await this.store.keep(changes);
   }
 
-  // A new game, or the quick save: { state, notices }; state null when no game could be made.
-  async open({ quickSave = false } = {}) {
-    const opened = this.json('open', ['string', 'number'], [this.root, quickSave ? 1 : 0]);
+  // A new game, the quick save's, or (continuing) the automatic save's: { state, notices };
+  // state null when no game could be made. keepAutomatically: every turn writes the automatic
+  // save, which the next start can continue.
+  async open({ quickSave = false, continuing = false, keepAutomatically = false } = {}) {
+    const begin = continuing ? 2 : quickSave ? 1 : 0;
+    const opened = this.json('open', ['string', 'number', 'number'], [this.root, begin, keepAutomatically ? 1 : 0]);
     await this.keep();
     return opened;
+  }
+
+  // Whether the automatic save holds a game to continue.
+  canContinue() {
+    return this.core.ccall('orlimond_can_continue', 'number', [], []) !== 0;
+  }
+
+  // Turns played since the game was last saved to a slot, loaded or opened.
+  turnsSinceSave() {
+    return this.core._orlimond_turns_since_save();
   }
 
   // One line of input as raw UTF-8 bytes (with or without its LF), answered with the state

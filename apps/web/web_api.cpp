@@ -73,28 +73,30 @@ extern "C" {
 // The folder that holds the game folder, for the calls that need no game in progress.
 void orlimond_use_root(const char* root) { The().root = root; }
 
-// A new game (quickSave 0) or the quick save (1) from the folder that holds the game folder:
+// A new game (begin 0), the quick save's (1) or the automatic save's (2) from the folder that
+// holds the game folder; keep 1: every turn writes the automatic save.
 // {"notices": [...], "state": …}, the state last and null when no game could be made.
-const char* orlimond_open(const char* root, int quickSave) {
+const char* orlimond_open(const char* root, int begin, int keep) {
   return Guarded([&] {
     Module& m = The();
     m.root = root;
     m.session = std::make_unique<apps::JsonSession>();
     play::RemoveLeftoverTemporaries(m.root);
     std::vector<std::string> notices;
-    auto state = m.session->Open(m.root, notices);
-    if (state && quickSave != 0) {
-      auto loaded = play::Game::LoadQuickSave(m.root, m.session->host());
-      if (loaded.saveError) notices.push_back(text::ToUtf8(loaded.saveError->Message()));
-      if (loaded.game) {
-        m.session->Replace(std::move(loaded.game));
-        state = apps::StateJson(m.session->game().state(), loaded.outcome.windows, loaded.outcome.victory);
-      }
-    }
+    const auto start = begin == 2 ? play::GameSession::Begin::Continue
+                       : begin == 1 ? play::GameSession::Begin::QuickSave
+                                    : play::GameSession::Begin::New;
+    auto state = m.session->Open(m.root, notices, start, keep != 0);
     if (!state) m.session.reset();
     return "{\"notices\": " + Notices(notices) + ", \"state\": " + state.value_or("null") + "}";
   });
 }
+
+// Whether the automatic save holds a game to continue.
+int orlimond_can_continue() { return play::GameSession::CanContinue(The().root) ? 1 : 0; }
+
+// Turns played since the game was last saved to a slot, loaded or opened.
+int orlimond_turns_since_save() { return Open() ? The().session->session().turnsSinceSave() : 0; }
 
 // One line of input as the tool mode reads it (UTF-8 bytes, with or without its LF): the
 // state line, exactly as the terminal game prints it; empty when no game is open.
@@ -119,14 +121,14 @@ int orlimond_won() { return Open() && The().session->won() ? 1 : 0; }
 // Takes the last turn back: {"undone": bool, "state": …}.
 const char* orlimond_undo() {
   if (!Open()) return Answer("{\"undone\": false, \"state\": null}");
-  const bool undone = The().session->game().UndoTurn();
+  const bool undone = The().session->session().UndoTurn();
   return Answer("{\"undone\": " + Bool(undone) + ", \"state\": " + StateOf(The().session->game()) + "}");
 }
 
 // The slots as the save window shows them: [{"label", "empty", "game"} …] for slots 1 … 4.
 const char* orlimond_slots() {
   if (!Open()) return Answer("[]");
-  saves::SaveLoadSlots slots(The().root, saves::SaveLoadSlots::Mode::Load, The().session->game().state());
+  const auto slots = The().session->session().Slots(saves::SaveLoadSlots::Mode::Load);
   std::string out = "[";
   for (int slot = 1; slot <= saves::kSlotCount; ++slot) {
     if (slot > 1) out += ", ";
@@ -140,9 +142,8 @@ const char* orlimond_slots() {
 const char* orlimond_save_slot(int slot) {
   return Guarded([&]() -> std::string {
     if (!Open()) return "{\"ok\": false, \"problem\": \"No game is open.\"}";
-    saves::SaveLoadSlots slots(The().root, saves::SaveLoadSlots::Mode::Save, The().session->game().state());
-    const bool done = slots.Choose(slot) && slots.Act() == saves::SaveLoadSlots::Outcome::Done;
-    return "{\"ok\": " + Bool(done) + ", \"problem\": " + text::JsonString(slots.problem()) + "}";
+    const auto saved = The().session->session().SaveToSlot(slot);
+    return "{\"ok\": " + Bool(saved.done) + ", \"problem\": " + text::JsonString(saved.problem) + "}";
   });
 }
 
@@ -151,24 +152,9 @@ const char* orlimond_save_slot(int slot) {
 const char* orlimond_load_slot(int slot) {
   return Guarded([&]() -> std::string {
     if (!Open()) return "{\"ok\": false, \"problem\": \"No game is open.\", \"state\": null}";
-    Module& m = The();
-    saves::SaveLoadSlots slots(m.root, saves::SaveLoadSlots::Mode::Load, m.session->game().state());
-    const auto refused = [&](const std::string& problem) {
-      return "{\"ok\": false, \"problem\": " + text::JsonString(problem) + ", \"state\": " + StateOf(m.session->game()) + "}";
-    };
-    if (slot < 1 || slot > saves::kSlotCount) return refused("There is no such slot.");
-    if (slots.IsEmpty(slot)) return refused("That slot is empty.");
-    if (!slots.Choose(slot) || !slots.HoldsGame(slot) || slots.Act() != saves::SaveLoadSlots::Outcome::Done) {
-      return refused(slots.problem().empty() ? slots.WhyNotLoadable(slot) : slots.problem());
-    }
-    auto loaded = play::Game::Load(m.root, m.session->host(), *slots.loaded());
-    if (!loaded.game || loaded.saveError) {
-      const world::LoadError& error = loaded.game ? *loaded.saveError : loaded.error;
-      return refused("That saved game could not be loaded: " + error.Message());
-    }
-    m.session->Replace(std::move(loaded.game));
-    m.session->game().RunTurn("refresh");
-    return "{\"ok\": true, \"problem\": \"\", \"state\": " + StateOf(m.session->game()) + "}";
+    const auto loaded = The().session->session().LoadSlot(slot);
+    return "{\"ok\": " + Bool(loaded.done) + ", \"problem\": " + text::JsonString(loaded.problem) +
+           ", \"state\": " + StateOf(The().session->game()) + "}";
   });
 }
 
@@ -182,7 +168,7 @@ const char* orlimond_quick_save() {
 const char* orlimond_map() {
   return Guarded([]() -> std::string {
     if (!Open()) return "null";
-    const auto session = saves::MapSession::OfGame(The().root, The().session->game().state());
+    const auto session = The().session->session().Map();
     const saves::MapPlan plan = session.Plan();
     std::string out = "{\"current\": " + std::to_string(session.currentRoom()) + ", \"rooms\": [";
     for (int room = 1; room <= plan.RoomCount(); ++room) {
@@ -213,7 +199,7 @@ const char* orlimond_map() {
 const char* orlimond_set_note(int room, const char* note) {
   return Guarded([&]() -> std::string {
     if (!Open()) return "{\"ok\": false}";
-    auto session = saves::MapSession::OfGame(The().root, The().session->game().state());
+    auto session = The().session->session().Map();
     std::string box;
     for (char c : text::FromUtf8(note)) box += c == '\n' ? std::string("\r\n") : std::string(1, c);
     if (room < 1 || room > session.Plan().RoomCount() || !session.KeepsNote(room) || !saves::NoteFits(box)) {
@@ -222,7 +208,7 @@ const char* orlimond_set_note(int room, const char* note) {
     session.ShowRoom(room);
     session.NotesChanged();
     const bool kept = session.Return(box);
-    if (session.changed()) The().session->game().TakeNotes(session.notes());
+    if (session.changed()) The().session->session().TakeNotes(session.notes());
     return "{\"ok\": " + Bool(kept) + "}";
   });
 }

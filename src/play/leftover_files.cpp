@@ -12,7 +12,7 @@
 namespace orlimond::play {
 
 int RemoveLeftoverTemporaries(const std::filesystem::path& root) {
-  std::vector<std::string> written{saves::kQuickSaveFile, saves::kNotesFile, world::kSettingsFile, std::string(dictionary::kLessonWritePath)};
+  std::vector<std::string> written{saves::kQuickSaveFile, saves::kAutoSaveFile, saves::kNotesFile, world::kSettingsFile, std::string(dictionary::kLessonWritePath)};
   for (int slot = 1; slot <= saves::kSlotCount; ++slot) written.push_back(saves::SlotFileName(slot));
   int removed = 0;
   for (const std::string& file : written) removed += text::RemoveLeftoverTemporaries(text::ResolvePath(root, file));

@@ -15,6 +15,8 @@ namespace orlimond::saves {
 
 inline constexpr const char* kQuickSaveFile = "Orlimond/data/quicksave.dat";
 inline constexpr const char* kNotesFile = "Orlimond/data/quicksavenotes.dat";
+// The game in progress, kept after every turn so that the next start can continue it.
+inline constexpr const char* kAutoSaveFile = "Orlimond/saved/autosave.sav";
 inline constexpr const char* kEmptySlot = "<empty>";
 // The label of a slot whose file cannot be read as a game of this world: it may still be
 // recovered, so it is never shown as empty.

@@ -196,6 +196,13 @@ TEST_F(TerminalSessionTest, TheEndOfTheInputAsksAsQuitDoesAndSavesNothing) {
   EXPECT_EQ(Log().find("quit", Log().find("drop lamp")), std::string::npos);
 }
 
+// quit tells the turns since the last save; the game in progress stays for the next start.
+TEST_F(TerminalSessionTest, QuitTellsTheTurnsSinceTheLastSaveAndTheGameIsKept) {
+  const std::string output = Piped({"take lamp", "n", "save", "1", "s", "quit", "yes"}, "COLUMNS=200");
+  EXPECT_NE(output.find("You have played 1 turn since you last saved"), std::string::npos) << output;
+  EXPECT_TRUE(std::filesystem::exists(folder_.Path("Orlimond/saved/autosave.sav")));
+}
+
 TEST_F(TerminalSessionTest, TheDictionaryPrompt) {
   folder_.Write("Dictionary/Eng/h.dat", {"house", "n.", "dům", "a building to live in", "", "house.wav|haus", ""});
   folder_.Write("Dictionary/Cze/d.dat", {"dům", "house", "house.wav|haus", ""});

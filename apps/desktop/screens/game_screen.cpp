@@ -154,7 +154,7 @@ QWidget* MakePart(QWidget* screen, const ControlStore& store, const Part<Kind>& 
 }  // namespace
 
 GameScreen::GameScreen(QWidget* parent, ControlStore& store)
-    : Screen(parent, QStringLiteral("frmGameEnvironment"), kScreenSize), store_(store) {
+    : Screen(parent, QStringLiteral("frmGameEnvironment"), kScreenSize), store_(store), session_(store.root(), *this, true) {
   SetBackground(store.Screen(ScreenPicture::Game), colour::kGameUnder);
   BuildLayout();
 
@@ -218,21 +218,20 @@ void GameScreen::WatchTextAreas() {
   installEventFilter(this);
 }
 
-// The game a slot held, read into memory by the load window, or a new game.
-play::Game::LoadResult GameScreen::LoadGame(const saves::SaveData* saved) {
-  return saved ? play::Game::Load(store_.root(), *this, *saved) : play::Game::Load(store_.root(), *this);
+play::GameSession::Opened GameScreen::LoadGame(const saves::SaveData* saved) {
+  if (saved) return session_.Open(*saved);
+  return session_.Open(continuing_ ? play::GameSession::Begin::Continue : play::GameSession::Begin::New);
 }
 
 std::optional<std::string> GameScreen::Load(const saves::SaveData* saved) {
-  play::Game::LoadResult loaded;
+  play::GameSession::Opened loaded;
   try {
     loaded = LoadGame(saved);
   } catch (const world::CriticalError&) {
     return world::CriticalError::kMessage;
   }
-  if (!loaded.game) return loaded.error.Message();
+  if (!loaded.ok) return loaded.error.Message();
   if (loaded.saveError) saveProblem_ = loaded.saveError->Message();
-  game_ = std::move(loaded.game);
   rememberedMouse_ = {};
   Redraw();
   commandBox_->setFocus();
@@ -254,12 +253,12 @@ bool GameScreen::Guarded(Call&& call) {
 }
 
 void GameScreen::EnterCommand() {
-  if (!game_) return;
+  if (!hasGame()) return;
   focusKeeper_->start(kFocusIntervalAfterTurn);
   const QString line = commandBox_->text();
   const std::string typed = ToGameText(line);
   play::TurnOutcome outcome;
-  if (!Guarded([&] { outcome = game_->RunTurn(typed); })) return;
+  if (!Guarded([&] { outcome = session_.RunTurn(typed); })) return;
   if (!line.trimmed().isEmpty() && (typedLines_.empty() || typedLines_.back() != line)) {
     typedLines_.push_back(line);
     if (typedLines_.size() > kTypedLinesKept) typedLines_.pop_front();
@@ -271,7 +270,7 @@ void GameScreen::EnterCommand() {
 }
 
 void GameScreen::ClickInventory() {
-  if (!game_ || !Guarded([this] { game_->ClickInventory(); })) return;
+  if (!hasGame() || !Guarded([this] { session_.ClickInventory(); })) return;
   commandBox_->clear();
   Redraw(true);
   focusKeeper_->start();
@@ -279,7 +278,7 @@ void GameScreen::ClickInventory() {
 
 void GameScreen::UndoTurn() {
   // A won game stays won: the victory screen is on its way.
-  if (!game_ || victoryTimer_->isActive() || !game_->UndoTurn()) return;
+  if (!hasGame() || victoryTimer_->isActive() || !session_.UndoTurn()) return;
   Redraw(true);
 }
 
@@ -312,7 +311,7 @@ void GameScreen::HandOver(world::Window window, bool writeQuickSave) {
   const bool disables = window == Window::Menu || window == Window::Save || window == Window::Load || window == Window::Quit;
   const bool needsQuickSave = window == Window::Menu || window == Window::Map || window == Window::Save || window == Window::Load;
   // The quick save is storage only: the windows work on the game in memory.
-  if (needsQuickSave && writeQuickSave && game_ && !Guarded([&] { game_->WriteQuickSave(); })) return;
+  if (needsQuickSave && writeQuickSave && hasGame() && !Guarded([&] { session_.WriteQuickSave(); })) return;
   if (disables) setEnabled(false);
   if (window == Window::Victory) {
     StartVictoryTimer();
@@ -343,13 +342,13 @@ void GameScreen::Activated() {
   focusKeeper_->start(kFocusIntervalAfterTurn);
   roomDescription_->setEnabled(true);
   transcript_->setEnabled(true);
-  if ((game_ && game_->showTipsAtStart()) || text::EqualsIgnoringCase(store_.flags.lblHidden, kHiddenLoad)) {
+  if ((hasGame() && game().showTipsAtStart()) || text::EqualsIgnoringCase(store_.flags.lblHidden, kHiddenLoad)) {
     tipsTimer_->start();
   }
 }
 
 void GameScreen::KeepFocus() {
-  if (game_ && game_->state().currentRoom != kIntroRoom && commandBox_->isEnabled()) commandBox_->setFocus();
+  if (hasGame() && game().state().currentRoom != kIntroRoom && commandBox_->isEnabled()) commandBox_->setFocus();
 }
 
 void GameScreen::TipsTick() {
@@ -361,7 +360,7 @@ void GameScreen::TipsTick() {
     emit windowRequested(world::Window::Load);
     return;
   }
-  if (game_ && game_->showTipsAtStart() && !store_.flags.chkTipShown) emit windowRequested(world::Window::Tips);
+  if (hasGame() && game().showTipsAtStart() && !store_.flags.chkTipShown) emit windowRequested(world::Window::Tips);
 }
 
 void GameScreen::AfterLoadTick() {
@@ -375,13 +374,13 @@ void GameScreen::AfterLoadTick() {
 }
 
 void GameScreen::Redraw(bool turnRecorded) {
-  const world::GameState& state = game_->state();
+  const world::GameState& state = game().state();
   roomDescription_->clear();
   AppendRuns(*roomDescription_, world::RenderMarkup(world::ComposeView(state).text, true));
   roomDescription_->verticalScrollBar()->setValue(0);
   roomPicture_->setPixmap(store_.Picture(state.picture));
 
-  std::vector<std::string> lines = game_->TranscriptLines();
+  std::vector<std::string> lines = game().TranscriptLines();
   if (lines == lines_ && !lines_.empty() && !turnRecorded) return;
   lines_ = std::move(lines);
   const QSignalBlocker blocker(transcriptScroll_);
@@ -436,7 +435,7 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event) {
     const bool overResult = watched == transcript_->viewport();
     const bool overText = watched == roomDescription_->viewport() || overResult ||
                           std::any_of(lineBoxes_.begin(), lineBoxes_.end(), [watched](QTextEdit* box) { return watched == box->viewport(); });
-    if (overText && !(overResult && game_ && game_->state().currentRoom == kIntroRoom)) {
+    if (overText && !(overResult && hasGame() && game().state().currentRoom == kIntroRoom)) {
       MouseOverText(static_cast<QMouseEvent*>(event)->position().toPoint());
     }
     return false;

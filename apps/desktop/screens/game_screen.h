@@ -13,7 +13,7 @@
 
 #include <QTimer>
 
-#include "play/game.h"
+#include "play/game_session.h"
 #include "world/transcript.h"
 #include "widgets/widgets.h"
 
@@ -37,12 +37,17 @@ class GameScreen : public Screen, public world::Host {
   // says so, then draws the starting state and starts the focus keeper. The message when no
   // game could be made.
   std::optional<std::string> Load(const saves::SaveData* saved = nullptr);
-  play::Game::LoadResult LoadGame(const saves::SaveData* saved);
+  // The game a slot held (read into memory by the load window), the automatic save's when
+  // continuing, or a new game.
+  play::GameSession::Opened LoadGame(const saves::SaveData* saved);
+  // The next Load continues the automatic save.
+  void ContinueKeptGame() { continuing_ = true; }
   // Why the quick save could not be read when the load sequence began a new game instead.
   const std::optional<std::string>& saveProblem() const { return saveProblem_; }
 
-  play::Game& game() { return *game_; }
-  bool hasGame() const { return game_ != nullptr; }
+  play::Game& game() { return session_.game(); }
+  play::GameSession& session() { return session_; }
+  bool hasGame() const { return session_.hasGame(); }
   TextLookup* textLookup() const { return textLookup_; }
 
   // Esc and the function keys; true when the key was one of them.
@@ -102,7 +107,8 @@ class GameScreen : public Screen, public world::Host {
   bool Guarded(Call&& call);
 
   ControlStore& store_;
-  std::unique_ptr<play::Game> game_;
+  play::GameSession session_;
+  bool continuing_ = false;
   std::vector<std::string> lines_;
   std::optional<std::string> saveProblem_;
   QPoint rememberedMouse_;

@@ -61,9 +61,29 @@ QWidget* MakePart(QWidget* screen, const ControlStore& store, const Part<Kind>& 
   throw std::logic_error("unknown part kind");
 }
 
+// "Continue your game" in a panel of its own above the menu, drawn as the menu panel is.
+QLabel* MakeContinuePanel(QWidget* screen, const ControlStore& store) {
+  auto* panel = new QLabel(screen);
+  panel->setObjectName(QStringLiteral("picContinue"));
+  panel->setGeometry(27, 222, kMenuPanelWidth, 52);
+  panel->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0E2440, stop:1 #081626);"
+                                      "border: 1px solid rgba(123, 225, 247, 150); border-radius: 2px;"));
+  auto* entry = new ClickableLabel(panel, QStringLiteral("lblContinue"), {10, 9, 232, 34}, QStringLiteral("Continue your game"));
+  entry->setAlignment(Qt::AlignCenter);
+  entry->setStyleSheet(QStringLiteral("color: %1; background: #0F2C4C; border: 1px solid #2E5C82; border-radius: 5px;")
+                           .arg(CssColour(kMenuText)));
+  QFont font = entry->font();
+  font.setPointSizeF(15.75);
+  entry->setFont(font);
+  entry->setCursor(store.HandCursor());
+  entry->SetBoldOnHover(true);
+  panel->hide();
+  return panel;
+}
+
 }  // namespace
 
-TitleScreen::TitleScreen(QWidget* parent, ControlStore& store)
+TitleScreen::TitleScreen(QWidget* parent, ControlStore& store, bool canContinue)
     : Screen(parent, QStringLiteral("frmIntroScreen"), kScreenSize), store_(store) {
   SetBackground(store.Screen(ScreenPicture::Title), colour::kBlack);
   setMouseTracking(true);
@@ -76,6 +96,11 @@ TitleScreen::TitleScreen(QWidget* parent, ControlStore& store)
   connect(menuEntries_[2], &ClickableLabel::clicked, this, &TitleScreen::aboutChosen);
   connect(menuEntries_[3], &ClickableLabel::clicked, this, &TitleScreen::exitChosen);
   connect(FindPart<ClickableLabel>(this, "lblClose"), &ClickableLabel::clicked, this, &TitleScreen::exitChosen);
+  if (canContinue) {
+    continuePanel_ = MakeContinuePanel(this, store);
+    connect(continuePanel_->findChild<ClickableLabel*>(QStringLiteral("lblContinue")), &ClickableLabel::clicked, this,
+            &TitleScreen::continueChosen);
+  }
 
   store_.flags.chkTipShown = false;
   menuTimer_ = NewTimer(this, QStringLiteral("tmrMenu"), 100, false);
@@ -92,7 +117,10 @@ void TitleScreen::Tick() {
   menuPanel_->show();
   menuEntries_[shown]->show();
   for (ClickableLabel* entry : menuEntries_) entry->raise();
-  if (tick_ >= 5) menuTimer_->stop();
+  if (tick_ >= 5) {
+    menuTimer_->stop();
+    if (continuePanel_) continuePanel_->show();
+  }
 }
 
 void TitleScreen::Activated() { store_.flags.lblOpWin = kIntroScreen; }

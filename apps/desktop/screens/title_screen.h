@@ -15,7 +15,8 @@ class TitleScreen : public Screen {
   Q_OBJECT
 
  public:
-  TitleScreen(QWidget* parent, ControlStore& store);
+  // `canContinue`: a game kept by the automatic save is offered above the menu.
+  TitleScreen(QWidget* parent, ControlStore& store, bool canContinue = false);
 
   // Started by whoever creates the screen: one menu entry every 100 ms.
   void StartMenuAnimation();
@@ -23,6 +24,7 @@ class TitleScreen : public Screen {
   int animationTick() const { return tick_; }
 
  signals:
+  void continueChosen();
   void newGameChosen();
   void loadChosen();
   void aboutChosen();
@@ -41,6 +43,7 @@ class TitleScreen : public Screen {
   ControlStore& store_;
   QLabel* menuPanel_;
   std::array<ClickableLabel*, 4> menuEntries_{};
+  QLabel* continuePanel_ = nullptr;  // with its entry; shown with the last menu entry
   QTimer* menuTimer_;
   int tick_ = 0;
 };

@@ -74,7 +74,7 @@ void Shell::OpenMap() {
   if (!game_) return;
   auto* map = new MapWindow(main_.get(), *store_, game_->game().state());
   connect(map, &MapWindow::returnChosen, this, [this, map] {
-    if (auto notes = map->ChangedNotes(); notes && game_) game_->game().TakeNotes(*notes);
+    if (auto notes = map->ChangedNotes(); notes && game_) game_->session().TakeNotes(*notes);
     MapReturn();
   });
   ShowDialog(map);
@@ -85,7 +85,7 @@ void Shell::MapReturn() { DialogClosedBackToGame(); }
 void Shell::OpenSaveLoad(bool save) {
   if (!game_) return;
   auto* window = new LoadSaveWindow(main_.get(), *store_, save ? LoadSaveWindow::Mode::Save : LoadSaveWindow::Mode::Load,
-                                    game_->game().state());
+                                    game_->session());
   connect(window, &LoadSaveWindow::cancelled, this, &Shell::SaveLoadCancel);
   connect(window, &LoadSaveWindow::saved, this, [this] {
     if (game_) game_->setEnabled(true);
@@ -113,7 +113,7 @@ void Shell::RebuildGameScreenWith(saves::SaveData saved) {
 }
 
 void Shell::OpenQuit() {
-  auto* quit = new QuitWindow(main_.get(), *store_);
+  auto* quit = new QuitWindow(main_.get(), *store_, game_ && game_->hasGame() ? game_->session().turnsSinceSave() : 0);
   connect(quit, &QuitWindow::yes, this, &Shell::QuitYes);
   connect(quit, &QuitWindow::no, this, &Shell::QuitNo);
   ShowDialog(quit);

@@ -1,5 +1,7 @@
 #include "shell/shell.h"
 
+#include "play/game_session.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -132,8 +134,9 @@ void Shell::ToggleFullScreen() {
 }
 
 void Shell::ShowTitle() {
-  auto* title = new TitleScreen(main_.get(), *store_);
+  auto* title = new TitleScreen(main_.get(), *store_, play::GameSession::CanContinue(store_->root()));
   title_ = title;
+  connect(title, &TitleScreen::continueChosen, this, &Shell::TitleContinue);
   connect(title, &TitleScreen::newGameChosen, this, &Shell::TitleNewGame);
   connect(title, &TitleScreen::loadChosen, this, &Shell::TitleLoadGame);
   connect(title, &TitleScreen::aboutChosen, this, &Shell::TitleAbout);
@@ -142,9 +145,10 @@ void Shell::ShowTitle() {
   title->StartMenuAnimation();
 }
 
-GameScreen* Shell::ShowNewGameScreen(const saves::SaveData* saved) {
+GameScreen* Shell::ShowNewGameScreen(const saves::SaveData* saved, bool continuing) {
   auto* game = new GameScreen(main_.get(), *store_);
   game_ = game;
+  if (continuing) game->ContinueKeptGame();
   connect(game, &GameScreen::windowRequested, this, &Shell::GameOpenWindow);
   connect(game, &GameScreen::tipsOnRequest, this, &Shell::GameTipsOnRequest);
   connect(game, &GameScreen::victoryDue, this, &Shell::GameVictory);
@@ -187,6 +191,11 @@ void Shell::TitleNewGame() {
   connect(story, &StoryScreen::lookUp, this, &Shell::LookUpExternally);
   AttachLookups(story->textLookup());
   story->ShowInFront();
+  CloseScreen(title_);
+}
+
+void Shell::TitleContinue() {
+  if (!ShowNewGameScreen(nullptr, true)) return;
   CloseScreen(title_);
 }
 

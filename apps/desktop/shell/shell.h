@@ -68,6 +68,7 @@ class Shell : public QObject {
   void ToggleFullScreen();
 
   // The window flow (shell.cpp): the full screens.
+  void TitleContinue();
   void TitleNewGame();
   void TitleLoadGame();
   void TitleAbout();
@@ -124,7 +125,8 @@ class Shell : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void ShowTitle();
   // A new game screen, loaded and shown; null when the world cannot be read.
-  GameScreen* ShowNewGameScreen(const saves::SaveData* saved = nullptr);
+  // A new game, the game a slot held, or (continuing) the automatic save's.
+  GameScreen* ShowNewGameScreen(const saves::SaveData* saved = nullptr, bool continuing = false);
   void CloseScreen(QWidget* screen);
   void Fatal(const QString& message);
 

@@ -79,9 +79,10 @@ QWidget* MakePart(QWidget* window, const ControlStore& store, const Part<Kind>& 
 
 }  // namespace
 
-LoadSaveWindow::LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode mode, const world::GameState& game)
+LoadSaveWindow::LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode mode, play::GameSession& session)
     : DialogWindow(parent, QStringLiteral("frmLoadSave"), {326, 234}),
-      slots_(store.root(), mode, game),
+      session_(session),
+      slots_(session.Slots(mode)),
       point_(store.PointCursor()),
       noDrop_(store.NoDropCursor()),
       hand_(store.HandCursor()) {
@@ -158,7 +159,7 @@ void LoadSaveWindow::ChooseSlot(int slot) {
 
 void LoadSaveWindow::Act() {
   const bool save = slots_.mode() == Mode::Save;
-  switch (slots_.Act()) {
+  switch (session_.Act(slots_)) {
     case saves::SaveLoadSlots::Outcome::Refused: return;
     case saves::SaveLoadSlots::Outcome::Failed:
       ShowSlots();

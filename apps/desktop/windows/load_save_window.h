@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "windows/dialog_window.h"
+#include "play/game_session.h"
 #include "saves/save_load.h"
 
 namespace orlimond::desktop {
@@ -16,8 +17,9 @@ class LoadSaveWindow : public DialogWindow {
  public:
   using Mode = saves::SaveLoadSlots::Mode;
 
-  // Saves `game`, the game in memory, or loads over it; the game outlives the window.
-  LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode mode, const world::GameState& game);
+  // Saves the session's game, or reads a slot to load in its place; the session outlives the
+  // window.
+  LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode mode, play::GameSession& session);
 
   const saves::SaveLoadSlots& saveSlots() const { return slots_; }
   // "Save the Game", "Load a Saved Game", then "Game Saved Successfully!" or "Game Loaded Successfully!".
@@ -43,6 +45,7 @@ class LoadSaveWindow : public DialogWindow {
   void ShowSlots();
   void ShowButtons();
 
+  play::GameSession& session_;
   saves::SaveLoadSlots slots_;
   QCursor point_;
   QCursor noDrop_;

@@ -1,12 +1,32 @@
 #include "windows/quit_window.h"
 
+#include <QLabel>
+
 #include "shell/control_store.h"
 #include "widgets/look.h"
 
 namespace orlimond::desktop {
 
-QuitWindow::QuitWindow(QWidget* parent, const ControlStore& store) : DialogWindow(parent, QStringLiteral("frmQuit"), {327, 99}) {
+namespace {
+
+constexpr int kQuestionHeight = 99;
+constexpr int kTurnsLineHeight = 26;
+
+}  // namespace
+
+QuitWindow::QuitWindow(QWidget* parent, const ControlStore& store, int turnsSinceSave)
+    : DialogWindow(parent, QStringLiteral("frmQuit"), {327, kQuestionHeight + (turnsSinceSave > 0 ? kTurnsLineHeight : 0)}) {
   SetBackground(GamePicture(store, "screens/quit.png"), colour::kDialogUnder);
+  if (turnsSinceSave > 0) {
+    auto* turns = new QLabel(QStringLiteral("%1 %2 since you last saved; the game is kept for Continue.")
+                                 .arg(turnsSinceSave)
+                                 .arg(turnsSinceSave == 1 ? QStringLiteral("turn") : QStringLiteral("turns")),
+                             this);
+    turns->setObjectName(QStringLiteral("lblTurnsSinceSave"));
+    turns->setGeometry(0, kQuestionHeight, 327, kTurnsLineHeight - 2);
+    turns->setAlignment(Qt::AlignCenter);
+    turns->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+  }
   yesFrame_ = AddOutline({34, 50, 113, 25});
   noFrame_ = AddOutline({178, 50, 113, 25});
   auto* yes = NewButtonLabel(this, store, QStringLiteral("lblYes"), {32, 52, 113, 20}, QStringLiteral("YES"), 12, colour::kNormalText);

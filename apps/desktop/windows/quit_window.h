@@ -9,7 +9,8 @@ class QuitWindow : public DialogWindow {
   Q_OBJECT
 
  public:
-  QuitWindow(QWidget* parent, const ControlStore& store);
+  // `turnsSinceSave` above 0 is told below the question.
+  QuitWindow(QWidget* parent, const ControlStore& store, int turnsSinceSave = 0);
 
   // Which answer has the focus frame.
   bool yesFocused() const { return yesFocused_; }

@@ -1,0 +1,151 @@
+#include "play/game_session.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "text/paths.h"
+#include "text/text_file.h"
+#include "world/load_error.h"
+
+namespace orlimond::play {
+
+GameSession::GameSession(std::filesystem::path root, world::Host& host, bool keepAutomatically)
+    : root_(std::move(root)), host_(host), keepAutomatically_(keepAutomatically) {}
+
+GameSession::Opened GameSession::Open(Begin begin) {
+  switch (begin) {
+    case Begin::New: return Adopt(Game::Load(root_, host_));
+    case Begin::QuickSave: return Adopt(Game::LoadQuickSave(root_, host_));
+    case Begin::Continue: break;
+  }
+  auto saved = saves::ReadSaveFile(root_, saves::kAutoSaveFile);
+  if (!saved.data) {
+    Opened opened = Adopt(Game::Load(root_, host_));
+    if (opened.ok) opened.saveError = saved.error;
+    return opened;
+  }
+  return Adopt(Game::Load(root_, host_, *saved.data));
+}
+
+GameSession::Opened GameSession::Open(const saves::SaveData& saved) { return Adopt(Game::Load(root_, host_, saved)); }
+
+GameSession::Opened GameSession::Adopt(Game::LoadResult loaded) {
+  Opened opened;
+  if (!loaded.game) {
+    opened.error = std::move(loaded.error);
+    return opened;
+  }
+  opened.ok = true;
+  opened.saveError = std::move(loaded.saveError);
+  opened.outcome = std::move(loaded.outcome);
+  game_ = std::move(loaded.game);
+  turnsSinceSave_ = 0;
+  return opened;
+}
+
+bool GameSession::CanContinue(const std::filesystem::path& root) {
+  return saves::ReadSaveFile(root, saves::kAutoSaveFile).data.has_value();
+}
+
+TurnOutcome GameSession::RunTurn(std::string_view typedText) {
+  TurnOutcome outcome = game_->RunTurn(typedText);
+  CountTurn(outcome);
+  KeepAutomatically(outcome);
+  return outcome;
+}
+
+TurnOutcome GameSession::ClickInventory() {
+  TurnOutcome outcome = game_->ClickInventory();
+  CountTurn(outcome);
+  KeepAutomatically(outcome);
+  return outcome;
+}
+
+bool GameSession::UndoTurn() {
+  if (!game_->UndoTurn()) return false;
+  turnsSinceSave_ = std::max(0, turnsSinceSave_ - 1);
+  KeepAutomatically({});
+  return true;
+}
+
+// Asking to leave is no turn played.
+void GameSession::CountTurn(const TurnOutcome& outcome) {
+  const bool leaving = std::find(outcome.windows.begin(), outcome.windows.end(), world::Window::Quit) != outcome.windows.end();
+  if (outcome.recorded() && !leaving) ++turnsSinceSave_;
+}
+
+// Storage only: a turn is never refused because its automatic save could not be written.
+void GameSession::KeepAutomatically(const TurnOutcome& outcome) {
+  if (!keepAutomatically_) return;
+  const auto path = text::ResolvePath(root_, saves::kAutoSaveFile);
+  if (outcome.victory) {
+    text::RemoveFile(path);
+    return;
+  }
+  try {
+    text::WriteFileAtomically(path, text::JoinLines(saves::ComposeSaveFile(saves::CaptureSaveData(game_->state()))));
+  } catch (const world::CriticalError&) {
+  }
+}
+
+saves::SaveLoadSlots GameSession::Slots(saves::SaveLoadSlots::Mode mode) const {
+  return saves::SaveLoadSlots(root_, mode, game_->state());
+}
+
+GameSession::SlotResult GameSession::SaveToSlot(int slot) {
+  auto slots = Slots(saves::SaveLoadSlots::Mode::Save);
+  SlotResult result;
+  if (slot < 1 || slot > saves::kSlotCount || !slots.Choose(slot)) {
+    result.problem = "There is no such slot.";
+    return result;
+  }
+  result.done = Act(slots) == saves::SaveLoadSlots::Outcome::Done;
+  result.problem = slots.problem();
+  return result;
+}
+
+saves::SaveLoadSlots::Outcome GameSession::Act(saves::SaveLoadSlots& slots) {
+  const auto outcome = slots.Act();
+  if (outcome == saves::SaveLoadSlots::Outcome::Done && slots.mode() == saves::SaveLoadSlots::Mode::Save) {
+    turnsSinceSave_ = 0;
+  }
+  return outcome;
+}
+
+GameSession::SlotResult GameSession::LoadSlot(int slot) {
+  SlotResult result;
+  if (slot < 1 || slot > saves::kSlotCount) {
+    result.problem = "There is no such slot.";
+    return result;
+  }
+  auto slots = Slots(saves::SaveLoadSlots::Mode::Load);
+  if (slots.IsEmpty(slot)) {
+    result.problem = "That slot is empty.";
+    return result;
+  }
+  if (!slots.Choose(slot) || !slots.HoldsGame(slot) || slots.Act() != saves::SaveLoadSlots::Outcome::Done) {
+    result.problem = slots.problem().empty() ? slots.WhyNotLoadable(slot) : slots.problem();
+    return result;
+  }
+  auto loaded = Game::Load(root_, host_, *slots.loaded());
+  if (!loaded.game || loaded.saveError) {
+    const world::LoadError& error = loaded.game ? *loaded.saveError : loaded.error;
+    result.problem = "That saved game could not be loaded: " + error.Message();
+    return result;
+  }
+  Adopt(std::move(loaded));
+  result.done = true;
+  result.outcome = RunTurn("refresh");
+  turnsSinceSave_ = 0;
+  return result;
+}
+
+saves::MapSession GameSession::Map() const { return saves::MapSession::OfGame(root_, game_->state()); }
+
+void GameSession::TakeNotes(const std::vector<std::string>& notes) {
+  game_->TakeNotes(notes);
+  KeepAutomatically({});
+}
+
+
+}  // namespace orlimond::play
