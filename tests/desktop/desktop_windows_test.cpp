@@ -19,6 +19,8 @@
 #include "saves/save_file.h"
 #include "text/delimited_values.h"
 #include "windows/tips_window.h"
+#include "widgets/widgets.h"
+#include "screens/game_screen.h"
 
 using orlimond::desktop::AboutWindow;
 using orlimond::desktop::LoadSaveWindow;
@@ -206,6 +208,30 @@ class WindowsTest : public QObject {
     QVERIFY(!fixture.Window(QStringLiteral("frmMenu")));
     QCOMPARE(qobject_cast<LoadSaveWindow*>(fixture.Window(QStringLiteral("frmLoadSave")))->modeText(), QStringLiteral("Load a Saved Game"));
     QVERIFY(!fixture.shell().game()->isEnabled());
+  }
+
+  // Quitting tells the turns since the last save; the title then offers the game kept.
+  void quitTellsTheTurnsAndTheTitleContinuesTheGame() {
+    DesktopFixture fixture;
+    fixture.StartNewGame();
+    fixture.Type(QStringLiteral("look"));
+    fixture.Type(QStringLiteral("inventory"));
+    const auto history = fixture.shell().game()->game().state().history;
+    fixture.Type(QStringLiteral("quit"));
+    auto* quit = qobject_cast<QuitWindow*>(fixture.Window(QStringLiteral("frmQuit")));
+    QVERIFY(quit);
+    auto* turns = quit->findChild<QLabel*>(QStringLiteral("lblTurnsSinceSave"));
+    QVERIFY(turns);
+    QVERIFY2(turns->text().startsWith(QStringLiteral("2 turns since you last saved")), qPrintable(turns->text()));
+    Key(quit, Qt::Key_Tab);
+    Key(quit, Qt::Key_Return);
+    QTRY_COMPARE(fixture.shell().title()->animationTick(), 5);
+    auto* resume = fixture.shell().title()->findChild<orlimond::desktop::ClickableLabel*>(QStringLiteral("lblContinue"));
+    QVERIFY(resume && resume->isVisible());
+    QTest::mouseClick(resume, Qt::LeftButton);
+    QTRY_VERIFY(fixture.Window(QStringLiteral("frmGameEnvironment")));
+    QCOMPARE(fixture.shell().game()->game().state().history[1].command, history[0].command);
+    QCOMPARE(fixture.shell().game()->game().state().history[0].command, std::string("quit"));
   }
 
   void quitWindowKeys() {

@@ -72,9 +72,7 @@ QLabel* MakeContinuePanel(QWidget* screen, const ControlStore& store) {
   entry->setAlignment(Qt::AlignCenter);
   entry->setStyleSheet(QStringLiteral("color: %1; background: #0F2C4C; border: 1px solid #2E5C82; border-radius: 5px;")
                            .arg(CssColour(kMenuText)));
-  QFont font = entry->font();
-  font.setPointSizeF(15.75);
-  entry->setFont(font);
+  entry->setFont(ArialFont(15.75, false));
   entry->setCursor(store.HandCursor());
   entry->SetBoldOnHover(true);
   panel->hide();

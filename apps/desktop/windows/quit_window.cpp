@@ -7,25 +7,19 @@
 
 namespace orlimond::desktop {
 
-namespace {
-
-constexpr int kQuestionHeight = 99;
-constexpr int kTurnsLineHeight = 26;
-
-}  // namespace
-
 QuitWindow::QuitWindow(QWidget* parent, const ControlStore& store, int turnsSinceSave)
-    : DialogWindow(parent, QStringLiteral("frmQuit"), {327, kQuestionHeight + (turnsSinceSave > 0 ? kTurnsLineHeight : 0)}) {
+    : DialogWindow(parent, QStringLiteral("frmQuit"), {327, 99}) {
   SetBackground(GamePicture(store, "screens/quit.png"), colour::kDialogUnder);
   if (turnsSinceSave > 0) {
-    auto* turns = new QLabel(QStringLiteral("%1 %2 since you last saved; the game is kept for Continue.")
+    auto* turns = new QLabel(QStringLiteral("%1 %2 since you last saved. The game is kept for Continue.")
                                  .arg(turnsSinceSave)
                                  .arg(turnsSinceSave == 1 ? QStringLiteral("turn") : QStringLiteral("turns")),
                              this);
     turns->setObjectName(QStringLiteral("lblTurnsSinceSave"));
-    turns->setGeometry(0, kQuestionHeight, 327, kTurnsLineHeight - 2);
+    turns->setGeometry(4, 78, 319, 17);
     turns->setAlignment(Qt::AlignCenter);
-    turns->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    turns->setFont(ArialFont(8.25));
+    turns->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(CssColour(colour::kNormalText)));
   }
   yesFrame_ = AddOutline({34, 50, 113, 25});
   noFrame_ = AddOutline({178, 50, 113, 25});
