@@ -136,6 +136,24 @@ test('the browser store keeps a reported save: a new page restores and loads it'
   assert.equal(loaded.state.room, played.room);
 });
 
+test('a page that keeps the game after every turn continues it after a reload', async () => {
+  const indexedDB = new IDBFactory();
+  const store = await BrowserStore.open(indexedDB);
+  const game = await browserGame(store);
+  assert.equal(game.canContinue(), false);
+  await game.open({ keepAutomatically: true });
+  const played = await playWeb(game, moves);
+  assert.equal(game.turnsSinceSave(), moves.length);
+  store.close();
+
+  const again = await browserGame(await BrowserStore.open(indexedDB));
+  assert.equal(again.canContinue(), true);
+  const continued = await again.open({ continuing: true, keepAutomatically: true });
+  assert.deepEqual(continued.notices, []);
+  assert.equal(continued.state.room, played.room);
+  assert.equal(continued.state.score, played.score);
+});
+
 test('a removed file leaves the store too', async () => {
   const store = await BrowserStore.open(new IDBFactory());
   await store.keep([{ path: '/game/a', bytes: new Uint8Array([1]) }]);
