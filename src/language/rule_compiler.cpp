@@ -355,11 +355,18 @@ CompiledRule CompileRule(std::string_view line, RuleKind kind) {
   return rule;
 }
 
+CommandRules::CommandRules(std::shared_ptr<const world::World> world)
+    : world_(std::move(world)), compiled_(world_->commandRules.size()) {}
+
+const CompiledRule& CommandRules::Compile(size_t rule) const {
+  compiled_[rule] = std::make_unique<CompiledRule>(CompileRule(world_->commandRules[rule], RuleKind::Command));
+  return *compiled_[rule];
+}
+
 CompiledRules CompileRules(const world::GameState& state) {
   CompiledRules rules;
   const world::World& world = *state.world;
-  rules.command.reserve(world.commandRules.size());
-  for (const std::string& line : world.commandRules) rules.command.push_back(CompileRule(line, RuleKind::Command));
+  rules.command = CommandRules(state.world);
   rules.automatic.reserve(world.automaticRules.size() + 1);
   for (const std::string& line : world.automaticRules) rules.automatic.push_back(CompileRule(line, RuleKind::Automatic));
   rules.automatic.push_back(CompileRule("", RuleKind::Automatic));
