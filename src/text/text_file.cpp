@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "text/platform.h"
@@ -16,26 +16,35 @@ namespace orlimond::text {
 std::vector<std::string> SplitLines(std::string_view content) {
   std::vector<std::string> lines;
   size_t start = 0;
-  for (size_t pos = 0; pos < content.size(); ++pos) {
-    if (content[pos] != '\r') continue;
-    lines.emplace_back(content.substr(start, pos - start));
-    if (pos + 1 < content.size() && content[pos + 1] == '\n') ++pos;
-    start = pos + 1;
+  for (size_t end = content.find('\r'); end != std::string_view::npos; end = content.find('\r', start)) {
+    lines.emplace_back(content.substr(start, end - start));
+    start = end + 1;
+    if (start < content.size() && content[start] == '\n') ++start;
   }
   if (start < content.size()) lines.emplace_back(content.substr(start));
   return lines;
 }
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content;
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (!error) content.reserve(static_cast<size_t>(size));
-  char buffer[16384];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) content.append(buffer, static_cast<size_t>(in.gcount()));
-  if (in.bad()) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  const bool sized = ::fstat(fd, &info) == 0 && info.st_size > 0;
+  // One byte more than the size, so that the end of the file is read at once.
+  std::string content(sized ? static_cast<size_t>(info.st_size) + 1 : 16384, '\0');
+  size_t used = 0;
+  for (;;) {
+    if (used == content.size()) content.resize(2 * content.size());
+    const ssize_t got = ::read(fd, content.data() + used, content.size() - used);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ::close(fd);
+      if (got < 0) return std::nullopt;
+      break;
+    }
+    used += static_cast<size_t>(got);
+  }
+  content.resize(used);
   return content;
 }
 
