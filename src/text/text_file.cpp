@@ -1,5 +1,6 @@
 #include "text/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "text/letter_case.h"
 #include "text/platform.h"
 
 namespace orlimond::text {
@@ -120,20 +122,55 @@ bool RemoveFile(const std::filesystem::path& path) {
   return true;
 }
 
+namespace {
+
+// Whether `name` is a temporary of `file` ("<file>.tmp<process>") whose process has ended.
+bool IsLeftoverOf(std::string_view name, std::string_view file) {
+  const size_t prefix = file.size() + 4;
+  if (name.size() <= prefix || name.size() > prefix + 10 || !name.starts_with(file) || name.substr(file.size(), 4) != ".tmp") {
+    return false;
+  }
+  const std::string digits(name.substr(prefix));
+  if (digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  const long long number = std::stoll(digits);  // long may be 32 bits wide
+  return number > LONG_MAX || !ProcessRuns(static_cast<long>(number));
+}
+
+bool RemoveQuietly(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return std::filesystem::remove(path, ignored);
+}
+
+}  // namespace
+
 int RemoveLeftoverTemporaries(const std::filesystem::path& path) {
-  const std::string prefix = path.filename().string() + ".tmp";
+  const std::string file = path.filename().string();
   const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
   int removed = 0;
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() <= prefix.size() || name.size() > prefix.size() + 10 || !name.starts_with(prefix)) continue;
-    const std::string digits = name.substr(prefix.size());
-    if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
-    const long long number = std::stoll(digits);  // long may be 32 bits wide
-    if (number <= LONG_MAX && ProcessRuns(static_cast<long>(number))) continue;
-    std::error_code ignored;
-    if (std::filesystem::remove(it->path(), ignored)) ++removed;
+    if (IsLeftoverOf(it->path().filename().string(), file) && RemoveQuietly(it->path())) ++removed;
+  }
+  return removed;
+}
+
+int RemoveLeftoverTemporaries(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+  std::vector<std::string> entries;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    entries.push_back(it->path().filename().string());
+  }
+  int removed = 0;
+  for (const std::string& given : names) {
+    std::string_view file = given;
+    if (std::find(entries.begin(), entries.end(), given) == entries.end()) {
+      const auto other = std::find_if(entries.begin(), entries.end(),
+                                      [&given](const std::string& entry) { return EqualsIgnoringCase(entry, given); });
+      if (other != entries.end()) file = *other;
+    }
+    for (const std::string& entry : entries) {
+      if (IsLeftoverOf(entry, file) && RemoveQuietly(folder / entry)) ++removed;
+    }
   }
   return removed;
 }
