@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <memory>
 #include <system_error>
 
 #include <fcntl.h>
@@ -51,9 +52,40 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
 }
 
 std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path) {
-  auto content = ReadFileBytes(path);
-  if (!content) return std::nullopt;
-  return SplitLines(*content);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  // Read a block at a time into one buffer, so that no copy of the whole file is made.
+  constexpr size_t kBlockSize = 65536;
+  const std::unique_ptr<char[]> block(new char[kBlockSize]);
+  std::vector<std::string> lines;
+  std::string partial;   // the start of a line that runs on into the next block
+  bool afterCr = false;  // the last block ended with CR, so an LF that begins this one ends the same line
+  for (;;) {
+    const ssize_t got = ::read(fd, block.get(), kBlockSize);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ::close(fd);
+      if (got < 0) return std::nullopt;
+      break;
+    }
+    const std::string_view text(block.get(), static_cast<size_t>(got));
+    size_t start = afterCr && text[0] == '\n' ? 1 : 0;
+    afterCr = false;
+    for (size_t end = text.find('\r', start); end != std::string_view::npos; end = text.find('\r', start)) {
+      if (partial.empty()) {
+        lines.emplace_back(text.substr(start, end - start));
+      } else {
+        lines.push_back(std::move(partial.append(text.substr(start, end - start))));
+        partial.clear();
+      }
+      start = end + 1;
+      if (start == text.size()) afterCr = true;
+      if (start < text.size() && text[start] == '\n') ++start;
+    }
+    partial.append(text.substr(start));
+  }
+  if (!partial.empty()) lines.push_back(std::move(partial));
+  return lines;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
