@@ -22,8 +22,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# espeak-ng and pcaudiolib are opened at the first use of reading aloud, so shlibdeps does not see them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libespeak-ng1, libpcaudio0")
+# espeak-ng and pcaudiolib are opened at the first use of reading aloud, and libedit when the
+# terminal game reads from a terminal, so shlibdeps does not see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libespeak-ng1, libpcaudio0, libedit2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 

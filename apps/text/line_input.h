@@ -2,6 +2,7 @@
 // Typed lines: from a terminal with line editing and history (libedit), from a pipe or file as
 // plain lines with nothing in between.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,7 +24,10 @@ class LineInput {
   bool terminal() const { return terminal_; }
 
  private:
+  struct Editor;  // libedit, opened for a terminal only
+
   bool terminal_;
+  std::unique_ptr<Editor> editor_;  // none for a pipe, or when libedit cannot be opened
 };
 
 }  // namespace orlimond::apps

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -241,7 +242,12 @@ class TerminalGame {
 
 int Play(const PlayOptions& options) {
   try {
-    return TerminalGame(options).Run();
+    TerminalGame game(options);
+    const int status = game.Run();
+    // The game still owns its world; the process gives the memory back faster than taking
+    // the world apart would.
+    std::cout.flush();
+    std::exit(status);
   } catch (const world::CriticalError&) {
     std::cerr << world::CriticalError::kMessage << "\n";
     return 1;

@@ -1,9 +1,11 @@
 #pragma once
 // The scripted rules as the engine runs them: each rule line of commands.dat and
-// beforecom.dat read once, when the world is loaded, into a record of its keys, conditions,
-// code test, visit tests and actions. Nothing that runs a rule looks at its line again.
+// beforecom.dat read once into a record of its keys, conditions, code test, visit tests and
+// actions. Nothing that runs a rule looks at its line again. Automatic rules are read when
+// the world is loaded; a command rule when a sentence first reaches it.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,8 +109,28 @@ struct CompiledRule {
   std::vector<Action> actions;
 };
 
+// The world's command rules, each compiled the first time it is asked for: a sentence only
+// reaches the few rules whose keys the index offers it. Holds the world it reads.
+class CommandRules {
+ public:
+  CommandRules() = default;
+  explicit CommandRules(std::shared_ptr<const world::World> world);
+
+  size_t size() const { return compiled_.size(); }
+  const CompiledRule& operator[](size_t rule) const {
+    const std::unique_ptr<CompiledRule>& compiled = compiled_[rule];
+    return compiled ? *compiled : Compile(rule);
+  }
+
+ private:
+  const CompiledRule& Compile(size_t rule) const;
+
+  std::shared_ptr<const world::World> world_;
+  mutable std::vector<std::unique_ptr<CompiledRule>> compiled_;
+};
+
 struct CompiledRules {
-  std::vector<CompiledRule> command;
+  CommandRules command;
   std::vector<CompiledRule> automatic;  // and the empty rule that ends every pass
 };
 
@@ -119,7 +141,8 @@ CompiledRule CompileRule(std::string_view line, RuleKind kind);
 // What the world check reports about a rule line; the engine never needs it.
 std::vector<std::string> RuleLineProblems(std::string_view line, RuleKind kind);
 
-// The world's command rules and automatic rules, the automatic ones followed by the empty rule.
+// The world's command rules (compiled when first reached) and automatic rules, the automatic
+// ones followed by the empty rule.
 CompiledRules CompileRules(const world::GameState& state);
 
 }  // namespace orlimond::language

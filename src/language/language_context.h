@@ -19,7 +19,7 @@ struct LanguageContext {
   ParserState& parser;
   world::Host& host;
   const CommandRuleIndex* ruleIndex = nullptr;  // the index of the world's command rules, when built
-  const CompiledRules* rules = nullptr;         // the state's rules compiled at load, when they were
+  const CompiledRules* rules = nullptr;         // the state's rules, when the game keeps them
 };
 
 // The built-in commands, which the engine plugs in. ExecuteSentence calls Dispatch for a

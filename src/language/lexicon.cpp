@@ -37,27 +37,28 @@ void AddSection(std::string& wordClass, std::string_view section) {
 
 std::optional<std::vector<std::string>> ReadFile(const std::filesystem::path& root, const char* name, int capacity,
                                                  world::LoadError& error) {
-  const auto lines = text::ReadLines(text::ResolvePath(root, name));
+  auto lines = text::ReadLines(text::ResolvePath(root, name));
   if (!lines) {
     error = {name, 0, "the file is missing or cannot be read"};
     return std::nullopt;
   }
-  return ReadLexiconLines(*lines, name, capacity, error);
+  return ReadLexiconLines(std::move(*lines), name, capacity, error);
 }
 
 }  // namespace
 
-std::optional<std::vector<std::string>> ReadLexiconLines(const std::vector<std::string>& lines, std::string_view file,
+std::optional<std::vector<std::string>> ReadLexiconLines(std::vector<std::string> lines, std::string_view file,
                                                          int capacity, world::LoadError& error) {
-  std::vector<std::string> kept;
-  for (const std::string& line : lines) {
-    if (static_cast<int>(kept.size()) == capacity) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (static_cast<int>(i) == capacity) {
       error = {std::string(file), capacity + 1,
                "more than " + std::to_string(capacity) + " lines before \"*end\" (the most the game holds)"};
       return std::nullopt;
     }
-    kept.push_back(line);
-    if (EqualsIgnoringCase(line, "*end")) return kept;
+    if (EqualsIgnoringCase(lines[i], "*end")) {
+      lines.resize(i + 1);
+      return lines;
+    }
   }
   error = {std::string(file), static_cast<int>(lines.size()), "the file ends without its terminator line \"*end\""};
   return std::nullopt;

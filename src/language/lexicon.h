@@ -81,7 +81,7 @@ struct LexiconLoadResult {
 LexiconLoadResult LoadLexicon(const std::filesystem::path& root);
 
 // The lines of one lexicon file up to and including "*end", or the reason they are refused.
-std::optional<std::vector<std::string>> ReadLexiconLines(const std::vector<std::string>& lines, std::string_view file,
+std::optional<std::vector<std::string>> ReadLexiconLines(std::vector<std::string> lines, std::string_view file,
                                                          int capacity, world::LoadError& error);
 
 // The word class of a word: the section name, "?" + names for a word in several sections,

@@ -215,27 +215,47 @@ std::vector<Change> CompileChanges(std::string_view list) {
   return changes;
 }
 
-// The first of "<prefix>1" … "<prefix>4" in the line, or 0.
-int FirstNumberedFlag(const TagScan& scan, Tag tag) {
-  if (!scan.Has(tag)) return 0;
-  const std::string_view line = scan.line();
-  const std::string_view prefix = kTagNames[static_cast<size_t>(tag)];
-  for (int k = 1; k <= 4; ++k) {
-    if (HasTag(line, std::string(prefix) + std::to_string(k))) return k;
+// Calls visit(text after the tag) for every place of the tag in the line, letter case ignored.
+template <typename Visit>
+void ForEachPlaceOf(std::string_view line, std::string_view tag, Visit&& visit) {
+  for (size_t at = text::FindIgnoringCase(line, tag); at != std::string_view::npos;
+       at = text::FindIgnoringCase(line, tag, at + 1)) {
+    visit(line.substr(at + tag.size()));
   }
-  return 0;
 }
 
-// The picture of "ap:", or -1 when none follows; two-digit numbers are looked for first,
-// so "ap:12" is not read as 1.
+// The digit that begins the text, or -1.
+int LeadingDigit(std::string_view text) { return !text.empty() && IsDigit(text[0]) ? text[0] - '0' : -1; }
+
+// The smallest k of "<prefix>1" … "<prefix>4" in the line, or 0.
+int FirstNumberedFlag(const TagScan& scan, Tag tag) {
+  if (!scan.Has(tag)) return 0;
+  int first = 0;
+  ForEachPlaceOf(scan.line(), kTagNames[static_cast<size_t>(tag)], [&first](std::string_view after) {
+    const int k = LeadingDigit(after);
+    if (k >= 1 && k <= 4 && (first == 0 || k < first)) first = k;
+  });
+  return first;
+}
+
+// The picture of "ap:", or -1 when none follows: the smallest "ap:10" … "ap:46" in the line,
+// else the smallest "ap:1" … "ap:9", else 0 for "ap:0". So "ap:12" is not read as 1.
 int PictureNumber(std::string_view line) {
-  for (int n = 10; n <= 46; ++n) {
-    if (HasTag(line, "ap:" + std::to_string(n))) return n;
-  }
-  for (int n = 1; n <= 9; ++n) {
-    if (HasTag(line, "ap:" + std::to_string(n))) return n;
-  }
-  return HasTag(line, "ap:0") ? 0 : -1;
+  int twoDigits = 0;
+  int oneDigit = 0;
+  bool zero = false;
+  ForEachPlaceOf(line, "ap:", [&](std::string_view after) {
+    const int high = LeadingDigit(after);
+    const int low = after.size() >= 2 ? LeadingDigit(after.substr(1)) : -1;
+    if (high >= 0 && low >= 0 && high * 10 + low >= 10 && high * 10 + low <= 46 && (twoDigits == 0 || high * 10 + low < twoDigits)) {
+      twoDigits = high * 10 + low;
+    }
+    if (high >= 1 && (oneDigit == 0 || high < oneDigit)) oneDigit = high;
+    zero = zero || high == 0;
+  });
+  if (twoDigits > 0) return twoDigits;
+  if (oneDigit > 0) return oneDigit;
+  return zero ? 0 : -1;
 }
 
 // Each action's compile step: it adds the action when the line asks for it.
@@ -355,11 +375,18 @@ CompiledRule CompileRule(std::string_view line, RuleKind kind) {
   return rule;
 }
 
+CommandRules::CommandRules(std::shared_ptr<const world::World> world)
+    : world_(std::move(world)), compiled_(world_->commandRules.size()) {}
+
+const CompiledRule& CommandRules::Compile(size_t rule) const {
+  compiled_[rule] = std::make_unique<CompiledRule>(CompileRule(world_->commandRules[rule], RuleKind::Command));
+  return *compiled_[rule];
+}
+
 CompiledRules CompileRules(const world::GameState& state) {
   CompiledRules rules;
   const world::World& world = *state.world;
-  rules.command.reserve(world.commandRules.size());
-  for (const std::string& line : world.commandRules) rules.command.push_back(CompileRule(line, RuleKind::Command));
+  rules.command = CommandRules(state.world);
   rules.automatic.reserve(world.automaticRules.size() + 1);
   for (const std::string& line : world.automaticRules) rules.automatic.push_back(CompileRule(line, RuleKind::Automatic));
   rules.automatic.push_back(CompileRule("", RuleKind::Automatic));

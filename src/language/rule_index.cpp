@@ -16,6 +16,10 @@ std::string_view Part(std::string_view key, size_t needs, size_t from, size_t co
   return key.substr(from, count);
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// A digit as Packer codes it.
+uint64_t DigitCode(char c) { return static_cast<uint64_t>(c - '0') + 1; }
+
 // A key of digits and the letters of the wildcards, in either case, packed into a number:
 // five bits a character and the length in the top four bits. Keys equal ignoring case pack
 // alike; any other key does not pack.
@@ -38,7 +42,7 @@ class Packer {
 
  private:
   static unsigned CodeOf(char c) {
-    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0') + 1;
+    if (IsDigit(c)) return static_cast<unsigned>(DigitCode(c));
     static constexpr std::string_view kLetters = "hreinvay";
     const size_t letter = kLetters.find(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
     return letter == std::string_view::npos ? 0 : static_cast<unsigned>(letter) + 11;
@@ -83,76 +87,118 @@ std::string_view ObjectPart(const world::GameState& state, std::string_view line
   return keyPart;
 }
 
-CommandRuleIndex::CommandRuleIndex(const std::vector<std::string>& rules) : ruleCount_(rules.size()) {
-  slots_.resize(std::bit_ceil(2 * rules.size() + 16));
-  // Built from the last rule back, so each chain runs in file order. Keys are mostly digits,
-  // packed here in local variables; a key with another character goes to Packer.
+CommandRuleIndex::Table::Table(size_t expected) : slots_(std::bit_ceil(2 * expected + 2)) {}
+
+uint32_t& CommandRuleIndex::Table::Insert(uint64_t key) {
+  if (2 * (used_ + 1) > slots_.size()) Grow();
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = SlotNumber(key, mask);; i = (i + 1) & mask) {
+    Slot& slot = slots_[i];
+    if (!slot.used) {
+      slot = {key, kEnd, true};
+      ++used_;
+      return slot.value;
+    }
+    if (slot.key == key) return slot.value;
+  }
+}
+
+const uint32_t* CommandRuleIndex::Table::Find(uint64_t key) const {
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = SlotNumber(key, mask);; i = (i + 1) & mask) {
+    if (!slots_[i].used) return nullptr;
+    if (slots_[i].key == key) return &slots_[i].value;
+  }
+}
+
+void CommandRuleIndex::Table::Grow() {
+  std::vector<Slot> old(2 * slots_.size());
+  old.swap(slots_);
+  const size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (!slot.used) continue;
+    size_t i = SlotNumber(slot.key, mask);
+    while (slots_[i].used) i = (i + 1) & mask;
+    slots_[i] = slot;
+  }
+}
+
+CommandRuleIndex::CommandRuleIndex(std::shared_ptr<const world::World> world) : world_(std::move(world)) {
+  const std::vector<std::string>& rules = world_->commandRules;
+  // Built from the last rule back, so each chain runs in file order. Neighbouring keys mostly
+  // share their verb part, and most verb parts are three digits.
+  uint64_t lastVerb = UINT64_MAX;
+  uint32_t lastNumber = kEnd;
   for (size_t rule = rules.size(); rule-- > 0;) {
     const std::string_view line = rules[rule];
-    size_t start = 0;
-    for (;;) {
-      uint64_t key = 0;
-      unsigned shift = 0;
-      size_t end = start;
-      bool digits = true;
-      for (; end < line.size() && line[end] != ':' && line[end] != '/'; ++end, shift += 5) {
-        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(line[end])) - '0';
-        digits = digits && digit <= 9;
-        if (shift < 60) key |= static_cast<uint64_t>(digit + 1) << shift;
-      }
-      digits = digits && end - start <= kMaxPackedLength;
-      Packer packer;
-      if (!digits) packer.Append(line.substr(start, end - start));
-      if (digits) {
-        Add(SlotFor(key | static_cast<uint64_t>(end - start) << 60).head, static_cast<uint32_t>(rule));
-      } else if (packer.ok()) {
-        Add(SlotFor(packer.key()).head, static_cast<uint32_t>(rule));
+    const std::string_view list = line.substr(0, line.find('/'));
+    for (size_t start = 0;;) {
+      const size_t end = std::min(list.find(':', start), list.size());
+      uint64_t verb = 0;
+      bool packs = true;
+      if (end - start >= 3 && IsDigit(line[start]) && IsDigit(line[start + 1]) && IsDigit(line[start + 2])) {
+        verb = DigitCode(line[start]) | DigitCode(line[start + 1]) << 5 | DigitCode(line[start + 2]) << 10 | uint64_t{3} << 60;
       } else {
-        Add(otherKeys_, static_cast<uint32_t>(rule));
+        Packer part;
+        packs = part.Append(list.substr(start, std::min<size_t>(end - start, 3)));
+        verb = part.key();
       }
-      if (end == line.size() || line[end] == '/') break;
+      if (!packs) {
+        Add(otherKeys_, static_cast<uint32_t>(rule));
+      } else {
+        if (verb != lastVerb) {
+          uint32_t& number = verbNumbers_.Insert(verb);
+          if (number == kEnd) {
+            number = static_cast<uint32_t>(verbs_.size());
+            verbs_.emplace_back();
+          }
+          lastVerb = verb;
+          lastNumber = number;
+        }
+        Add(verbs_[lastNumber].rules, static_cast<uint32_t>(rule));
+      }
+      if (end == list.size()) break;
       start = end + 1;
     }
   }
 }
 
-void CommandRuleIndex::Add(uint32_t& head, uint32_t rule) {
-  if (head != kEnd && postings_[head].rule == rule) return;
-  postings_.push_back({rule, head});
-  head = static_cast<uint32_t>(postings_.size() - 1);
-}
-
-CommandRuleIndex::Slot& CommandRuleIndex::SlotFor(uint64_t key) {
-  if (2 * (keys_ + 1) > slots_.size()) Grow();
-  const size_t mask = slots_.size() - 1;
-  for (size_t i = SlotNumber(key, mask);; i = (i + 1) & mask) {
-    if (slots_[i].head == kEnd) {
-      ++keys_;
-      slots_[i].key = key;
-      return slots_[i];
+void CommandRuleIndex::IndexKeysOf(Verb& verb, uint64_t verbKey) const {
+  std::vector<uint32_t> rules;
+  for (uint32_t at = verb.rules; at != kEnd; at = postings_[at].next) rules.push_back(postings_[at].rule);
+  // From the last rule back, as the load; only the keys of this verb part.
+  for (auto rule = rules.rbegin(); rule != rules.rend(); ++rule) {
+    const std::string_view line = world_->commandRules[*rule];
+    const std::string_view list = line.substr(0, line.find('/'));
+    for (size_t start = 0;;) {
+      const size_t end = std::min(list.find(':', start), list.size());
+      const std::string_view key = list.substr(start, end - start);
+      Packer part;
+      part.Append(key.substr(0, 3));
+      if (part.ok() && part.key() == verbKey) {
+        Packer whole;
+        if (whole.Append(key)) {
+          Add(keys_.Insert(whole.key()), *rule);
+        } else {
+          Add(verb.oddKeys, *rule);
+        }
+      }
+      if (end == list.size()) break;
+      start = end + 1;
     }
-    if (slots_[i].key == key) return slots_[i];
   }
-}
-
-void CommandRuleIndex::Grow() {
-  std::vector<Slot> old(2 * slots_.size());
-  old.swap(slots_);
-  const size_t mask = slots_.size() - 1;
-  for (const Slot& slot : old) {
-    if (slot.head == kEnd) continue;
-    size_t i = SlotNumber(slot.key, mask);
-    while (slots_[i].head != kEnd) i = (i + 1) & mask;
-    slots_[i] = slot;
-  }
+  verb.indexed = true;
 }
 
 uint32_t CommandRuleIndex::HeadOf(uint64_t key) const {
-  const size_t mask = slots_.size() - 1;
-  for (size_t i = SlotNumber(key, mask);; i = (i + 1) & mask) {
-    if (slots_[i].head == kEnd) return kEnd;
-    if (slots_[i].key == key) return slots_[i].head;
-  }
+  const uint32_t* head = keys_.Find(key);
+  return head == nullptr ? kEnd : *head;
+}
+
+void CommandRuleIndex::Add(uint32_t& head, uint32_t rule) const {
+  if (head != kEnd && postings_[head].rule == rule) return;
+  postings_.push_back({rule, head});
+  head = static_cast<uint32_t>(postings_.size() - 1);
 }
 
 bool CommandRuleIndex::CandidateChains(const LanguageContext& context, Chains& chains, size_t& count) const {
@@ -161,8 +207,15 @@ bool CommandRuleIndex::CandidateChains(const LanguageContext& context, Chains& c
   if (!whole.Append(p.commandKey)) return false;
   count = 0;
   chains[count++] = otherKeys_;
-  chains[count++] = HeadOf(whole.key());
   const KeyParts parts = SplitKey(p.commandKey);
+  Packer verbPart;
+  verbPart.Append(parts.verb);
+  const uint32_t* number = verbNumbers_.Find(verbPart.key());
+  if (number == nullptr) return true;  // no rule has a key of this verb part
+  Verb& verb = verbs_[*number];
+  if (!verb.indexed) IndexKeysOf(verb, verbPart.key());
+  chains[count++] = verb.oddKeys;
+  chains[count++] = HeadOf(whole.key());
   std::array<std::string_view, 4> forms1, forms2;
   const size_t count1 = ObjectForms(context.state, parts.object1, p.ObjectItem(1), forms1);
   const size_t count2 = ObjectForms(context.state, parts.object2, p.ObjectItem(2), forms2);

@@ -1,15 +1,19 @@
 #pragma once
-// An index of the command rules by key, built once when the world is loaded. It narrows the
-// rules a sentence can select to the few that hold its command key, or a key that the
-// sentence's objects turn into through "hre", "inv" or "any"; KeyMatches still decides.
+// An index of the command rules by key. It narrows the rules a sentence can select to the few
+// that hold its command key, or a key that the sentence's objects turn into through "hre",
+// "inv" or "any"; KeyMatches still decides. The load sorts the rules by the verb part of their
+// keys (characters 1-3) only; the keys of one verb part are indexed when a sentence first
+// needs them.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "language/language_context.h"
+#include "world/world.h"
 
 namespace orlimond::language {
 
@@ -26,7 +30,8 @@ std::string_view ObjectPart(const world::GameState& state, std::string_view line
 
 class CommandRuleIndex {
  public:
-  explicit CommandRuleIndex(const std::vector<std::string>& rules);
+  // Indexes the world's command rules; the index keeps the world.
+  explicit CommandRuleIndex(std::shared_ptr<const world::World> world);
 
   // Calls visit(rule) for every rule, in file order and each once, whose key list holds a
   // key that the sentence may match; visit returns true to stop. Every rule that KeyMatches
@@ -34,37 +39,59 @@ class CommandRuleIndex {
   template <typename Visit>
   void ForEachCandidate(const LanguageContext& context, Visit&& visit) const;
 
-  size_t ruleCount() const { return ruleCount_; }
+  size_t ruleCount() const { return world_->commandRules.size(); }
 
  private:
   static constexpr uint32_t kEnd = UINT32_MAX;
-  static constexpr size_t kMaxChains = 18;  // two, and four forms of each object
+  static constexpr size_t kMaxChains = 19;  // three, and four forms of each object
   using Chains = std::array<uint32_t, kMaxChains>;
 
-  // One rule of a key's chain; the chains run in file order.
+  // One rule of a chain; the chains run in file order.
   struct Posting {
     uint32_t rule;
     uint32_t next;
   };
-  struct Slot {
-    uint64_t key = 0;
-    uint32_t head = kEnd;
+  // Keys packed into numbers (see Packer), each with a number of its own: open addressing,
+  // at most half full, the size a power of two.
+  class Table {
+   public:
+    explicit Table(size_t expected);
+    uint32_t& Insert(uint64_t key);        // the key's number, kEnd when new
+    const uint32_t* Find(uint64_t key) const;
+
+   private:
+    struct Slot {
+      uint64_t key = 0;
+      uint32_t value = kEnd;
+      bool used = false;
+    };
+    void Grow();
+    std::vector<Slot> slots_;
+    size_t used_ = 0;
+  };
+  // The rules with a key of one verb part, and once indexed, the chain of its keys that the
+  // table cannot hold.
+  struct Verb {
+    uint32_t rules = kEnd;
+    uint32_t oddKeys = kEnd;
+    bool indexed = false;
   };
 
   // The chains of the sentence's own key, of each wildcard form its objects allow, and of
-  // the rules with a key the index cannot hold. Returns the number of chains, or no value
-  // when the command key itself cannot be indexed (then every rule is a candidate).
+  // the rules with a key the index cannot hold. False when the command key itself cannot be
+  // indexed (then every rule is a candidate).
   bool CandidateChains(const LanguageContext& context, Chains& chains, size_t& count) const;
-  Slot& SlotFor(uint64_t key);  // inserts the key when new
-  void Grow();
-  uint32_t HeadOf(uint64_t key) const;
-  void Add(uint32_t& head, uint32_t rule);
+  void IndexKeysOf(Verb& verb, uint64_t verbKey) const;
+  uint32_t HeadOf(uint64_t key) const;  // the key's chain, kEnd for none
+  void Add(uint32_t& head, uint32_t rule) const;
 
-  std::vector<Slot> slots_;  // open addressing, at most half full; the size is a power of two
-  size_t keys_ = 0;          // the slots in use
-  std::vector<Posting> postings_;
-  uint32_t otherKeys_ = kEnd;  // rules with a key of other characters, or longer than 12
-  size_t ruleCount_ = 0;
+  std::shared_ptr<const world::World> world_;
+  Table verbNumbers_{64};
+  uint32_t otherKeys_ = kEnd;  // rules with a key whose verb part the index cannot hold
+  // The keys are indexed as sentences first ask for their verb parts.
+  mutable std::vector<Verb> verbs_;
+  mutable Table keys_{64};
+  mutable std::vector<Posting> postings_;
 };
 
 template <typename Visit>
@@ -72,7 +99,7 @@ void CommandRuleIndex::ForEachCandidate(const LanguageContext& context, Visit&& 
   Chains chains;
   size_t count = 0;
   if (!CandidateChains(context, chains, count)) {
-    for (size_t rule = 0; rule < ruleCount_; ++rule) {
+    for (size_t rule = 0; rule < ruleCount(); ++rule) {
       if (visit(rule)) return;
     }
     return;

@@ -69,7 +69,7 @@ class EngineBuiltIns : public language::BuiltInCommands {
 
 struct Game::Language {
   Language(language::Lexicon loaded, const world::GameState& state, const std::filesystem::path& root)
-      : lexicon(std::move(loaded)), ruleIndex(state.world->commandRules), rules(language::CompileRules(state)), builtIns(root) {}
+      : lexicon(std::move(loaded)), ruleIndex(state.world), rules(language::CompileRules(state)), builtIns(root) {}
 
   language::Lexicon lexicon;
   language::CommandRuleIndex ruleIndex;

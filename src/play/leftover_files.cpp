@@ -1,5 +1,6 @@
 #include "play/leftover_files.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,14 @@ namespace orlimond::play {
 int RemoveLeftoverTemporaries(const std::filesystem::path& root) {
   std::vector<std::string> written{saves::kQuickSaveFile, saves::kAutoSaveFile, saves::kNotesFile, world::kSettingsFile, std::string(dictionary::kLessonWritePath)};
   for (int slot = 1; slot <= saves::kSlotCount; ++slot) written.push_back(saves::SlotFileName(slot));
+  // Grouped by folder, so that each folder is read once.
+  std::map<std::string, std::vector<std::string>> folders;
+  for (const std::string& file : written) {
+    const size_t slash = file.rfind('/');
+    folders[file.substr(0, slash)].push_back(file.substr(slash + 1));
+  }
   int removed = 0;
-  for (const std::string& file : written) removed += text::RemoveLeftoverTemporaries(text::ResolvePath(root, file));
+  for (const auto& [folder, names] : folders) removed += text::RemoveLeftoverTemporaries(text::ResolvePath(root, folder), names);
   return removed;
 }
 

@@ -1,14 +1,17 @@
 #include "text/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <fstream>
+#include <memory>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "text/letter_case.h"
 #include "text/platform.h"
 
 namespace orlimond::text {
@@ -16,33 +19,73 @@ namespace orlimond::text {
 std::vector<std::string> SplitLines(std::string_view content) {
   std::vector<std::string> lines;
   size_t start = 0;
-  for (size_t pos = 0; pos < content.size(); ++pos) {
-    if (content[pos] != '\r') continue;
-    lines.emplace_back(content.substr(start, pos - start));
-    if (pos + 1 < content.size() && content[pos + 1] == '\n') ++pos;
-    start = pos + 1;
+  for (size_t end = content.find('\r'); end != std::string_view::npos; end = content.find('\r', start)) {
+    lines.emplace_back(content.substr(start, end - start));
+    start = end + 1;
+    if (start < content.size() && content[start] == '\n') ++start;
   }
   if (start < content.size()) lines.emplace_back(content.substr(start));
   return lines;
 }
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content;
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (!error) content.reserve(static_cast<size_t>(size));
-  char buffer[16384];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) content.append(buffer, static_cast<size_t>(in.gcount()));
-  if (in.bad()) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  const bool sized = ::fstat(fd, &info) == 0 && info.st_size > 0;
+  // One byte more than the size, so that the end of the file is read at once.
+  std::string content(sized ? static_cast<size_t>(info.st_size) + 1 : 16384, '\0');
+  size_t used = 0;
+  for (;;) {
+    if (used == content.size()) content.resize(2 * content.size());
+    const ssize_t got = ::read(fd, content.data() + used, content.size() - used);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ::close(fd);
+      if (got < 0) return std::nullopt;
+      break;
+    }
+    used += static_cast<size_t>(got);
+  }
+  content.resize(used);
   return content;
 }
 
 std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path) {
-  auto content = ReadFileBytes(path);
-  if (!content) return std::nullopt;
-  return SplitLines(*content);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  // Read a block at a time into one buffer, so that no copy of the whole file is made.
+  constexpr size_t kBlockSize = 65536;
+  const std::unique_ptr<char[]> block(new char[kBlockSize]);
+  std::vector<std::string> lines;
+  std::string partial;   // the start of a line that runs on into the next block
+  bool afterCr = false;  // the last block ended with CR, so an LF that begins this one ends the same line
+  for (;;) {
+    const ssize_t got = ::read(fd, block.get(), kBlockSize);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ::close(fd);
+      if (got < 0) return std::nullopt;
+      break;
+    }
+    const std::string_view text(block.get(), static_cast<size_t>(got));
+    size_t start = afterCr && text[0] == '\n' ? 1 : 0;
+    afterCr = false;
+    for (size_t end = text.find('\r', start); end != std::string_view::npos; end = text.find('\r', start)) {
+      if (partial.empty()) {
+        lines.emplace_back(text.substr(start, end - start));
+      } else {
+        lines.push_back(std::move(partial.append(text.substr(start, end - start))));
+        partial.clear();
+      }
+      start = end + 1;
+      if (start == text.size()) afterCr = true;
+      if (start < text.size() && text[start] == '\n') ++start;
+    }
+    partial.append(text.substr(start));
+  }
+  if (!partial.empty()) lines.push_back(std::move(partial));
+  return lines;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -111,20 +154,55 @@ bool RemoveFile(const std::filesystem::path& path) {
   return true;
 }
 
+namespace {
+
+// Whether `name` is a temporary of `file` ("<file>.tmp<process>") whose process has ended.
+bool IsLeftoverOf(std::string_view name, std::string_view file) {
+  const size_t prefix = file.size() + 4;
+  if (name.size() <= prefix || name.size() > prefix + 10 || !name.starts_with(file) || name.substr(file.size(), 4) != ".tmp") {
+    return false;
+  }
+  const std::string digits(name.substr(prefix));
+  if (digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  const long long number = std::stoll(digits);  // long may be 32 bits wide
+  return number > LONG_MAX || !ProcessRuns(static_cast<long>(number));
+}
+
+bool RemoveQuietly(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return std::filesystem::remove(path, ignored);
+}
+
+}  // namespace
+
 int RemoveLeftoverTemporaries(const std::filesystem::path& path) {
-  const std::string prefix = path.filename().string() + ".tmp";
+  const std::string file = path.filename().string();
   const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
   int removed = 0;
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() <= prefix.size() || name.size() > prefix.size() + 10 || !name.starts_with(prefix)) continue;
-    const std::string digits = name.substr(prefix.size());
-    if (digits.find_first_not_of("0123456789") != std::string::npos) continue;
-    const long long number = std::stoll(digits);  // long may be 32 bits wide
-    if (number <= LONG_MAX && ProcessRuns(static_cast<long>(number))) continue;
-    std::error_code ignored;
-    if (std::filesystem::remove(it->path(), ignored)) ++removed;
+    if (IsLeftoverOf(it->path().filename().string(), file) && RemoveQuietly(it->path())) ++removed;
+  }
+  return removed;
+}
+
+int RemoveLeftoverTemporaries(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+  std::vector<std::string> entries;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    entries.push_back(it->path().filename().string());
+  }
+  int removed = 0;
+  for (const std::string& given : names) {
+    std::string_view file = given;
+    if (std::find(entries.begin(), entries.end(), given) == entries.end()) {
+      const auto other = std::find_if(entries.begin(), entries.end(),
+                                      [&given](const std::string& entry) { return EqualsIgnoringCase(entry, given); });
+      if (other != entries.end()) file = *other;
+    }
+    for (const std::string& entry : entries) {
+      if (IsLeftoverOf(entry, file) && RemoveQuietly(folder / entry)) ++removed;
+    }
   }
   return removed;
 }

@@ -44,4 +44,9 @@ std::filesystem::path TemporaryFileOf(const std::filesystem::path& path, long pr
 // (those of a process still running are kept). Returns how many were removed.
 int RemoveLeftoverTemporaries(const std::filesystem::path& path);
 
+// The same for several files of one folder, reading the folder once. Each file is named as
+// ResolvePath names it there: the exact name, else the first that differs only in letter
+// case, else the name as given.
+int RemoveLeftoverTemporaries(const std::filesystem::path& folder, const std::vector<std::string>& names);
+
 }  // namespace orlimond::text

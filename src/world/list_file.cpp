@@ -1,6 +1,7 @@
 #include "world/list_file.h"
 
 #include <array>
+#include <cstring>
 
 #include "text/letter_case.h"
 #include "text/paths.h"
@@ -12,28 +13,35 @@ namespace {
 // The offset cycle of scrambled lines; it starts afresh with the first character of every line.
 constexpr std::array<unsigned char, 9> kOffsetCycle{4, 7, 2, 9, 5, 3, 8, 1, 6};
 
-// Codes wrap around within the byte, so every line scrambles and unscrambles exactly.
-// The offsets of 16 whole cycles, so a block of that many bytes is shifted as one piece.
-constexpr size_t kBlock = 16 * kOffsetCycle.size();
-using Block = std::array<unsigned char, kBlock>;
-constexpr Block BlockOffsets(int direction) {
-  Block offsets{};
-  for (size_t k = 0; k < kBlock; ++k) offsets[k] = static_cast<unsigned char>(kOffsetCycle[k % kOffsetCycle.size()] * direction);
+// Codes wrap around within the byte, so every line scrambles and unscrambles exactly. Sixteen
+// bytes are shifted at once; the offsets repeat every 144 bytes, nine pieces of sixteen.
+using Piece = unsigned char __attribute__((vector_size(16)));
+constexpr size_t kPieceSize = sizeof(Piece);
+constexpr size_t kPeriod = kPieceSize * kOffsetCycle.size();
+using PeriodBytes = std::array<unsigned char, kPeriod>;
+constexpr PeriodBytes PeriodOffsets(int direction) {
+  PeriodBytes offsets{};
+  for (size_t k = 0; k < offsets.size(); ++k) offsets[k] = static_cast<unsigned char>(kOffsetCycle[k % kOffsetCycle.size()] * direction);
   return offsets;
 }
-constexpr Block kUnscrambleOffsets = BlockOffsets(-1);
-constexpr Block kScrambleOffsets = BlockOffsets(+1);
-
-void AddBlock(unsigned char* __restrict bytes, const unsigned char* __restrict offsets, size_t count) {
-  for (size_t k = 0; k < count; ++k) bytes[k] = static_cast<unsigned char>(bytes[k] + offsets[k]);
-}
+constexpr PeriodBytes kUnscrambleOffsets = PeriodOffsets(-1);
+constexpr PeriodBytes kScrambleOffsets = PeriodOffsets(+1);
 
 void ShiftInPlace(std::string& line, int direction) {
   const unsigned char* offsets = (direction < 0 ? kUnscrambleOffsets : kScrambleOffsets).data();
-  unsigned char* const bytes = reinterpret_cast<unsigned char*>(line.data());
+  char* const bytes = line.data();
+  const size_t size = line.size();
   size_t i = 0;
-  for (; i + kBlock <= line.size(); i += kBlock) AddBlock(bytes + i, offsets, kBlock);
-  AddBlock(bytes + i, offsets, line.size() - i);
+  for (size_t k = 0; i + kPieceSize <= size; i += kPieceSize, k = k + kPieceSize == kPeriod ? 0 : k + kPieceSize) {
+    Piece piece, offset;
+    std::memcpy(&piece, bytes + i, kPieceSize);
+    std::memcpy(&offset, offsets + k, kPieceSize);
+    piece += offset;
+    std::memcpy(bytes + i, &piece, kPieceSize);
+  }
+  for (size_t k = i % kPeriod; i < size; ++i, ++k) {
+    bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) + offsets[k]);
+  }
 }
 
 std::string Shift(std::string_view line, int direction) {

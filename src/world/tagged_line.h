@@ -1,6 +1,7 @@
 #pragma once
 // World lines are chains of "tag:value/" pieces, searched as text whenever a value is needed.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ bool HasTagText(std::string_view line, std::string_view tag);
 
 // Whether the first occurrence of `tag` has its closing "/".
 bool TagValueClosed(std::string_view line, std::string_view tag);
+
+// The first place of each tag in the line (letter case ignored), or npos, found in one pass
+// over the line's colons. At most 16 tags, each of lower-case ASCII and ending in ":", with
+// one to four characters before it; `places` holds one entry a tag.
+void FindFirstTags(std::string_view line, std::span<const std::string_view> tags, std::span<size_t> places);
 
 // The leading number of the tag's value, clamped to 16 bits; 0 without digits.
 int TagNumber(std::string_view line, std::string_view tag);

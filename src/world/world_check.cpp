@@ -9,19 +9,29 @@
 namespace orlimond::world {
 namespace {
 
-void CheckRequired(std::string_view line, std::string_view tag, std::vector<std::string>& problems) {
-  if (!HasTagText(line, tag)) {
-    problems.push_back("the required tag \"" + std::string(tag) + "\" is missing");
-  } else if (!TagValueClosed(line, tag)) {
-    problems.push_back("the value of \"" + std::string(tag) + "\" is not closed by \"/\"");
+// The problems of a line's tags, found in one pass: the first `required` tags must be there,
+// and every tag that is there needs a "/" after it to close its value.
+template <size_t N>
+void CheckTags(std::string_view line, const std::array<std::string_view, N>& tags, size_t required,
+               std::vector<std::string>& problems) {
+  std::array<size_t, N> places;
+  FindFirstTags(line, tags, places);
+  const size_t lastSlash = line.rfind('/');
+  for (size_t t = 0; t < N; ++t) {
+    const std::string_view tag = tags[t];
+    if (places[t] == std::string_view::npos) {
+      if (t < required) problems.push_back("the required tag \"" + std::string(tag) + "\" is missing");
+    } else if (lastSlash == std::string_view::npos || lastSlash < places[t] + tag.size()) {
+      problems.push_back("the value of \"" + std::string(tag) + "\" is not closed by \"/\"");
+    }
   }
 }
 
-void CheckOptional(std::string_view line, std::string_view tag, std::vector<std::string>& problems) {
-  if (HasTagText(line, tag) && !TagValueClosed(line, tag)) {
-    problems.push_back("the value of \"" + std::string(tag) + "\" is not closed by \"/\"");
-  }
-}
+// Required tags first, then optional ones, in the order the problems are reported.
+constexpr std::array<std::string_view, 6> kItemTags{"nm1:", "nm3:", "loc:", "nm2:", "exm:", "gtl:"};
+constexpr std::array<std::string_view, 12> kRoomTags{"nme:", "exs:", "shw:", "rbt:", "at1:", "at2:",
+                                                      "at3:", "at4:", "ae1:", "ae2:", "ae3:", "rgr:"};
+constexpr size_t kRequiredTags = 3;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -54,8 +64,7 @@ void CheckExits(std::string_view line, std::string_view tag, int roomCount, std:
 
 std::vector<std::string> ItemLineProblems(std::string_view line) {
   std::vector<std::string> problems;
-  for (std::string_view tag : {"nm1:", "nm3:", "loc:"}) CheckRequired(line, tag, problems);
-  for (std::string_view tag : {"nm2:", "exm:", "gtl:"}) CheckOptional(line, tag, problems);
+  CheckTags(line, kItemTags, kRequiredTags, problems);
   return problems;
 }
 
@@ -74,10 +83,7 @@ std::vector<std::string> RoomLineProblems(std::string_view line, int roomNumber)
     problems.push_back("the room number reads \"" + digits + "\", but this is room " + expected);
   }
   if (line.find('/', 10) == std::string_view::npos) problems.push_back("the description is not closed by \"/\"");
-  for (std::string_view tag : {"nme:", "exs:", "shw:"}) CheckRequired(line, tag, problems);
-  for (std::string_view tag : {"rbt:", "at1:", "at2:", "at3:", "at4:", "ae1:", "ae2:", "ae3:", "rgr:"}) {
-    CheckOptional(line, tag, problems);
-  }
+  CheckTags(line, kRoomTags, kRequiredTags, problems);
   return problems;
 }
 

@@ -58,7 +58,7 @@ TEST(RuleIndex, VisitsOnlyTheRulesOfTheKeyAndItsWildcards) {
   parser.objectCount = 1;
   parser.slots[1].item = kBrassKey;
   world::NullHost host;
-  const CommandRuleIndex index(state.world->commandRules);
+  const CommandRuleIndex index(state.world);
   LanguageContext context{state, FixtureLexicon(), parser, host, &index};
   std::vector<size_t> visited;
   index.ForEachCandidate(context, [&](size_t rule) {

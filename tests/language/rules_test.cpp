@@ -249,6 +249,30 @@ TEST_F(RuleTest, ReturnCodesAndPronouns) {
   EXPECT_EQ(parser.pronounReferents[2], 7);
 }
 
+// "ap:" takes the smallest picture of 10 … 46 in the line, else the smallest of 1 … 9, else 0;
+// "at:" and "ae:" take the smallest of 1 … 4. Every place of the tag counts, in any letter case.
+TEST(RuleCompiler, PicturesAndNumberedFlagsTakeTheSmallestNumber) {
+  struct Case {
+    const char* line;
+    int picture;  // -2: no picture action
+    int description;
+  };
+  const Case cases[] = {
+      {"ap:5/ap:12/", 12, 0},  {"ap:9/xap:3/", 3, 0}, {"AP:20/ap:15/", 15, 0}, {"ap:47/", 4, 0},
+      {"ap:0/", 0, 0},         {"ap:/", -1, 0},       {"at:3/AT:1/at:9/", -2, 1}, {"at:9/at:0/", -2, 0},
+  };
+  for (const Case& c : cases) {
+    int picture = -2;
+    int description = 0;
+    for (const Action& action : CompileRule(c.line, RuleKind::Automatic).actions) {
+      if (action.kind == ActionKind::AltPicture) picture = action.number;
+      if (action.kind == ActionKind::AltDescription) description = action.number;
+    }
+    EXPECT_EQ(picture, c.picture) << c.line;
+    EXPECT_EQ(description, c.description) << c.line;
+  }
+}
+
 TEST_F(RuleTest, AutomaticRuleActions) {
   AutomaticRuleActions(context, CompileRule("ap:12/at:2/ae:3/dk:1/ext:Wet./adt:Cold./txt:Drip./", RuleKind::Automatic));
   EXPECT_EQ(state.altPicture, 12);

@@ -40,7 +40,7 @@ inline std::vector<std::string> RuleKeys(const std::vector<std::string>& rules) 
 class RuleIndexCheck {
  public:
   RuleIndexCheck(const world::GameState& world, const language::Lexicon& lexicon, unsigned seed)
-      : state_(world), lexicon_(lexicon), index_(world.world->commandRules), rules_(language::CompileRules(world)), random_(seed) {}
+      : state_(world), lexicon_(lexicon), index_(world.world), rules_(language::CompileRules(world)), random_(seed) {}
 
   // Tries every key of the rules as it stands and, for a wildcard key, `fillings` times with
   // its wildcards filled by random items, then `randomKeys` random keys; item places are random each time.

@@ -152,6 +152,28 @@ TEST_F(Paths, ComponentsMatchWithoutRegardToCase) {
   EXPECT_EQ(ResolvePath(root_, "Orlimond/data/log.txt"), root_ / "ORLIMOND" / "Data" / "log.txt");
 }
 
+using ReadFile = TempFolder;
+
+// A file is read in blocks: the lines come out as SplitLines makes them from the whole text,
+// also when a CR LF, a lone CR or a long line falls across the end of a block.
+TEST_F(ReadFile, LinesAsSplitLinesMakesThem) {
+  std::string large(300000, 'a');
+  for (size_t at = 4096; at < large.size(); at *= 2) {
+    large[at - 1] = '\r';
+    large[at] = '\n';
+    large[at + 5] = '\r';
+    large[at + 9] = '\n';
+  }
+  large[large.size() - 1] = '\r';
+  for (const std::string& content : {std::string("a\r\nb\r\n"), std::string("a\rb"), std::string("\r\n\r\nx"), std::string(),
+                                     std::string(70000, 'b'), large}) {
+    const auto path = root_ / "lines.dat";
+    std::ofstream(path, std::ios::binary) << content;
+    EXPECT_EQ(ReadLines(path), SplitLines(content)) << content.size() << " bytes";
+  }
+  EXPECT_EQ(ReadLines(root_ / "missing.dat"), std::nullopt);
+}
+
 using AtomicWrite = TempFolder;
 
 TEST_F(AtomicWrite, ReplacesTheFileWhole) {

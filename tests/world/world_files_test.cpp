@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "text/letter_case.h"
 #include "world/item_names.h"
 #include "world/list_file.h"
 #include "world/settings_file.h"
@@ -80,6 +83,12 @@ TEST(Scrambling, KeepsLengthAndRoundTripsEveryByte) {
   // Every line starts the cycle afresh: a one-character line takes the first offset.
   EXPECT_EQ(ScrambleLine("a"), ScrambleLine("ab").substr(0, 1));
   EXPECT_EQ(UnscrambleLine(ScrambleLine("a")), "a");
+  // Each place takes its offset of the cycle 4 7 2 9 5 3 8 1 6, in lines of every length.
+  constexpr int kCycle[] = {4, 7, 2, 9, 5, 3, 8, 1, 6};
+  for (size_t length : {size_t{7}, size_t{16}, size_t{150}, size_t{300}}) {
+    const std::string letters = ScrambleLine(std::string(length, 'A'));
+    for (size_t k = 0; k < length; ++k) ASSERT_EQ(letters[k], 'A' + kCycle[k % 9]) << "length " << length << ", place " << k;
+  }
 }
 
 TEST(TaggedLine, ValuesNumbersAndFlags) {
@@ -95,6 +104,26 @@ TEST(TaggedLine, ValuesNumbersAndFlags) {
   EXPECT_TRUE(HasTag(line, "GET:12"));
   EXPECT_FALSE(HasTag(line, "hid:1"));
   EXPECT_EQ(TagValue("nm1:open", "nm1:"), "open");  // no closing "/": to the end of the line
+}
+
+TEST(TaggedLine, FindFirstTagsFindsWhatTheTextSearchFinds) {
+  constexpr std::array<std::string_view, 4> kTags{"nm1:", "rbt:", "ap:", "gtl:"};
+  const std::vector<std::string> lines{
+      "nm1:a lamp/ap:3/gtl:4/",
+      "NM1:upper/RbT:2/",
+      "xnm1:inside a longer word/nm1:second/",
+      "rbt:1/rbt:2/ap:0/ap:1/",
+      "tap:a tag inside a tag/",
+      ":m1:/nm1",
+      "",
+  };
+  for (const std::string& line : lines) {
+    std::array<size_t, kTags.size()> places;
+    FindFirstTags(line, kTags, places);
+    for (size_t t = 0; t < kTags.size(); ++t) {
+      EXPECT_EQ(places[t], text::FindIgnoringCase(line, kTags[t])) << line << " / " << kTags[t];
+    }
+  }
 }
 
 GameState StateWithItems(const std::vector<std::string>& lines) {
