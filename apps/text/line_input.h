@@ -21,9 +21,12 @@ class LineInput {
   std::optional<std::string> Read(const std::string& prompt, bool remember = false);
 
   bool terminal() const { return terminal_; }
+  // Why the line last read was cut (UTF-8), or nothing when it was read whole.
+  const std::string& notice() const { return notice_; }
 
  private:
   bool terminal_;
+  std::string notice_;
 };
 
 }  // namespace orlimond::apps
