@@ -88,7 +88,7 @@ void RunHelpPages(TerminalScreen& screen, const std::filesystem::path& root) {
     const std::string typed = Trimmed(*answer);
     if (typed.empty()) return;
     if (const int page = ChosenNumber(typed, count); page > 0) {
-      const auto content = ReadHelpPage(root, pages[static_cast<size_t>(page - 1)]);
+      const auto content = ReadHelpPage(root, pages[static_cast<size_t>(page - 1)], play::FrontEnd::Terminal);
       screen.PrintPlain(content ? *content : "The page could not be read.");
       return;
     }

@@ -251,7 +251,8 @@ TEST_F(TerminalSessionTest, TheDictionaryPrompt) {
 }
 
 TEST_F(TerminalSessionTest, HowToPlayAtTheFirstStartAndTheHelpPagesOnRequest) {
-  folder_.Write("Orlimond/data/ForStudents.dat", {"FOR STUDENTS", "", "Read slowly."});
+  folder_.Write("Orlimond/data/ForStudents.dat",
+                {"FOR STUDENTS", "", "Read slowly.", "[window] Select a word.", "[terminal] Type ?WORD."});
   const std::string first = Piped({"about", "3", "about", "5", "about", "", "jak hrát"}, "COLUMNS=200");
   EXPECT_NE(first.find("HOW TO PLAY\nYou are secret agent Ed."), std::string::npos);
   const std::string commands = first.substr(first.find("Commands that help:"), 400);
@@ -259,7 +260,7 @@ TEST_F(TerminalSessionTest, HowToPlayAtTheFirstStartAndTheHelpPagesOnRequest) {
     EXPECT_NE(commands.find(command), std::string::npos) << command;
   }
   EXPECT_NE(first.find("3: For Students"), std::string::npos);
-  EXPECT_NE(first.find("FOR STUDENTS\n\nRead slowly."), std::string::npos);
+  EXPECT_NE(first.find("FOR STUDENTS\n\nRead slowly.\nType ?WORD.\n"), std::string::npos) << "the terminal's lines";
   EXPECT_NE(first.find("The page could not be read."), std::string::npos);
   EXPECT_NE(first.find("JAK HRÁT\nJste tajný agent Ed."), std::string::npos);
   EXPECT_EQ(Log(), "") << "none of these lines reaches the game";
