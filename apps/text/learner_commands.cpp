@@ -12,7 +12,8 @@
 namespace orlimond::apps {
 namespace {
 
-// Lines of an entry after its first start under its translation rather than its headword.
+// The lines of an entry after its first start deeper than its headword, so that each entry
+// stands out from the next.
 constexpr size_t kEntryIndent = 4;
 
 std::string Trim(const std::string& text) {

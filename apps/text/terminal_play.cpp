@@ -93,7 +93,7 @@ class TerminalGame {
   int RunInteractive(bool playedBefore, bool continuing) {
     if (!continuing) {
       screen_->Print(play::kStoryText);
-      screen_->Write("\n");
+      screen_->EndLine();
     }
     if (playedBefore) {
       screen_->Print(text::FromUtf8(ShortReminder()));
@@ -158,10 +158,10 @@ class TerminalGame {
 
   void ShowDescription() {
     const auto& state = session_.game().state();
-    screen_->Write("\n");
+    screen_->EndLine();
     screen_->PrintTitle(text::ToUtf8(world::TagValue(state.RoomLine(state.currentRoom), "nme:")));
     screen_->Print(world::ComposeView(state).text, true);
-    screen_->Write("\n");
+    screen_->EndLine();
     roomShown_ = true;
   }
 
@@ -225,7 +225,7 @@ class TerminalGame {
     const std::string victory = play::kVictoryText;
     const size_t code = victory.find("VICTORY CODE");
     const auto seed = static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
-    screen_->Write("\n");
+    screen_->EndLine();
     screen_->Print(victory.substr(0, code) + "Your final score is !i" + std::to_string(state.score) +
                    "i! out of 100, in " + std::to_string(state.turns) + (state.turns == 1 ? " turn." : " turns.") +
                    "!p !p" + victory.substr(code) + play::VictoryCode(play::DrawVictoryNumbers(seed)));

@@ -34,8 +34,8 @@ void TerminalScreen::PrintTitle(std::string_view utf8) const {
   Show((fits ? "" : "\n") + Underlined(Bold(title, layout), layout));
 }
 
-void TerminalScreen::Write(std::string_view utf8) const {
-  std::cout << utf8;
+void TerminalScreen::EndLine() const {
+  std::cout << "\n";
   promptColumns_ = 0;
 }
 

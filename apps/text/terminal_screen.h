@@ -30,8 +30,8 @@ class TerminalScreen {
   void PrintParagraph(std::string_view utf8, size_t indent) const;
   // A title in bold and underlined.
   void PrintTitle(std::string_view utf8) const;
-  // Text shown as it is (short lines the game makes itself, or line ends).
-  void Write(std::string_view utf8) const;
+  // Ends the line under way; with none under way, leaves an empty line.
+  void EndLine() const;
 
   // An answer to a prompt (code page); nothing when the input ended (Ctrl-D), after which the
   // line is ended.

@@ -1,6 +1,9 @@
 #include "language/near_words.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 
 #include "language/noun_phrases.h"
@@ -8,6 +11,52 @@
 
 namespace orlimond::language {
 namespace {
+
+// Words this long or longer are only compared whole.
+constexpr int kLongestWord = 40;
+
+// Slips between two words in lower case.
+int SlipsOfLowerCase(std::string_view a, std::string_view b, int limit) {
+  const int n = static_cast<int>(a.size());
+  const int m = static_cast<int>(b.size());
+  if (std::abs(n - m) > limit) return limit + 1;
+  if (m >= kLongestWord) return a == b ? 0 : limit + 1;
+  // Three rows of the table of slips between the beginnings of both words, on the stack: this
+  // runs for many known words against every unknown one.
+  std::array<int, kLongestWord> before{};
+  std::array<int, kLongestWord> previous{};
+  std::array<int, kLongestWord> current{};
+  for (int j = 0; j <= m; ++j) previous[static_cast<size_t>(j)] = j;
+  for (int i = 1; i <= n; ++i) {
+    current[0] = i;
+    int best = current[0];
+    const char x = a[static_cast<size_t>(i - 1)];
+    for (int j = 1; j <= m; ++j) {
+      const auto at = static_cast<size_t>(j);
+      const char y = b[at - 1];
+      int slips = std::min({previous[at] + 1, current[at - 1] + 1, previous[at - 1] + (x == y ? 0 : 1)});
+      if (i > 1 && j > 1 && x == b[at - 2] && a[static_cast<size_t>(i - 2)] == y) slips = std::min(slips, before[at - 2] + 1);
+      current[at] = slips;
+      best = std::min(best, slips);
+    }
+    if (best > limit) return limit + 1;
+    std::swap(before, previous);
+    std::swap(previous, current);
+  }
+  return std::min(previous[static_cast<size_t>(m)], limit + 1);
+}
+
+// The letters a word holds, one bit each (other bytes share bits by their value). Each letter
+// one word holds and the other lacks takes a slip, so the bits rule most words out at once.
+uint32_t LettersOf(std::string_view lower) {
+  uint32_t bits = 0;
+  for (char c : lower) bits |= 1u << (static_cast<unsigned char>(c) % 32);
+  return bits;
+}
+
+int FewestSlips(uint32_t a, uint32_t b) {
+  return std::max(std::popcount(a & ~b), std::popcount(b & ~a));
+}
 
 // The words of a lexicon line: "+pick up" gives "pick" and "up".
 template <typename Add>
@@ -25,33 +74,7 @@ void ForEachWordOfLine(std::string_view line, Add&& add) {
 }  // namespace
 
 int Slips(std::string_view a, std::string_view b, int limit) {
-  const int n = static_cast<int>(a.size());
-  const int m = static_cast<int>(b.size());
-  if (std::abs(n - m) > limit) return limit + 1;
-  // Three rows of the table of slips between the beginnings of both words.
-  std::vector<int> before(static_cast<size_t>(m + 1));
-  std::vector<int> previous(static_cast<size_t>(m + 1));
-  std::vector<int> current(static_cast<size_t>(m + 1));
-  for (int j = 0; j <= m; ++j) previous[static_cast<size_t>(j)] = j;
-  for (int i = 1; i <= n; ++i) {
-    current[0] = i;
-    int best = current[0];
-    const char x = text::ToLower(a[static_cast<size_t>(i - 1)]);
-    for (int j = 1; j <= m; ++j) {
-      const auto at = static_cast<size_t>(j);
-      const char y = text::ToLower(b[at - 1]);
-      int slips = std::min({previous[at] + 1, current[at - 1] + 1, previous[at - 1] + (x == y ? 0 : 1)});
-      if (i > 1 && j > 1 && x == text::ToLower(b[at - 2]) && text::ToLower(a[static_cast<size_t>(i - 2)]) == y) {
-        slips = std::min(slips, before[at - 2] + 1);
-      }
-      current[at] = slips;
-      best = std::min(best, slips);
-    }
-    if (best > limit) return limit + 1;
-    std::swap(before, previous);
-    std::swap(previous, current);
-  }
-  return std::min(previous[static_cast<size_t>(m)], limit + 1);
+  return SlipsOfLowerCase(text::ToLower(a), text::ToLower(b), limit);
 }
 
 int SlipsAllowed(size_t letters) {
@@ -64,7 +87,8 @@ KnownWords::KnownWords(const Lexicon& lexicon, const std::vector<std::string>& o
     std::string lower = text::ToLower(word);
     const auto [at, added] = entryOf_.try_emplace(lower, entries_.size());
     if (added) {
-      entries_.push_back({std::move(lower), verb});
+      const uint32_t letters = LettersOf(lower);
+      entries_.push_back({std::move(lower), letters, verb});
     } else {
       entries_[at->second].verb = entries_[at->second].verb || verb;
     }
@@ -93,10 +117,12 @@ bool KnownWords::Knows(std::string_view word) const {
   return entryOf_.contains(text::ToLower(word)) || entryOf_.contains(text::ToLower(Singular(word)));
 }
 
-std::optional<std::string> KnownWords::Nearest(std::string_view word, bool verbPlace,
+std::optional<std::string> KnownWords::Nearest(std::string_view typed, bool verbPlace,
                                                const std::vector<std::string>& inView) const {
-  const int allowed = SlipsAllowed(word.size());
+  const int allowed = SlipsAllowed(typed.size());
   if (allowed == 0) return std::nullopt;
+  const std::string word = text::ToLower(typed);
+  const uint32_t letters = LettersOf(word);
   // Candidates compare by slips, then things in view first, then the nearer length ("lmap" is
   // "lamp" swapped rather than "map" with a letter more).
   struct Rank {
@@ -107,9 +133,11 @@ std::optional<std::string> KnownWords::Nearest(std::string_view word, bool verbP
   };
   std::optional<std::string> nearest;
   Rank best{allowed + 1, true, 0};
-  auto consider = [&](const std::string& candidate, bool seen) {
-    const int slips = Slips(word, candidate, allowed);
+  auto consider = [&](const std::string& candidate, uint32_t candidateLetters, bool inViewList) {
+    if (FewestSlips(letters, candidateLetters) > std::min(best.slips, allowed)) return;
+    const int slips = SlipsOfLowerCase(word, candidate, allowed);
     if (slips > allowed || slips == 0) return;
+    const bool seen = inViewList || std::find(inView.begin(), inView.end(), candidate) != inView.end();
     const Rank rank{slips, !seen, candidate.size() > word.size() ? candidate.size() - word.size() : word.size() - candidate.size()};
     if (rank < best) {
       nearest = candidate;
@@ -117,12 +145,10 @@ std::optional<std::string> KnownWords::Nearest(std::string_view word, bool verbP
     }
   };
   if (!verbPlace) {
-    for (const std::string& candidate : inView) consider(candidate, true);
+    for (const std::string& candidate : inView) consider(candidate, LettersOf(candidate), true);
   }
   for (const Entry& entry : entries_) {
-    if (verbPlace && !entry.verb) continue;
-    const bool seen = std::find(inView.begin(), inView.end(), entry.word) != inView.end();
-    consider(entry.word, seen);
+    if (!verbPlace || entry.verb) consider(entry.word, entry.letters, false);
   }
   return nearest;
 }

@@ -2,6 +2,7 @@
 // Words the game knows that a word it does not know may be a typing slip of: a letter left
 // out, put in or changed, or two neighbouring letters swapped.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,15 +29,16 @@ class KnownWords {
   // The word, or its singular, is one of these.
   bool Knows(std::string_view word) const;
 
-  // The known word or word of `inView` (lower case) nearest to `word`, within the slips its
+  // The known word or word of `inView` (lower case) nearest to `typed`, within the slips its
   // length allows: the fewest slips first, then a word of `inView`, then the word nearer in
   // length, then the earlier word. At the place of the verb only verbs count. Nothing when no
   // word is near enough.
-  std::optional<std::string> Nearest(std::string_view word, bool verbPlace, const std::vector<std::string>& inView) const;
+  std::optional<std::string> Nearest(std::string_view typed, bool verbPlace, const std::vector<std::string>& inView) const;
 
  private:
   struct Entry {
     std::string word;  // lower case
+    uint32_t letters;  // which letters it holds
     bool verb;
   };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "text/paths.h"
@@ -16,50 +17,45 @@ constexpr std::array<std::pair<std::string_view, FrontEnd>, 3> kMarks{{
     {"web", FrontEnd::Web},
 }};
 
-// Whether the name is a front end's mark, and whether it is this one's.
-bool ReadMark(std::string_view name, FrontEnd frontEnd, bool& known) {
-  for (const auto& [mark, owner] : kMarks) {
-    if (name == mark) {
-      known = true;
-      return owner == frontEnd;
-    }
-  }
-  known = false;
-  return false;
-}
+unsigned Bit(FrontEnd frontEnd) { return 1u << static_cast<unsigned>(frontEnd); }
 
-// The line for this front end: the line itself without a mark, its text after a mark that
-// names this front end, nothing after one that does not. A bracket that holds anything but
-// marks is text.
-std::optional<std::string_view> LineFor(std::string_view line, FrontEnd frontEnd) {
-  if (line.empty() || line[0] != '[') return line;
+// The front ends the mark at the start of the line names, as bits, with the place where the
+// text after it starts; nothing when the line has no mark. A bracket that holds anything but
+// names of front ends is text.
+std::optional<std::pair<unsigned, size_t>> ReadMark(std::string_view line) {
+  if (line.empty() || line[0] != '[') return std::nullopt;
   const size_t close = line.find(']');
-  if (close == std::string_view::npos) return line;
-  bool mine = false;
+  if (close == std::string_view::npos) return std::nullopt;
+  unsigned owners = 0;
   std::string_view names = line.substr(1, close - 1);
   while (true) {
-    const size_t comma = names.find(',');
-    bool known = false;
-    mine = ReadMark(names.substr(0, comma), frontEnd, known) || mine;
-    if (!known) return line;
-    if (comma == std::string_view::npos) break;
-    names.remove_prefix(comma + 1);
+    const std::string_view name = names.substr(0, names.find(','));
+    const auto mark = std::find_if(kMarks.begin(), kMarks.end(), [&](const auto& m) { return m.first == name; });
+    if (mark == kMarks.end()) return std::nullopt;
+    owners |= Bit(mark->second);
+    if (name.size() == names.size()) break;
+    names.remove_prefix(name.size() + 1);
   }
-  if (!mine) return std::nullopt;
-  std::string_view text = line.substr(close + 1);
-  if (!text.empty() && text[0] == ' ') text.remove_prefix(1);
-  return text;
+  const size_t text = close + 1 < line.size() && line[close + 1] == ' ' ? close + 2 : close + 1;
+  return std::pair{owners, text};
 }
 
 }  // namespace
+
+std::string_view WithoutFrontEndMark(std::string_view line) {
+  const auto mark = ReadMark(line);
+  return mark ? line.substr(mark->second) : line;
+}
 
 std::string HelpPageFor(std::string_view page, FrontEnd frontEnd) {
   std::string out;
   while (!page.empty()) {
     // Lines end in CR LF, LF or CR.
     const size_t end = std::min(page.find_first_of("\r\n"), page.size());
-    if (const auto shown = LineFor(page.substr(0, end), frontEnd)) {
-      out += *shown;
+    const std::string_view line = page.substr(0, end);
+    const auto mark = ReadMark(line);
+    if (!mark || (mark->first & Bit(frontEnd)) != 0) {
+      out += mark ? line.substr(mark->second) : line;
       out += '\n';
     }
     const size_t next = page.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;

@@ -12,6 +12,9 @@ namespace orlimond::play {
 
 enum class FrontEnd { Window, Terminal, Web };
 
+// The line's text without the mark of front ends at its start.
+std::string_view WithoutFrontEndMark(std::string_view line);
+
 // The lines of the page (code page, each ended by "\n") that belong to the front end.
 std::string HelpPageFor(std::string_view page, FrontEnd frontEnd);
 

@@ -25,6 +25,9 @@ TEST(HelpPageTest, MarkedLinesBelongToTheirFrontEndsOnly) {
       {"a\nb\rc\r\n\r\nd", FrontEnd::Web, "a\nb\nc\n\nd\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(HelpPageFor(c.page, c.frontEnd), c.shown) << c.page;
+  // The text of every line, as the dictionary's list of the story's words reads it.
+  EXPECT_EQ(WithoutFrontEndMark("[terminal,web] Type ?WORD."), "Type ?WORD.");
+  EXPECT_EQ(WithoutFrontEndMark("[note] kept"), "[note] kept");
 }
 
 }  // namespace
