@@ -177,6 +177,8 @@ BENCHMARK_CAPTURE(RunTurns, take_and_drop, std::vector<std::string>{"take the gr
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RunTurns, late_rule, std::vector<std::string>{"push the button"})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RunTurns, not_understood, std::vector<std::string>{"blorf the wibble"})->Unit(benchmark::kMicrosecond);
+// Every word of the lexicon measured against two mistyped words, and the offer made.
+BENCHMARK_CAPTURE(RunTurns, mistyped, std::vector<std::string>{"tkae the gery buton"})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RunTurns, three_sentences,
                   std::vector<std::string>{"take thing10 and thing109 and drop thing10", "drop thing109"})
     ->Unit(benchmark::kMicrosecond);
@@ -217,6 +219,9 @@ BENCHMARK_CAPTURE(RunStoryTurns, story_three_sentences,
                   std::vector<std::string>{"drop letter and take letter and look", "inventory"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RunStoryTurns, story_not_understood, std::vector<std::string>{"blorf the wibble"})
+    ->Unit(benchmark::kMicrosecond);
+// "Did you mean DROP THE LETTER?", then Enter runs it; the letter is taken back.
+BENCHMARK_CAPTURE(RunStoryTurns, story_mistyped_and_enter, std::vector<std::string>{"dorp teh lettr", "", "take letter"})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

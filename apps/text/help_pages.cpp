@@ -83,12 +83,10 @@ const std::vector<HelpPage>& HelpPages() {
   return pages;
 }
 
-std::optional<std::string> ReadHelpPage(const std::filesystem::path& root, const HelpPage& page) {
-  const auto lines = text::ReadLines(text::ResolvePath(root, std::string("Orlimond/data/") + page.file));
-  if (!lines) return std::nullopt;
-  std::string utf8;
-  for (const auto& line : *lines) utf8 += text::ToUtf8(line) + "\n";
-  return utf8;
+std::optional<std::string> ReadHelpPage(const std::filesystem::path& root, const HelpPage& page, play::FrontEnd frontEnd) {
+  const auto content = play::ReadHelpPage(root, page.file, frontEnd);
+  if (!content) return std::nullopt;
+  return text::ToUtf8(*content);
 }
 
 FrontRequest FrontRequestOf(std::string_view typed) {

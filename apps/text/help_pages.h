@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "play/help_page.h"
+
 namespace orlimond::apps {
 
 // The how-to page of the terminal game (UTF-8; plain lines, "- " items).
@@ -24,8 +26,8 @@ struct HelpPage {
 // The game's help pages in the order of the about window.
 const std::vector<HelpPage>& HelpPages();
 
-// The page's text as UTF-8, or nothing when the file cannot be read.
-std::optional<std::string> ReadHelpPage(const std::filesystem::path& root, const HelpPage& page);
+// The page's text as the front end shows it, in UTF-8, or nothing when the file cannot be read.
+std::optional<std::string> ReadHelpPage(const std::filesystem::path& root, const HelpPage& page, play::FrontEnd frontEnd);
 
 enum class FrontRequest { None, HowTo, HowToCzech, HelpPages };
 

@@ -12,6 +12,10 @@
 namespace orlimond::apps {
 namespace {
 
+// The lines of an entry after its first start deeper than its headword, so that each entry
+// stands out from the next.
+constexpr size_t kEntryIndent = 4;
+
 std::string Trim(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
@@ -27,7 +31,7 @@ std::string EntryLine(const dictionary::DictionaryEntry& entry, bool czech) {
     }
   }
   if (!sounds.empty()) line += " [" + sounds + "]";
-  line += (czech ? " = " : "  ") + text::ToUtf8(entry.translation);
+  line += " = " + text::ToUtf8(entry.translation);
   if (!entry.definition.empty()) line += " - " + text::ToUtf8(entry.definition);
   return line;
 }
@@ -38,28 +42,28 @@ const char* const LearnerCommands::kIntroduction =
     "?WORD looks a word up (English or Czech), /say reads aloud (again: stop; /say slow, /say normal), /undo "
     "takes the last turn back, / lists these.";
 
-LearnerCommands::LearnerCommands(std::filesystem::path root, std::ostream& out) : root_(std::move(root)), out_(out) {}
+LearnerCommands::LearnerCommands(std::filesystem::path root) : root_(std::move(root)) {}
 
-bool LearnerCommands::Handle(const std::string& line, const world::GameState& state) {
+bool LearnerCommands::Handle(const std::string& line, const world::GameState& state, const TerminalScreen& screen) {
   const std::string typed = Trim(line);
   if (typed.empty()) return false;
   if (typed[0] == '?') {
-    LookUp(Trim(typed.substr(1)));
+    LookUp(Trim(typed.substr(1)), screen);
     return true;
   }
   if (typed[0] != '/') return false;
   const std::string command = text::ToLower(typed);
   if (command == "/say" || text::StartsWithIgnoringCase(command, "/say ")) {
-    Say(Trim(typed.substr(4)), state);
+    Say(Trim(typed.substr(4)), state, screen);
   } else {
-    out_ << kIntroduction << "\n";
+    screen.PrintPlain(kIntroduction);
   }
   return true;
 }
 
-void LearnerCommands::LookUp(const std::string& word) {
+void LearnerCommands::LookUp(const std::string& word, const TerminalScreen& screen) const {
   if (word.empty()) {
-    out_ << "Type the word after the question mark: ?lamp\n";
+    screen.PrintPlain("Type the word after the question mark: ?lamp");
     return;
   }
   dictionary::DictionaryLookup lookup(root_);
@@ -71,33 +75,43 @@ void LearnerCommands::LookUp(const std::string& word) {
     czech = found > 0;
   }
   if (found == 0) {
-    out_ << "  " << ShownText(text::ToUtf8(word)) << ": no match found\n";
+    screen.PrintParagraph("  " + text::ToUtf8(word) + ": no match found", kEntryIndent);
     return;
   }
   const auto& history = lookup.history();
   const int shown = std::min(found, dictionary::LookupHistory::kPositionsPerPage);
   for (int position = 1; position <= shown; ++position) {
-    out_ << ShownText(EntryLine(history.entries[static_cast<size_t>(position)], czech)) << "\n";
+    screen.PrintParagraph(EntryLine(history.entries[static_cast<size_t>(position)], czech), kEntryIndent);
   }
 }
 
-void LearnerCommands::Say(const std::string& rest, const world::GameState& state) {
+void LearnerCommands::Say(const std::string& rest, const world::GameState& state, const TerminalScreen& screen) {
   const std::string lower = text::ToLower(rest);
   std::string toRead = rest;
   if (lower == "slow" || lower == "normal") {
     pace_ = lower == "slow" ? speech::Pace::Slow : speech::Pace::Normal;
-    if (!speech::SavePace(pace_)) out_ << "(The pace could not be remembered.)\n";
+    if (!speech::SavePace(pace_)) screen.PrintPlain("(The pace could not be remembered.)");
     toRead.clear();
     reader_.Stop();
   } else if (rest.empty() && reader_.reading()) {
     reader_.Stop();
     return;
   }
-  if (!speech::SpeechAvailable()) {
-    out_ << "(Reading aloud needs espeak-ng, which this game was built without.)\n";
+  if (const std::string why = WhyNotReadAloud(); !why.empty()) {
+    screen.PrintPlain(why);
     return;
   }
   reader_.Read(toRead.empty() ? choice_.Next(state) : toRead, pace_);
+}
+
+std::string LearnerCommands::WhyNotReadAloud() {
+  if (!speech::SpeechAvailable()) return "(Reading aloud needs espeak-ng, which this game was built without.)";
+  if (speech::SoundDeviceFound()) return {};
+  // The reason once; after that a reminder, so that /say never goes unanswered.
+  if (toldNoSound_) return "(No sound device: nothing is read aloud.)";
+  toldNoSound_ = true;
+  return "(Reading aloud needs a sound device, and this computer has none that the game can use. "
+         "Everything else works without one.)";
 }
 
 }  // namespace orlimond::apps

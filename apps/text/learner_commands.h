@@ -8,34 +8,36 @@
 //   /                  lists these
 
 #include <filesystem>
-#include <ostream>
 #include <string>
 
 #include "world/game_state.h"
 #include "speech/read_aloud_choice.h"
 #include "speech/speech.h"
+#include "terminal_screen.h"
 
 namespace orlimond::apps {
 
 class LearnerCommands {
  public:
-  LearnerCommands(std::filesystem::path root, std::ostream& out);
+  explicit LearnerCommands(std::filesystem::path root);
 
-  // True when the code-page line was one of these lines and has been answered.
-  bool Handle(const std::string& line, const world::GameState& state);
+  // True when the code-page line was one of these lines and has been answered on the screen.
+  bool Handle(const std::string& line, const world::GameState& state, const TerminalScreen& screen);
 
   // The line that tells the player about them.
   static const char* const kIntroduction;
 
  private:
-  void LookUp(const std::string& word);
-  void Say(const std::string& rest, const world::GameState& state);
+  void LookUp(const std::string& word, const TerminalScreen& screen) const;
+  void Say(const std::string& rest, const world::GameState& state, const TerminalScreen& screen);
+  // Why nothing can be read aloud, or nothing when it can.
+  std::string WhyNotReadAloud();
 
   std::filesystem::path root_;
-  std::ostream& out_;
   speech::Reader reader_;
   speech::Pace pace_ = speech::LoadPace();
   speech::ReadAloudChoice choice_;
+  bool toldNoSound_ = false;
 };
 
 }  // namespace orlimond::apps

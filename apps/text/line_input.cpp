@@ -45,6 +45,7 @@ LineInput::~LineInput() {
 
 std::optional<std::string> LineInput::Read(const std::string& prompt, bool remember) {
   std::string line;
+  notice_.clear();
   if (editor_) {
     std::cout << std::flush;
     char* typed = editor_->readLine(prompt.c_str());
@@ -56,11 +57,11 @@ std::optional<std::string> LineInput::Read(const std::string& prompt, bool remem
     std::cout << prompt << std::flush;
     size_t dropped = 0;
     if (!ReadBoundedLine(std::cin, line, play::kMaxTypedLength, dropped)) return std::nullopt;
-    if (dropped > 0) std::cout << "\n" << CutLineNotice(line.size()) << "\n";
+    if (dropped > 0) notice_ = CutLineNotice(line.size());
   }
   if (line.size() > play::kMaxTypedLength) {
     line.resize(play::kMaxTypedLength);
-    std::cout << CutLineNotice(line.size()) << "\n";
+    notice_ = CutLineNotice(line.size());
   }
   return text::FromUtf8(line);
 }

@@ -22,12 +22,15 @@ class LineInput {
   std::optional<std::string> Read(const std::string& prompt, bool remember = false);
 
   bool terminal() const { return terminal_; }
+  // Why the line last read was cut (UTF-8), or nothing when it was read whole.
+  const std::string& notice() const { return notice_; }
 
  private:
   struct Editor;  // libedit, opened for a terminal only
 
   bool terminal_;
   std::unique_ptr<Editor> editor_;  // none for a pipe, or when libedit cannot be opened
+  std::string notice_;
 };
 
 }  // namespace orlimond::apps

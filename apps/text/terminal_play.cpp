@@ -94,7 +94,7 @@ class TerminalGame {
   int RunInteractive(bool playedBefore, bool continuing) {
     if (!continuing) {
       screen_->Print(play::kStoryText);
-      std::cout << "\n";
+      screen_->EndLine();
     }
     if (playedBefore) {
       screen_->Print(text::FromUtf8(ShortReminder()));
@@ -113,7 +113,7 @@ class TerminalGame {
         Undo();
         continue;
       }
-      if (learner_.Handle(*line, session_.game().state())) continue;
+      if (learner_.Handle(*line, session_.game().state(), *screen_)) continue;
       if (!RunTurn(*line)) return 0;
     }
   }
@@ -133,6 +133,8 @@ class TerminalGame {
     ShowReplies(outcome);
     if (outcome.victory) {
       ShowVictory();
+      // In a terminal window the text would vanish with the program; a pipe has nobody waiting.
+      if (screen_->terminal()) screen_->Ask("Press Enter to leave the game. ");
       return false;
     }
     roomShown_ = false;
@@ -157,10 +159,10 @@ class TerminalGame {
 
   void ShowDescription() {
     const auto& state = session_.game().state();
-    std::cout << "\n";
+    screen_->EndLine();
     screen_->PrintTitle(text::ToUtf8(world::TagValue(state.RoomLine(state.currentRoom), "nme:")));
     screen_->Print(world::ComposeView(state).text, true);
-    std::cout << "\n";
+    screen_->EndLine();
     roomShown_ = true;
   }
 
@@ -224,7 +226,7 @@ class TerminalGame {
     const std::string victory = play::kVictoryText;
     const size_t code = victory.find("VICTORY CODE");
     const auto seed = static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
-    std::cout << "\n";
+    screen_->EndLine();
     screen_->Print(victory.substr(0, code) + "Your final score is !i" + std::to_string(state.score) +
                    "i! out of 100, in " + std::to_string(state.turns) + (state.turns == 1 ? " turn." : " turns.") +
                    "!p !p" + victory.substr(code) + play::VictoryCode(play::DrawVictoryNumbers(seed)));
@@ -234,7 +236,7 @@ class TerminalGame {
   std::optional<TerminalScreen> screen_;  // not in --json mode
   TextHost host_;
   GameSession session_{options_.root, host_, true};
-  LearnerCommands learner_{options_.root, std::cout};
+  LearnerCommands learner_{options_.root};
   bool roomShown_ = false;
 };
 

@@ -34,14 +34,14 @@ void ShowEntry(const TerminalScreen& screen, const dictionary::DictionaryEntry& 
   if (!entry.grammarNote.empty()) markup += " " + text::ToUtf8(entry.grammarNote);
   markup += " " + text::ToUtf8(entry.translation);
   if (!entry.definition.empty()) markup += "!p" + text::ToUtf8(entry.definition);
-  std::cout << WrapUtf8Markup(markup, screen.CurrentLayout(), false, 4) << "\n";
+  screen.PrintUtf8Markup(markup, 4);
 }
 
 }  // namespace
 
 int AskSlot(TerminalScreen& screen, const saves::SaveLoadSlots& slots, const char* action) {
   for (int slot = 1; slot <= saves::kSlotCount; ++slot) {
-    std::cout << "  " << slot << ": " << ShownText(text::ToUtf8(slots.label(slot))) << "\n";
+    screen.PrintParagraph("  " + std::to_string(slot) + ": " + text::ToUtf8(slots.label(slot)), 5);
   }
   const std::string prompt = std::string(action) + " which slot? (1-4, Enter to go back) ";
   while (true) {
@@ -80,7 +80,7 @@ void RunDictionaryPrompt(TerminalScreen& screen, const std::filesystem::path& ro
 void RunHelpPages(TerminalScreen& screen, const std::filesystem::path& root) {
   const auto& pages = HelpPages();
   const int count = static_cast<int>(pages.size());
-  for (int i = 0; i < count; ++i) std::cout << "  " << i + 1 << ": " << pages[static_cast<size_t>(i)].title << "\n";
+  for (int i = 0; i < count; ++i) screen.PrintParagraph("  " + std::to_string(i + 1) + ": " + pages[static_cast<size_t>(i)].title, 5);
   const std::string prompt = "Which page? (1-" + std::to_string(count) + ", Enter to go back) ";
   while (true) {
     const auto answer = screen.Ask(prompt);
@@ -88,7 +88,7 @@ void RunHelpPages(TerminalScreen& screen, const std::filesystem::path& root) {
     const std::string typed = Trimmed(*answer);
     if (typed.empty()) return;
     if (const int page = ChosenNumber(typed, count); page > 0) {
-      const auto content = ReadHelpPage(root, pages[static_cast<size_t>(page - 1)]);
+      const auto content = ReadHelpPage(root, pages[static_cast<size_t>(page - 1)], play::FrontEnd::Terminal);
       screen.PrintPlain(content ? *content : "The page could not be read.");
       return;
     }

@@ -19,7 +19,7 @@ class LineFiller {
  public:
   // `firstIndent` starts the first line of a paragraph, `indent` the lines after it.
   LineFiller(const Layout& layout, size_t firstIndent, size_t indent)
-      : layout_(layout), firstIndent_(firstIndent), indent_(indent) {}
+      : layout_(layout), firstIndent_(firstIndent), indent_(indent), taken_(layout.startColumn) {}
 
   void AddText(std::string_view utf8, bool highlight) {
     for (char c : ShownText(utf8)) {
@@ -67,9 +67,11 @@ class LineFiller {
     }
     if (!lineStarted_) {
       const size_t wanted = paragraphLine_ > 0 ? indent_ : firstIndent_;
-      const size_t margin = wanted + length <= layout_.width ? wanted : 0;
+      // A word that does not fit after the text already on the line starts a line of its own.
+      if (taken_ > 0 && taken_ + wanted + length > layout_.width) BreakLine();
+      const size_t margin = taken_ + wanted + length <= layout_.width ? wanted : 0;
       out_.append(margin, ' ');
-      column_ = margin;
+      column_ = taken_ + margin;
       lineStarted_ = true;
     } else {
       out_ += ' ';
@@ -88,6 +90,7 @@ class LineFiller {
     SetBold(false);
     out_ += '\n';
     column_ = 0;
+    taken_ = 0;
     lineStarted_ = false;
   }
 
@@ -100,6 +103,7 @@ class LineFiller {
   const Layout& layout_;
   size_t firstIndent_;
   size_t indent_;
+  size_t taken_;  // columns of the line under way taken before the first word
   std::string out_;
   std::vector<Piece> word_;
   size_t column_ = 0;
@@ -156,21 +160,27 @@ std::string WrapUtf8Markup(std::string_view markup, const Layout& layout, bool r
 
 std::string WrapPlain(std::string_view utf8, const Layout& layout) {
   std::string out;
+  Layout lineLayout = layout;
   size_t start = 0;
   while (start <= utf8.size()) {
     size_t end = utf8.find('\n', start);
     if (end == std::string_view::npos) end = utf8.size();
     std::string_view line = utf8.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const size_t lead = std::min(line.find_first_not_of(' '), line.size());
-    LineFiller filler(layout, lead, LeadingIndent(line));
-    filler.AddText(line.substr(lead), false);
-    out += filler.Finish();
+    out += WrapParagraph(line, lineLayout, LeadingIndent(line));
     out += '\n';
+    lineLayout.startColumn = 0;
     start = end + 1;
   }
   while (!out.empty() && out.back() == '\n') out.pop_back();
   return out;
+}
+
+std::string WrapParagraph(std::string_view utf8, const Layout& layout, size_t indent) {
+  const size_t lead = std::min(utf8.find_first_not_of(' '), utf8.size());
+  LineFiller filler(layout, lead, indent);
+  filler.AddText(utf8.substr(lead), false);
+  return filler.Finish();
 }
 
 std::string Bold(std::string_view utf8, const Layout& layout) {

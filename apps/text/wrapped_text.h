@@ -11,6 +11,9 @@ namespace orlimond::apps {
 struct Layout {
   size_t width = 78;    // columns of a line
   bool styled = false;  // bold and underline by escape codes
+  // Columns of the first line already taken by text before it: a prompt whose answer the
+  // terminal did not echo, so that the output goes on after it on the same line.
+  size_t startColumn = 0;
 };
 
 // Markup ("!p", "!i" … "i!", sound cues) as UTF-8 lines of at most layout.width columns (a word
@@ -24,6 +27,10 @@ std::string WrapUtf8Markup(std::string_view markup, const Layout& layout, bool r
 // Plain UTF-8 text laid out line by line: each line of the text wraps on its own; a line that
 // starts with "- " or spaces continues under its own text.
 std::string WrapPlain(std::string_view utf8, const Layout& layout);
+
+// Plain UTF-8 text as one paragraph: its leading spaces start the first line, and every line
+// after it starts after `indent` spaces.
+std::string WrapParagraph(std::string_view utf8, const Layout& layout, size_t indent);
 
 // Columns a UTF-8 text takes: one per character, none for combining marks.
 size_t Columns(std::string_view utf8);

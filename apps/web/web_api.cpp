@@ -231,7 +231,7 @@ const char* orlimond_help() {
   std::string out = "[";
   for (const auto& page : apps::HelpPages()) {
     if (out.size() > 1) out += ", ";
-    const auto content = apps::ReadHelpPage(The().root, page);
+    const auto content = apps::ReadHelpPage(The().root, page, play::FrontEnd::Web);
     out += "[" + Utf8String(page.title) + ", " + (content ? Utf8String(*content) : "null") + "]";
   }
   return Answer(out + "]");

@@ -5,21 +5,10 @@
 #include "dictionary/czech_hint.h"
 
 namespace orlimond::play {
-namespace {
-
-bool NotUnderstood(const SentenceFacts& sentence) {
-  if (sentence.verbCode == world::kNoVerbCode) return true;
-  const int objects = std::clamp(sentence.objectCount, 0, static_cast<int>(sentence.objects.size()));
-  return std::any_of(sentence.objects.begin(), sentence.objects.begin() + objects, [](const ObjectFacts& object) {
-    return object.scopeWord == "notfound" || object.scopeWord == "nonexistent noun";
-  });
-}
-
-}  // namespace
 
 std::string CzechReplyHint(const std::filesystem::path& root, const language::Lexicon& lexicon,
                            const language::CommandWords& words, const SentenceFacts& sentence) {
-  if (!NotUnderstood(sentence)) return {};
+  if (!sentence.NotUnderstood()) return {};
   const int last = std::clamp(words.last, -1, static_cast<int>(words.tokens.size()) - 1);
   const std::vector<std::string> typed(words.tokens.begin(), words.tokens.begin() + last + 1);
   const std::string hint = dictionary::CzechHint(root, typed, [&](std::string_view word) {

@@ -5,6 +5,7 @@
 #include "play/built_in_commands.h"
 #include "play/czech_reply.h"
 #include "play/object_commands.h"
+#include "play/spelling_suggestion.h"
 #include "play/typed_line.h"
 #include "world/engine_codes.h"
 #include "world/room_description.h"
@@ -14,6 +15,7 @@
 #include "language/compiled_rules.h"
 #include "language/language_context.h"
 #include "language/lexicon.h"
+#include "language/near_words.h"
 #include "language/parser_state.h"
 #include "language/rule_index.h"
 #include "language/rules.h"
@@ -52,26 +54,38 @@ SentenceFacts FactsOf(const language::ParserState& parser) {
 
 class EngineBuiltIns : public language::BuiltInCommands {
  public:
-  explicit EngineBuiltIns(const std::filesystem::path& root) : root_(root) {}
+  EngineBuiltIns(const std::filesystem::path& root, const language::KnownWords& known) : root_(root), known_(known) {}
 
   void Dispatch(language::LanguageContext& context) override {
     BuiltInContext builtIns{context.state, context.host, root_};
     const SentenceFacts facts = FactsOf(context.parser);
     context.parser.reply = DispatchBuiltIn(builtIns, facts);
-    context.parser.reply += CzechReplyHint(root_, context.lexicon, context.parser.commandWords, facts);
+    const std::string czech = CzechReplyHint(root_, context.lexicon, context.parser.commandWords, facts);
+    context.parser.reply += czech;
+    // Czech gets its own hint; one offer a line, and none in the dark, which answers everything.
+    if (!czech.empty() || !suggestion.empty() || context.state.dark || !facts.NotUnderstood()) return;
+    if (const auto offer = SuggestSpelling(known_, context.state, context.parser.commandWords, context.parser.quotedText)) {
+      context.parser.reply = offer->Reply();
+      suggestion = offer->command;
+    }
   }
+
+  std::string suggestion;  // offered by the line under way
 
  private:
   const std::filesystem::path& root_;
+  const language::KnownWords& known_;
 };
 
 }  // namespace
 
 struct Game::Language {
   Language(language::Lexicon loaded, const world::GameState& state, const std::filesystem::path& root)
-      : lexicon(std::move(loaded)), ruleIndex(state.world), rules(language::CompileRules(state)), builtIns(root) {}
+      : lexicon(std::move(loaded)), known(lexicon, ReadOtherWords(root)), ruleIndex(state.world),
+        rules(language::CompileRules(state)), builtIns(root, known) {}
 
   language::Lexicon lexicon;
+  language::KnownWords known;
   language::CommandRuleIndex ruleIndex;
   language::CompiledRules rules;
   language::ParserState parser;
@@ -138,7 +152,11 @@ TurnOutcome Game::RunTurn(std::string_view typedText) {
   Language& lang = *language_;
   language::ParserState& parser = lang.parser;
   language::LanguageContext context{state_, lang.lexicon, parser, outcomeHost_, &lang.ruleIndex, &lang.rules};
-  const std::string typed = CleanTypedLine(typedText);
+  std::string typed = CleanTypedLine(typedText);
+  // Enter alone or "yes" after a "Did you mean …?" runs the command offered; any line ends the offer.
+  if (!offered_.empty() && TakesSuggestion(typed)) typed = offered_;
+  offered_.clear();
+  lang.builtIns.suggestion.clear();
   // A turn that records nothing (an empty line, the silent refresh) is no step of its own.
   world::PlayState before = state_.play();
   BeginOutcome();
@@ -194,10 +212,13 @@ TurnOutcome Game::RunTurn(std::string_view typedText) {
     if (parser.pendingText.empty()) break;
   }
   if (recorded_ > 0) undo_.Push(std::move(before));
+  offered_ = lang.builtIns.suggestion;
+  outcome_.suggestion = offered_;
   return FinishOutcome(typed);
 }
 
 TurnOutcome Game::ClickInventory() {
+  offered_.clear();
   undo_.Push(state_.play());
   BeginOutcome();
   const std::string reply = ListInventory(state_);
@@ -266,6 +287,7 @@ void Game::AppendToLog(const std::string& line) {
 bool Game::UndoTurn() {
   world::PlayState before;
   if (!undo_.Pop(before)) return false;
+  offered_.clear();
   Restore(state_, std::move(before));
   return true;
 }

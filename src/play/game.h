@@ -119,6 +119,7 @@ class Game {
   RoomSnapshot roomBefore_;
   RoomSnapshot roomAfter_;
   int recorded_ = 0;  // lines of the history the turn under way has recorded
+  std::string offered_;  // the command the last turn offered with "Did you mean …?"
 };
 
 }  // namespace orlimond::play

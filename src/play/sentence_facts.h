@@ -26,6 +26,8 @@ struct SentenceFacts {
   const ObjectFacts& Object(int number) const { return objects[static_cast<size_t>(number - 1)]; }
   // Object 1 has its found mark and an item, and it is the only object.
   bool OneItem() const { return objects[0].found && objects[0].item > 0 && objectCount == 1; }
+  // No verb phrase matched, or an object's words name nothing the game knows.
+  bool NotUnderstood() const;
 };
 
 }  // namespace orlimond::play

@@ -21,6 +21,9 @@ struct TurnOutcome {
   bool roomChanged = false;            // the room changed in a way worth showing it again
   bool askedForRoom = false;           // the line was empty, or a sentence of it looked around
   int scoreChange = 0;
+  // The command a "Did you mean …?" reply offers (code page), or empty; Enter alone or "yes" as
+  // the next line runs it.
+  std::string suggestion;
 
   // Whether the turn recorded a reply (and so can be taken back).
   bool recorded() const { return !replies.empty(); }

@@ -43,9 +43,13 @@ std::atomic<bool> gNoDevice{false};
 
 }  // namespace
 
-bool PlayPcm(const Pcm& pcm, const std::atomic<bool>& stop) {
+bool SoundDeviceFound() {
   static const bool likely = AudioLikely();
-  if (!likely || gNoDevice) return false;
+  return likely && !gNoDevice;
+}
+
+bool PlayPcm(const Pcm& pcm, const std::atomic<bool>& stop) {
+  if (!SoundDeviceFound()) return false;
   static const AudioLibrary audio;
   if (!audio.complete()) return false;
   audio_object* device = audio.create(nullptr, "Orlimond", "Read aloud");

@@ -5,4 +5,6 @@ namespace orlimond::speech {
 
 bool PlayPcm(const Pcm&, const std::atomic<bool>&) { return false; }
 
+bool SoundDeviceFound() { return false; }
+
 }  // namespace orlimond::speech

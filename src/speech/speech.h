@@ -36,6 +36,10 @@ std::string WavFile(const Pcm& pcm);
 // is no device to play them on.
 bool PlayPcm(const Pcm& pcm, const std::atomic<bool>& stop);
 
+// Whether a sound server or sound card seems to be there to play on (none is opened to find
+// out); false once one could not be opened.
+bool SoundDeviceFound();
+
 // The pace the player chose last, kept in the per-user configuration folder
 // ($XDG_CONFIG_HOME/orlimond/read-aloud.txt, or ~/.config/...): Normal until one is stored.
 std::filesystem::path PaceFile();

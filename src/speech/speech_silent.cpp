@@ -9,4 +9,6 @@ Pcm Synthesise(std::string_view, Pace, const std::atomic<bool>*) { return {}; }
 
 bool PlayPcm(const Pcm&, const std::atomic<bool>&) { return false; }
 
+bool SoundDeviceFound() { return false; }
+
 }  // namespace orlimond::speech

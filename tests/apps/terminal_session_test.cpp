@@ -71,8 +71,8 @@ class TerminalSessionTest : public ::testing::Test {
   }
 
   // The piped output split at the game's prompts: the start, then what each line brought.
-  std::vector<std::string> Turns(const std::vector<std::string>& lines) {
-    const std::string output = Piped(lines);
+  std::vector<std::string> Turns(const std::vector<std::string>& lines, const std::string& environment = "COLUMNS=60") {
+    const std::string output = Piped(lines, environment);
     std::vector<std::string> parts;
     size_t start = 0;
     for (size_t at = output.find("> "); at != std::string::npos; at = output.find("> ", start)) {
@@ -89,16 +89,28 @@ class TerminalSessionTest : public ::testing::Test {
   int status_ = 0;
 };
 
+// Through a pipe the typed line is not echoed, so a reply goes on after its prompt: the two
+// together fit the width too.
 TEST_F(TerminalSessionTest, LinesFitTheWidthThatColumnsGivesOrSeventyEight) {
-  const std::vector<std::string> lines{"take lamp", "n", "s", "map", "how to play", "jak hrát"};
+  folder_.Write("Dictionary/Eng/s.dat", {"statue", "", "socha", "a figure of a person or an animal carved in stone, "
+                                         "metal or wood, often standing in a public place", "-", "", ""});
+  const std::vector<std::string> lines{"take lamp", "n", "s", "map", "how to play", "jak hrát", "/", "?statue",
+                                       "?extraordinarily", "x statue and x lamp and x coat", std::string(600, 'y'), "about",
+                                       "9"};
   for (const auto& [environment, width] : std::vector<std::pair<std::string, size_t>>{
            {"COLUMNS=30", 30}, {"COLUMNS=60", 60}, {"COLUMNS=120", 120}, {"", 78}, {"COLUMNS=wide", 78}}) {
     const std::string output = Piped(lines, environment);
-    EXPECT_LE(LongestLine(output), width) << environment;
+    EXPECT_LE(LongestLine(output), width) << environment << "\n" << output;
     EXPECT_GT(LongestLine(output), width - 12) << environment << ": the lines use the width";
     EXPECT_EQ(output.find('\x1b'), std::string::npos) << environment << ": no escape codes into a pipe";
-    EXPECT_EQ(output.find(" \n"), std::string::npos) << environment << ": no line ends in a space";
+    // Only a question wider than the line is left as it is, the answer going on below it.
+    EXPECT_FALSE(std::regex_search(output, std::regex("[^)] \n"))) << environment << ": no line ends in a space";
   }
+  // The lines of a look-up after its first are indented under it.
+  const std::string output = Piped({"?statue"}, "COLUMNS=40");
+  EXPECT_NE(output.find(">   statue = socha - a figure of a\n    person or an animal carved in stone,\n    metal or wood,"),
+            std::string::npos)
+      << output;
 }
 
 TEST_F(TerminalSessionTest, TheRoomIsShownOnArrivalOnRequestAndWhenItChanges) {
@@ -203,6 +215,25 @@ TEST_F(TerminalSessionTest, QuitTellsTheTurnsSinceTheLastSaveAndTheGameIsKept) {
   EXPECT_TRUE(std::filesystem::exists(folder_.Path("Orlimond/saved/autosave.sav")));
 }
 
+// Reading aloud without a sound device says why the first time and never goes unanswered.
+TEST_F(TerminalSessionTest, SayWithoutASoundDeviceTellsWhy) {
+  if (std::filesystem::exists("/dev/snd")) GTEST_SKIP() << "this machine may have a sound card";
+  const std::vector<std::string> turns =
+      Turns({"/say", "/say", "/say slow"}, "-u PULSE_SERVER XDG_RUNTIME_DIR=/nonexistent XDG_CONFIG_HOME=" +
+                                               folder_.Path("config").string() + " COLUMNS=60");
+  ASSERT_EQ(turns.size(), 5u);
+  if (turns[1].find("needs espeak-ng") != std::string::npos) {
+    for (size_t i = 2; i <= 3; ++i) EXPECT_NE(turns[i].find("needs espeak-ng"), std::string::npos) << turns[i];
+  } else {
+    EXPECT_NE(turns[1].find("needs a sound device"), std::string::npos) << turns[1];
+    for (size_t i = 2; i <= 3; ++i) {
+      EXPECT_NE(turns[i].find("(No sound device"), std::string::npos) << turns[i];
+      EXPECT_EQ(turns[i].find("needs a sound device"), std::string::npos) << "the reason is given once";
+    }
+  }
+  EXPECT_EQ(Log(), "") << "none of these lines reaches the game";
+}
+
 TEST_F(TerminalSessionTest, TheDictionaryPrompt) {
   folder_.Write("Dictionary/Eng/h.dat", {"house", "n.", "dům", "a building to live in", "", "house.wav|haus", ""});
   folder_.Write("Dictionary/Cze/d.dat", {"dům", "house", "house.wav|haus", ""});
@@ -220,15 +251,16 @@ TEST_F(TerminalSessionTest, TheDictionaryPrompt) {
 }
 
 TEST_F(TerminalSessionTest, HowToPlayAtTheFirstStartAndTheHelpPagesOnRequest) {
-  folder_.Write("Orlimond/data/ForStudents.dat", {"FOR STUDENTS", "", "Read slowly."});
-  const std::string first = Piped({"about", "3", "about", "5", "about", "", "jak hrát"});
+  folder_.Write("Orlimond/data/ForStudents.dat",
+                {"FOR STUDENTS", "", "Read slowly.", "[window] Select a word.", "[terminal] Type ?WORD."});
+  const std::string first = Piped({"about", "3", "about", "5", "about", "", "jak hrát"}, "COLUMNS=200");
   EXPECT_NE(first.find("HOW TO PLAY\nYou are secret agent Ed."), std::string::npos);
   const std::string commands = first.substr(first.find("Commands that help:"), 400);
   for (const char* command : {"HELP", "MAP", "DICTIONARY", "SAVE", "LOAD", "QUIT"}) {
     EXPECT_NE(commands.find(command), std::string::npos) << command;
   }
   EXPECT_NE(first.find("3: For Students"), std::string::npos);
-  EXPECT_NE(first.find("FOR STUDENTS\n\nRead slowly."), std::string::npos);
+  EXPECT_NE(first.find("FOR STUDENTS\n\nRead slowly.\nType ?WORD.\n"), std::string::npos) << "the terminal's lines";
   EXPECT_NE(first.find("The page could not be read."), std::string::npos);
   EXPECT_NE(first.find("JAK HRÁT\nJste tajný agent Ed."), std::string::npos);
   EXPECT_EQ(Log(), "") << "none of these lines reaches the game";
@@ -263,6 +295,7 @@ class PseudoTerminal {
   }
 
   bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
 
   // The line editor sets the terminal's mode after it has printed its prompt, and a mode change
   // drops input typed before it; on a busy machine the keys wait for that.
@@ -388,6 +421,25 @@ TEST_F(TerminalSessionTest, InATerminalTheWindowSetsTheWidthAndCtrlDGoesBack) {
   EXPECT_EQ(terminal.WaitForExit(), 0);
   EXPECT_EQ(Log().find("quit"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(folder_.Path("Orlimond/saved/slot1.sav")));
+}
+
+// In a terminal window the victory text stays until the player presses Enter; through a pipe
+// (VictoryShowsTheScoreAndTurnsBeforeTheCode) the game ends at once.
+TEST_F(TerminalSessionTest, InATerminalTheVictoryWaitsForEnter) {
+  PseudoTerminal terminal(folder_.root(), 80);
+  ASSERT_TRUE(terminal.started());
+  terminal.ReadUntil("> ");
+  for (const char* line : {"take lamp\r", "n\r", "open the door\r"}) {
+    terminal.Type(line);
+    terminal.ReadUntil("> ");
+  }
+  terminal.Type("type 1234\r");
+  EXPECT_NE(terminal.ReadUntil("Press Enter to leave the game. ").find("ORL-417"), std::string::npos);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  int status = 0;
+  ASSERT_EQ(::waitpid(terminal.pid(), &status, WNOHANG), 0) << "the game is still there";
+  terminal.Type("\r");
+  EXPECT_EQ(terminal.WaitForExit(), 0);
 }
 
 }  // namespace

@@ -343,7 +343,7 @@ TEST_F(TextGameTest, LinesBeginningWithAQuestionMarkOrASlashNeverReachTheStory) 
                               folder_.Path("typed.txt").string() + "' > '" + folder_.Path("shown.txt").string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   const std::string shown = text::ReadFileBytes(folder_.Path("shown.txt")).value_or("");
-  EXPECT_NE(shown.find("  statue  socha - a figure carved in stone\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("  statue = socha - a figure carved in stone\n"), std::string::npos) << shown;
   EXPECT_NE(shown.find("  socha = statue\n"), std::string::npos) << shown;
   EXPECT_NE(shown.find("  xqzt: no match found\n"), std::string::npos) << shown;
   EXPECT_NE(shown.find("/say reads aloud"), std::string::npos) << shown;

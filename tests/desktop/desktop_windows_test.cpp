@@ -267,7 +267,7 @@ class WindowsTest : public QObject {
 
   void aboutReturnsWhereItWasOpened() {
     DesktopFixture fixture;
-    fixture.folder().Write("Orlimond/data/About.dat", {"ORLIMOND", "Credits page"});
+    fixture.folder().Write("Orlimond/data/About.dat", {"ORLIMOND", "[terminal] Not here.", "[window] Credits page"});
     fixture.folder().Write("Orlimond/data/JakHrat.dat", {"<p>Jak <b>hr\u00e1t</b></p>"});
     fixture.StartAtTitle();
     Click(fixture.shell().title(), QStringLiteral("lblButton3"));

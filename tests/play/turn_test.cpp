@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <iostream>
 #include <random>
@@ -154,6 +155,78 @@ TEST_F(TurnTest, ASaveOfThePreviousVersionLoadsAndWritesBackTheSameBytes) {
   EXPECT_TRUE(fromQuickSave.game->state().play() == fromSlot.game->state().play());
   ASSERT_TRUE(fromQuickSave.game->WriteQuickSave());
   EXPECT_EQ(folder_.ReadBytes(saves::kQuickSaveFile), *written);
+}
+
+// A word a slip or two from a word the game knows is offered put right; Enter alone or "yes"
+// on the next line runs the offer.
+TEST_F(TurnTest, AMistypedWordIsOfferedPutRightAndEnterOrYesRunsIt) {
+  struct Case {
+    const char* typed;
+    const char* offer;   // as the reply shows it
+    const char* answer;
+    const char* reply;   // to the answer
+  };
+  const Case cases[] = {
+      {"tkae lamp", "I don't know the word \"tkae\". Did you mean TAKE LAMP?", "", "Okay, I take the lamp."},
+      {"x teh lmap", "the words \"teh\" and \"lmap\". Did you mean X THE LAMP?", "yes", "A small brass lamp."},
+      {"wera the cota", "Did you mean WEAR THE COAT?", " Y ", "Okay, I put the coat on."},
+      {"tpye 1234", "Did you mean TYPE 1234?", "YES", "Nothing happens."},  // numbers stay
+      {"tkae lamp and x statue", "Did you mean TAKE LAMP?", "", "Okay, I take the lamp."},   // one sentence
+  };
+  for (const Case& c : cases) {
+    auto game = NewGame();
+    ASSERT_TRUE(game);
+    const TurnOutcome offered = game->RunTurn(c.typed);
+    ASSERT_FALSE(offered.replies.empty()) << c.typed;
+    EXPECT_NE(offered.replies[0].reply.find(c.offer), std::string::npos) << offered.replies[0].reply;
+    EXPECT_FALSE(offered.suggestion.empty()) << c.typed;
+    const TurnOutcome answered = game->RunTurn(c.answer);
+    ASSERT_FALSE(answered.replies.empty()) << c.typed;
+    EXPECT_EQ(answered.replies[0].command, offered.suggestion) << "the transcript shows the command run";
+    EXPECT_NE(answered.replies[0].reply.find(c.reply), std::string::npos) << c.typed << ": " << answered.replies[0].reply;
+    EXPECT_TRUE(answered.suggestion.empty());
+  }
+}
+
+TEST_F(TurnTest, AnOfferLastsOneLine) {
+  struct Case {
+    const char* what;
+    std::function<void(Game&)> between;
+  };
+  const Case cases[] = {
+      {"another line", [](Game& game) { game.RunTurn("x statue"); }},
+      {"a line not understood", [](Game& game) { game.RunTurn("xyzzy"); }},
+      {"undo", [](Game& game) { game.UndoTurn(); }},
+      {"the inventory", [](Game& game) { game.ClickInventory(); }},
+  };
+  for (const Case& c : cases) {
+    auto game = NewGame();
+    ASSERT_TRUE(game);
+    ASSERT_FALSE(game->RunTurn("tkae lamp").suggestion.empty());
+    c.between(*game);
+    const TurnOutcome enter = game->RunTurn("");
+    EXPECT_TRUE(enter.askedForRoom) << c.what << ": Enter alone looks around again";
+    game->RunTurn("yes");
+    EXPECT_EQ(game->state().items[10].location, 1) << c.what << ": the lamp is still in the hall";
+  }
+}
+
+TEST_F(TurnTest, NothingIsOfferedWhenNoWordIsNearOrTheLineWasUnderstood) {
+  folder_.Write("Dictionary/Cze/t.dat", {"taje", "melts", "", ""});
+  for (const char* typed : {"take statue", "xyzzy lamp", "tk lamp", "tkae xyzzy"}) {
+    auto game = NewGame();
+    ASSERT_TRUE(game);
+    const TurnOutcome outcome = game->RunTurn(typed);
+    EXPECT_TRUE(outcome.suggestion.empty()) << typed;
+    ASSERT_FALSE(outcome.replies.empty());
+    EXPECT_EQ(outcome.replies[0].reply.find("Did you mean"), std::string::npos) << typed;
+  }
+  // A Czech word ("taje" is a slip from "take") gets the English words instead.
+  auto game = NewGame();
+  ASSERT_TRUE(game);
+  const TurnOutcome czech = game->RunTurn("taje lamp");
+  EXPECT_TRUE(czech.suggestion.empty());
+  EXPECT_NE(czech.replies[0].reply.find("taje = melts"), std::string::npos) << czech.replies[0].reply;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "play/help_page.h"
+
 namespace orlimond::builder {
 namespace {
 
@@ -61,7 +63,8 @@ void TextFieldsOf(const std::string& line, std::vector<std::string>& words) {
 }  // namespace
 
 std::vector<std::string> WordsOfGameLine(const std::string& raw) {
-  std::string line = raw;
+  // A help page's mark of the front ends a line is for is no text.
+  std::string line(play::WithoutFrontEndMark(raw));
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
   std::vector<std::string> words;
   if (line.empty() || line[0] == '*' || IsCzechLine(line) || line == "plain") return words;

@@ -4,8 +4,7 @@
 
 #include "shell/control_store.h"
 #include "widgets/look.h"
-#include "text/paths.h"
-#include "text/text_file.h"
+#include "play/help_page.h"
 
 namespace orlimond::desktop {
 namespace {
@@ -42,13 +41,12 @@ void SetTabLook(QLabel& tab, bool active) {
 }  // namespace
 
 bool LoadHelpPage(QTextEdit& page, const std::filesystem::path& root, const std::string& fileName) {
-  const auto bytes = text::ReadFileBytes(text::ResolvePath(root, "Orlimond/data/" + fileName));
-  if (!bytes) {
+  const auto lines = play::ReadHelpPage(root, fileName, play::FrontEnd::Window);
+  if (!lines) {
     page.clear();
     return false;
   }
-  QString content = FromGameText(*bytes);
-  content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  const QString content = FromGameText(*lines);
   if (Qt::mightBeRichText(content)) {
     page.setHtml(content);
   } else {
