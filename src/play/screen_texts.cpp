@@ -4,6 +4,13 @@
 
 namespace orlimond::play {
 
+std::string VictoryTextWithScore(int score, int turns) {
+  const std::string victory = kVictoryText;
+  const size_t code = victory.find("VICTORY CODE");
+  return victory.substr(0, code) + "Your final score is !i" + std::to_string(score) + "i! out of 100, in " +
+         std::to_string(turns) + (turns == 1 ? " turn." : " turns.") + "!p !p" + victory.substr(code);
+}
+
 std::string VictoryCode(VictoryNumbers n) {
   return std::string("!i") + kVictoryCodePrefix + std::to_string(n.a) + "x" + std::to_string(n.b) + kVictoryCodeInfix +
          std::to_string(n.c) + "-" + std::to_string(n.a + n.b + n.c) + "i!";

@@ -116,6 +116,28 @@ class LookupTest : public QObject {
     menu->close();
   }
 
+  // A selection counts only where the pointer is on it and it holds a word.
+  void theContextMenuOffersTheWordUnderThePointerNotAnOldSelection() {
+    DesktopFixture fixture;
+    auto& game = fixture.StartNewGame();
+    auto* description = Find<QTextEdit>(&game, QStringLiteral("txtRoomDesc"));
+    const auto select = [description](const QString& text) {
+      description->setTextCursor(description->document()->find(text));
+    };
+    const auto offered = [description](QPoint point) {
+      QMenu* menu = OpenMenu(description, point);
+      QAction* lookUp = menu ? menu->findChild<QAction*>(QStringLiteral("actLookUp")) : nullptr;
+      const QString text = lookUp ? lookUp->text() : QStringLiteral("<nothing>");
+      if (menu) menu->close();
+      return text;
+    };
+    select(QStringLiteral("."));
+    QCOMPARE(offered(PointOf(description, QStringLiteral("statue"))), QStringLiteral("Look up \u201Cstatue\u201D"));
+    select(QStringLiteral("bright hall"));
+    QCOMPARE(offered(PointOf(description, QStringLiteral("statue"))), QStringLiteral("Look up \u201Cstatue\u201D"));
+    QCOMPARE(offered(PointOf(description, QStringLiteral("hall"))), QStringLiteral("Look up \u201Cbright hall\u201D"));
+  }
+
   void theSlowPaceIsSwitchedByShiftF2AndRemembered() {
     DesktopFixture fixture;
     auto& game = fixture.StartNewGame();

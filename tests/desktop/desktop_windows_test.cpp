@@ -102,7 +102,11 @@ class WindowsTest : public QObject {
     const std::string saved = fixture.folder().ReadBytes(orlimond::saves::kQuickSaveFile);
     QCOMPARE(fixture.folder().ReadBytes(orlimond::saves::SlotFileName(2)), saved);
     QCOMPARE(LabelText(save, QStringLiteral("lblSlot2")), QStringLiteral("Hall ( 0%)"));
-    QCOMPARE(LabelText(save, QStringLiteral("lblCancel")), QStringLiteral("Exit"));
+    // The window says where the game went; Cancel stays Cancel.
+    QCOMPARE(LabelText(save, QStringLiteral("lblLittleLbl")), QStringLiteral("Saved in slot 2."));
+    QVERIFY(save->findChild<QLabel*>(QStringLiteral("lblLittleLbl"))->isVisible());
+    QCOMPARE(TextColour(save, QStringLiteral("lblLittleLbl")), QColor(0xC9, 0xDD, 0xFE));
+    QCOMPARE(LabelText(save, QStringLiteral("lblCancel")), QStringLiteral("Cancel"));
     QCOMPARE(save->modeText(), QStringLiteral("Game Saved Successfully!"));
     QVERIFY(fixture.shell().game()->isEnabled());
     Key(save, Qt::Key_3);  // the slots are locked now

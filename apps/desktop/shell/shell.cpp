@@ -227,7 +227,9 @@ void Shell::GameTipsOnRequest() { OpenTips(true); }
 
 void Shell::GameVictory() {
   const auto seed = static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay());
-  auto* victory = new VictoryScreen(main_.get(), *store_, play::DrawVictoryNumbers(seed));
+  const int score = game_ && game_->hasGame() ? game_->game().state().score : 0;
+  const int turns = game_ && game_->hasGame() ? game_->game().state().turns : 0;
+  auto* victory = new VictoryScreen(main_.get(), *store_, play::DrawVictoryNumbers(seed), score, turns);
   victory_ = victory;
   connect(victory, &VictoryScreen::linkChosen, this, &Shell::VictoryExit);
   connect(victory, &VictoryScreen::closeChosen, this, &Shell::VictoryExit);

@@ -100,7 +100,8 @@ LoadSaveWindow::LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode 
   });
   caption_ = FindPart<QLabel>(this, "lblCaption");
   caption_->setText(save ? QStringLiteral("Save the Game") : QStringLiteral("Load a Saved Game"));
-  FindPart<QLabel>(this, "lblLittleLbl")->setText(save ? QStringLiteral("Save as:") : QStringLiteral("Saved games available:"));
+  hint_ = FindPart<QLabel>(this, "lblLittleLbl");
+  hint_->setText(save ? QStringLiteral("Save as:") : QStringLiteral("Saved games available:"));
   actionButton_ = FindPart<ClickableLabel>(this, "lblSaveLoad");
   actionButton_->setText(save ? QStringLiteral("Save") : QStringLiteral("Load"));
   cancelButton_ = FindPart<ClickableLabel>(this, "lblCancel");
@@ -151,7 +152,6 @@ void LoadSaveWindow::ShowButtons() {
 void LoadSaveWindow::ChooseSlot(int slot) {
   actionButton_->setCursor(noDrop_);
   if (!slots_.Choose(slot)) return;
-  cancelButton_->setText(QStringLiteral("Cancel"));
   actionButton_->setCursor(point_);
   ShowSlots();
   ShowButtons();
@@ -159,6 +159,7 @@ void LoadSaveWindow::ChooseSlot(int slot) {
 
 void LoadSaveWindow::Act() {
   const bool save = slots_.mode() == Mode::Save;
+  const int slot = slots_.chosen();
   switch (session_.Act(slots_)) {
     case saves::SaveLoadSlots::Outcome::Refused: return;
     case saves::SaveLoadSlots::Outcome::Failed:
@@ -169,8 +170,10 @@ void LoadSaveWindow::Act() {
   }
   if (!save) actionColour_ = colour::kBrown;
   actionButton_->setCursor(noDrop_);
-  cancelButton_->setText(QStringLiteral("Exit"));
   caption_->setText(save ? QStringLiteral("Game Saved Successfully!") : QStringLiteral("Game Loaded Successfully!"));
+  // The hint line tells the player where the game went.
+  hint_->setText((save ? QStringLiteral("Saved in slot %1.") : QStringLiteral("Loaded from slot %1.")).arg(slot));
+  SetTextColour(*hint_, colour::kNormalText);
   ShowSlots();
   ShowButtons();
   if (save) {
