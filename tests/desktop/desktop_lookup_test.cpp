@@ -138,6 +138,22 @@ class LookupTest : public QObject {
     QCOMPARE(offered(PointOf(description, QStringLiteral("hall"))), QStringLiteral("Look up \u201Cbright hall\u201D"));
   }
 
+  // "?WORD" typed in the command box looks the word up as the terminal game does, here in the
+  // dictionary window; a Czech word gets its Czech-English entry.
+  void aQuestionMarkLineLooksTheWordUp() {
+    DesktopFixture fixture;
+    WriteDictionary(fixture);
+    fixture.folder().Write("Dictionary/Cze/s.dat", {"socha", "statue", "", ""});
+    auto& game = fixture.StartNewGame();
+    fixture.Type(QStringLiteral("?statue"));
+    QTRY_COMPARE(Headword(fixture), QStringLiteral("statue"));
+    QCOMPARE(game.game().state().turns, 0);
+    QTest::keyClick(fixture.shell().dialog(), Qt::Key_Escape);
+    QTRY_VERIFY(!fixture.shell().dialog());
+    fixture.Type(QStringLiteral("? socha"));
+    QTRY_COMPARE(Headword(fixture), QStringLiteral("socha"));
+  }
+
   void theSlowPaceIsSwitchedByShiftF2AndRemembered() {
     DesktopFixture fixture;
     auto& game = fixture.StartNewGame();

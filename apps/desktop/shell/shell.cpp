@@ -154,6 +154,14 @@ GameScreen* Shell::ShowNewGameScreen(const saves::SaveData* saved, bool continui
   connect(game, &GameScreen::victoryDue, this, &Shell::GameVictory);
   connect(game, &GameScreen::lookUp, this, &Shell::LookUpExternally);
   connect(game, &GameScreen::dictionaryChosen, this, &Shell::DictionaryChosen);
+  connect(game, &GameScreen::wordLookUp, this, [this](const QString& word) {
+    if (externalDictionary_.IsSet()) {
+      LookUpExternally(word);
+    } else {
+      OpenDictionaryOn(word);
+    }
+  });
+  connect(game, &GameScreen::readAloudAsked, this, &Shell::ReadAloudKey);
   AttachLookups(game->textLookup());
   connect(game, &GameScreen::problem, this, [this](const QString& message) {
     if (reportProblem) reportProblem(message);

@@ -17,6 +17,8 @@ void SetSlotColours(QLabel& label, bool chosen) {
   label.setPalette(palette);
 }
 
+const QRect kMessagePlace{24, 52, 278, 20};
+
 enum class Kind { Title, Caption, Hint, Outline, SlotPart, Button, CloseSpot };
 constexpr Font kSlotFont{11.25, true};
 using colour::kDimmedText;
@@ -171,9 +173,12 @@ void LoadSaveWindow::Act() {
   if (!save) actionColour_ = colour::kBrown;
   actionButton_->setCursor(noDrop_);
   caption_->setText(save ? QStringLiteral("Game Saved Successfully!") : QStringLiteral("Game Loaded Successfully!"));
-  // The hint line tells the player where the game went.
+  // The hint line tells the player where the game went, on a ground of its own over the
+  // picture's light strip.
   hint_->setText((save ? QStringLiteral("Saved in slot %1.") : QStringLiteral("Loaded from slot %1.")).arg(slot));
-  SetTextColour(*hint_, colour::kNormalText);
+  hint_->setGeometry(kMessagePlace);
+  hint_->setIndent(8);
+  SetColours(*hint_, colour::kBlack, colour::kNormalText);
   ShowSlots();
   ShowButtons();
   if (save) {
