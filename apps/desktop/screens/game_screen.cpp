@@ -473,12 +473,18 @@ void GameScreen::AfterLoadTick() {
   transcript_->moveCursor(QTextCursor::Start);
 }
 
+// Only what changed is laid out and painted again: text layout is most of a turn's time.
 void GameScreen::Redraw(bool turnRecorded) {
   const world::GameState& state = game().state();
-  roomDescription_->clear();
-  AppendRuns(*roomDescription_, world::RenderMarkup(world::ComposeView(state).text, true));
+  std::string description = world::ComposeView(state).text;
+  if (description != shownDescription_ || roomDescription_->document()->isEmpty()) {
+    shownDescription_ = std::move(description);
+    roomDescription_->clear();
+    AppendRuns(*roomDescription_, world::RenderMarkup(shownDescription_, true));
+  }
   roomDescription_->verticalScrollBar()->setValue(0);
-  roomPicture_->setPixmap(store_.Picture(state.picture));
+  const QPixmap& picture = store_.Picture(state.picture);
+  if (picture.cacheKey() != roomPicture_->pixmap().cacheKey()) roomPicture_->setPixmap(picture);
   roomName_->setText(FromGameText(CurrentRoomName(state)));
 
   std::vector<std::string> lines = world::BuildTranscriptLines(
@@ -499,10 +505,14 @@ void GameScreen::Redraw(bool turnRecorded) {
 
 void GameScreen::ShowTranscript(int first) {
   for (int k = 0; k < world::kTranscriptBoxes; ++k) {
-    QTextEdit& box = *lineBoxes_[static_cast<size_t>(k)];
-    box.clear();
-    box.setFont(ArialFont(13, true));
-    AppendRuns(box, world::TranscriptLineRuns(lines_, first + k));
+    const size_t box = static_cast<size_t>(k);
+    const size_t n = static_cast<size_t>(first + k);
+    // A box that shows this line already keeps it: its runs depend on the line alone.
+    std::string key = n < lines_.size() ? "+" + lines_[n] : "-";
+    if (key == shownLines_[box]) continue;
+    lineBoxes_[box]->clear();
+    AppendRuns(*lineBoxes_[box], world::TranscriptLineRuns(lines_, first + k));
+    shownLines_[box] = std::move(key);
   }
 }
 

@@ -120,6 +120,9 @@ class GameScreen : public Screen, public world::Host {
   play::GameSession session_;
   bool continuing_ = false;
   std::vector<std::string> lines_;
+  std::string shownDescription_;  // the markup the room description box holds
+  // What each line box holds: "+" and its line, "-" past the last line, empty before any.
+  std::array<std::string, world::kTranscriptBoxes> shownLines_;
   std::optional<std::string> saveProblem_;
   QPoint rememberedMouse_;
   int wheelTurn_ = 0;  // eighths of a degree not yet scrolled
