@@ -359,18 +359,22 @@ class GameScreenTest : public QObject {
     QCOMPARE(state.currentRoom, 2);
     const auto saved = fixture.folder().ReadBytes("Orlimond/saved/saved1.sav");
 
-    QCOMPARE(undo(), QStringLiteral("Taken back: n"));
+    QCOMPARE(undo(), QStringLiteral("Taken back: \u201Cn\u201D"));
     QCOMPARE(state.currentRoom, 1);
     QCOMPARE(state.turns, 1);
     QCOMPARE(Box(game, 0), QStringLiteral("take lamp"));
     QVERIFY(PlainTextOf(&game, QStringLiteral("txtRoomDesc")).contains(QStringLiteral("hall")));
-    QCOMPARE(undo(), QStringLiteral("Taken back: take lamp"));
+    QCOMPARE(undo(), QStringLiteral("Taken back: \u201Ctake lamp\u201D"));
     QCOMPARE(state.turns, 0);
     QCOMPARE(state.items[10].location, 1);
     QCOMPARE(Box(game, 0), QString());
     QCOMPARE(undo(), QStringLiteral("There is no turn to take back."));
     QCOMPARE(state.turns, 0);
     QCOMPARE(fixture.folder().ReadBytes("Orlimond/saved/saved1.sav"), saved);
+    // A line of two sentences is one turn: both commands go back together.
+    fixture.Type(QStringLiteral("take lamp and n"));
+    QCOMPARE(undo(), QStringLiteral("Taken back: \u201Ctake lamp\u201D, \u201Cn\u201D"));
+    QCOMPARE(state.currentRoom, 1);
     // No undo was a turn of the game.
     const auto log = orlimond::text::ReadLines(fixture.folder().Path("Orlimond/data/log.txt"));
     QVERIFY(log && std::none_of(log->begin(), log->end(), [](const std::string& line) { return line.find("undo") != std::string::npos; }));

@@ -193,7 +193,7 @@ QString TakenBackCommands(const std::array<world::HistoryEntry, world::kHistoryS
   if (shift == before.size()) shift = 1;
   QStringList commands;
   for (size_t k = shift; k-- > 0;) {
-    if (!before[k].command.empty()) commands << FromGameText(before[k].command);
+    if (!before[k].command.empty()) commands << QStringLiteral("\u201C%1\u201D").arg(FromGameText(before[k].command));
   }
   return commands.join(QStringLiteral(", "));
 }
