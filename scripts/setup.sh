@@ -34,7 +34,7 @@ build_dictionary() {
     return 0
   fi
   if [ ! -f "$marker" ] || [ "$builder" -nt "$marker" ] ||
-     [ -n "$(find tools/dictionary-builder game/Orlimond/data -type f -newer "$marker" -print -quit)" ]; then
+     [ -n "$(find tools/dictionary-builder game/Orlimond/data game/art/words -type f -newer "$marker" -print -quit)" ]; then
     echo "Building the dictionary data into build/game (this takes a minute) ..."
     "$builder" --target build/game
     touch "$marker"

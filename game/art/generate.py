@@ -482,7 +482,7 @@ def screen_story():
 
 def screen_victory():
     s = Svg(800, 600, "victory")
-    s.note("Victory screen: the frame (32,376 729x193), the text at 40,377 (713 x 161) and EXIT at 336,544 are drawn by the program.")
+    s.note("Victory screen: the frame (32,376 729x193), the text at 40,377 (713 x 161) and EXIT at 336,540 are drawn by the program.")
     dawn_sky(s, h=372)
     sun_y = 300
     s.circle(400, sun_y, 120, s.radial([(0, "#FFE6A8", 0.8), (1, "#FFE6A8", 0)]))
@@ -521,7 +521,7 @@ def screen_victory():
     s.text(400, 100, "The United Kingdom is safe", 18, "#FFF0C8", anchor="middle", weight="normal", italic=True)
     s.rect(0, 372, 800, 228, s.linear([(0, "#1A1A26"), (1, "#0A0A10")]))
     s.rect(40, 377, 713, 161, "#121212")
-    s.rect(326, 540, 141, 33, "#121212", "#3B4D6B", 1.5, rx=6)
+    s.rect(326, 539, 141, 27, "#121212", "#3B4D6B", 1.5, rx=6)
     close_mark(s, 776, 0, 25, 25)
     save(s, "screens/victory.svg")
 
@@ -732,7 +732,7 @@ def screen_tips():
 
 def screen_about():
     s = Svg(801, 601, "about")
-    s.note("About window: six tabs at y 96, the page 32..768 x 96..544 and Close at 664,544 are drawn by the program.")
+    s.note("About window: six tabs at y 96, the page 32..768 x 96..544 and Close at 664,552 are drawn by the program.")
     night_sky(s, stars=90, star_bottom=90)
     s.rect(0, 0, 801, 601, s.linear([(0, NIGHT, 0), (0.2, NAVY, 0.6), (1, NAVY, 1)]))
     moon(s, 720, 48, 16)
@@ -748,7 +748,7 @@ def screen_about():
 def screen_dictionary():
     s = Svg(357, 453, "dictionary")
     s.note("Dictionary window: the controls (beige labels and boxes) are drawn by the program between y 56 and 425;")
-    s.note("the close mark sits under the close spot at 344,0.")
+    s.note("the close mark sits under the close spot at 344,0; the direction of the look-ups (at 250,23) too.")
     s.rect(0, 0, 357, 453, s.linear([(0, "#3A2C20"), (1, "#1E1610")]))
     s.rect(1, 1, 355, 451, None, BEIGE, 2, rx=3)
     # book icon and title
@@ -756,7 +756,6 @@ def screen_dictionary():
     s.path("M48,13 Q58,10 68,14 L68,39 Q58,35 48,38 Z", "#EDE2C8")
     s.line(48, 13, 48, 38, BROWN, sw=1)
     s.text(80, 36, "Dictionary", 26, BEIGE, family=SERIF)
-    s.text(250, 36, "English - Czech", 12, "#B8A888", weight="normal", italic=True)
     s.line(20, 48, 337, 48, BEIGE, sw=1, opacity=0.5)
     # the field of the entry
     s.rect(18, 112, 321, 246, "#120C08", rx=4, opacity=0.7)

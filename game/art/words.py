@@ -752,24 +752,27 @@ PLACES = {
 }
 
 
-class Cropped:
-    """A room picture drawn as for the room, shown square: its middle 217 x 217 at 137 x 137."""
+class Fitted:
+    """A room picture drawn as for the room, shown whole: its full width at 137 pixels, on a
+    rounded plate that fills the square above and below it, so nothing of the place is cut."""
 
     def __init__(self, room):
         self.room = room
 
     def render(self):
+        w, h = self.room.w, self.room.h
         text = self.room.render()
-        old = f'width="{self.room.w}" height="{self.room.h}" viewBox="0 0 {self.room.w} {self.room.h}"'
-        left = (self.room.w - self.room.h) // 2
-        return text.replace(old, f'width="{S}" height="{S}" viewBox="{left} 0 {self.room.h} {self.room.h}"')
+        old = f'width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+        top = (h - w) / 2
+        plate = f'<rect x="0" y="{top:g}" width="{w}" height="{w}" rx="{14 * w / S:.1f}" fill="{g.NAVY}"/>'
+        return text.replace(old, f'width="{S}" height="{S}" viewBox="0 {top:g} {w} {w}">\n{plate}', 1)
 
 
 def place(name, sym):
     import rooms
     room = g.Svg(rooms.W, rooms.H, f"room-{sym}")
     getattr(rooms, sym)(room)
-    g.save(Cropped(room), f"words/{name}.svg")
+    g.save(Fitted(room), f"words/{name}.svg")
 
 
 def draw_all(helpers):

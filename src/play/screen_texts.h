@@ -16,6 +16,9 @@ inline constexpr const char* kVictoryText =
     "!pThe United Kingdom is safe again, thanks to you! This day will always be remembered. CONGRATULATIONS! !p "
     "!pVICTORY CODE:!p";
 
+// The victory text with the final score and the turns taken said before "VICTORY CODE:".
+std::string VictoryTextWithScore(int score, int turns);
+
 // The fixed parts of every victory code: three capital letters, a hyphen and three digits;
 // and two digits.
 inline constexpr const char* kVictoryCodePrefix = "ORL-417";

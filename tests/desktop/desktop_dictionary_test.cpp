@@ -99,12 +99,12 @@ class Dictionary {
   bool Enabled(const QString& name) const { return Find(name)->isEnabled(); }
   QString Headword() const { return Text(QStringLiteral("lblEng")); }
 
-  // The captions of the numbered buttons shown, "-" for the disabled one.
+  // The captions of the numbered buttons shown, "-" for the one pressed in, the entry shown.
   QString Buttons() const {
     QString buttons;
     for (int i = 0; i < 9; ++i) {
       auto* button = Find<QPushButton>(QStringLiteral("Command3(%1)").arg(i));
-      if (button->isVisible()) buttons += button->isEnabled() ? button->text() : QStringLiteral("-");
+      if (button->isVisible()) buttons += button->isChecked() ? QStringLiteral("-") : button->text();
     }
     return buttons;
   }
@@ -218,6 +218,66 @@ class DictionaryWindowTest : public QObject {
     QCOMPARE(dictionary.Headword(), QStringLiteral("no match found"));
     QCOMPARE(dictionary.Entry(), QStringLiteral("hrad"));
     QVERIFY(!dictionary.Enabled(kAdd));
+  }
+
+  // The header names the direction in use, whichever way it was chosen.
+  void theHeaderSaysTheDirection() {
+    Dictionary dictionary;
+    dictionary.Open();
+    const auto header = [&] { return dictionary.Text(QStringLiteral("lblDirection")); };
+    QVERIFY(dictionary.Shown(QStringLiteral("lblDirection")));
+    QCOMPARE(header(), QStringLiteral("English - Czech"));
+    dictionary.Find<QRadioButton>(QStringLiteral("optCz"))->setChecked(true);
+    QCOMPARE(header(), QStringLiteral("Czech - English"));
+    dictionary.Find<QRadioButton>(QStringLiteral("optEn"))->setChecked(true);
+    QCOMPARE(header(), QStringLiteral("English - Czech"));
+  }
+
+  // A Czech word searched as English gets its Czech-English entry and a word about it; an
+  // English word found, or a word of neither language, does not.
+  void aCzechWordSearchedAsEnglishGetsTheOtherDirection() {
+    Dictionary dictionary;
+    dictionary.Open();
+    const QString note = QStringLiteral("lblOtherDirection");
+    dictionary.Search(QStringLiteral("klíč"));
+    QCOMPARE(dictionary.Headword(), QStringLiteral("klíč"));
+    QCOMPARE(dictionary.Text(QStringLiteral("lblCze")), QStringLiteral("key"));
+    QVERIFY(dictionary.Find<QRadioButton>(QStringLiteral("optCz"))->isChecked());
+    QCOMPARE(dictionary.Text(QStringLiteral("lblDirection")), QStringLiteral("Czech - English"));
+    QVERIFY(dictionary.Shown(note));
+    QVERIFY(dictionary.Text(note).contains(QStringLiteral("klíč")));
+    QVERIFY(dictionary.Enabled(kAdd));
+
+    dictionary.Find<QRadioButton>(QStringLiteral("optEn"))->setChecked(true);
+    dictionary.Search(QStringLiteral("key"));
+    QCOMPARE(dictionary.Headword(), QStringLiteral("key"));
+    QVERIFY(!dictionary.Shown(note));
+    dictionary.Search(QStringLiteral("xyzzy"));
+    QCOMPARE(dictionary.Text(QStringLiteral("lblCze")), QStringLiteral("výraz nenalezen"));
+    QVERIFY(!dictionary.Shown(note));
+    QVERIFY(dictionary.Find<QRadioButton>(QStringLiteral("optEn"))->isChecked());
+  }
+
+  // The button of the entry shown is pressed in, in the window's brown, and no button looks
+  // out of use.
+  void theCurrentSenseButtonIsPlainToSee() {
+    Dictionary dictionary;
+    dictionary.Open();
+    dictionary.Search(QStringLiteral("house"));
+    auto* first = dictionary.Find<QPushButton>(QStringLiteral("Command3(0)"));
+    auto* second = dictionary.Find<QPushButton>(QStringLiteral("Command3(1)"));
+    QVERIFY(first->isChecked() && !second->isChecked());
+    QVERIFY(first->isEnabled() && second->isEnabled());
+    const QImage pressed = first->grab().toImage();
+    const QImage plain = second->grab().toImage();
+    const QColor pressedMiddle = pressed.pixelColor(3, pressed.height() / 2);
+    const QColor plainMiddle = plain.pixelColor(3, plain.height() / 2);
+    QCOMPARE(pressedMiddle, orlimond::desktop::colour::kBrown);
+    QCOMPARE(plainMiddle, orlimond::desktop::colour::kBeige);
+    dictionary.Click(QStringLiteral("Command3(1)"));
+    QVERIFY(!first->isChecked() && second->isChecked());
+    dictionary.Click(QStringLiteral("Command3(1)"));  // the current one again: it stays pressed
+    QVERIFY(second->isChecked());
   }
 
   void aCzechSearchShowsTheEnglishWordUncovered() {

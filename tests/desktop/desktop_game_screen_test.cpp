@@ -1,6 +1,9 @@
 // The game screen: its layout, turns reaching the transcript, scrolling, the keys, the focus
 // keeper and the toolbar.
 
+#include <algorithm>
+
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +14,7 @@
 #include <QTextEdit>
 
 #include "desktop_fixture.h"
+#include "widgets/look.h"
 #include "windows/load_save_window.h"
 #include "saves/save_file.h"
 #include "text/text_file.h"
@@ -91,6 +95,15 @@ class GameScreenTest : public QObject {
     QVERIFY(inside.charFormat().font().bold());
   }
 
+  void contrastRatiosOfKnownPairs() {
+    using orlimond::desktop::ContrastRatio;
+    QCOMPARE(ContrastRatio(Qt::black, Qt::white), 21.0);
+    QCOMPARE(ContrastRatio(QColor(0x4A, 0x5A, 0x75), QColor(0x4A, 0x5A, 0x75)), 1.0);
+    // The grey commands were drawn in before: well short of 4.5:1 on the panel.
+    QVERIFY(qAbs(ContrastRatio(QColor(0x80, 0x80, 0x80), QColor(0x4A, 0x5A, 0x75)) - 1.77) < 0.01);
+    QVERIFY(qAbs(ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) - 4.54) < 0.01);
+  }
+
   void aTypedCommandReachesTheTranscript_data() {
     QTest::addColumn<bool>("byButton");
     QTest::newRow("Enter key") << false;
@@ -112,13 +125,55 @@ class GameScreenTest : public QObject {
     QCOMPARE(Box(game, 1), QStringLiteral("Okay, I take the lamp. "));
     QCOMPARE(Box(game, 2).trimmed(), QString());
     QCOMPARE(Box(game, 3), QString());
-    QCOMPARE(BoxStyle(game, 0), std::make_pair(QColor(0x80, 0x80, 0x80), 15));
+    QCOMPARE(BoxStyle(game, 0).second, 15);
     QCOMPARE(BoxStyle(game, 1), std::make_pair(QColor(0xC9, 0xDD, 0xFE), 17));
+    // The typed command reads as clearly as the reply on the transcript's background.
+    const QColor back = Find<QTextEdit>(&game, QStringLiteral("txtResult"))->palette().color(QPalette::Base);
+    for (int k : {0, 1}) {
+      const double ratio = orlimond::desktop::ContrastRatio(BoxStyle(game, k).first, back);
+      QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("box %1: %2:1").arg(k).arg(ratio)));
+    }
     QCOMPARE(command->text(), QString());
     QVERIFY(!Find<QTextEdit>(&game, QStringLiteral("txtRoomDesc"))->toPlainText().contains(QStringLiteral("a lamp")));
     // One press, one turn.
     const auto log = orlimond::text::ReadLines(fixture.folder().Path("Orlimond/data/log.txt"));
     QCOMPARE(log, std::make_optional(std::vector<std::string>{"take lamp", "-----------Okay, I take the lamp. "}));
+  }
+
+  // Every line is cut to what the box shows left of the scroll bar, nothing is lost on the
+  // way, and no line starts with a blank.
+  void transcriptLinesFitLeftOfTheScrollBar() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    for (int i = 0; i < 4; ++i) fixture.Type(QStringLiteral("i"));
+    const std::string reply = "The panel says 'VOICE ACCEPTED. WELCOME, COLONEL.' With a deep rumble the wall of the "
+                              "hangar slides aside and !ia long grey shape with WWWWWWW on its wingsi! waits in the dark. " +
+                              std::string(70, 'W') + " and the end.";
+    game.game().state().history[0].reply = reply;
+    const QString typed = QStringLiteral("look at the long grey shape with the big white letters on both of its wings "
+                                         "over there by the old hangar door please");
+    fixture.Type(typed);  // the command itself is wider than a line too
+    auto* scroll = Find<QScrollBar>(&game, QStringLiteral("vslResult"));
+    QVERIFY(scroll->isVisible());
+    QStringList shown;
+    for (int first = 0; first <= scroll->maximum(); ++first) {
+      scroll->setValue(first);
+      for (int k = 0; k < (first == scroll->maximum() ? 13 : 1); ++k) {
+        auto* box = Find<QTextEdit>(&game, QStringLiteral("rtbTx(%1)").arg(k));
+        const double right = box->x() + box->document()->documentMargin() + box->document()->idealWidth();
+        QVERIFY2(right <= scroll->x(), qPrintable(QStringLiteral("line %1 ends at %2: %3").arg(first + k).arg(right).arg(Box(game, k))));
+        const QRectF text = box->document()->documentLayout()->blockBoundingRect(box->document()->firstBlock());
+        QVERIFY2(text.bottom() <= box->height(), qPrintable(QStringLiteral("%1 high: %2").arg(text.bottom()).arg(Box(game, k))));
+        shown << Box(game, k);
+      }
+    }
+    for (const QString& line : shown) QVERIFY2(!line.startsWith(QLatin1Char(' ')) || line.trimmed().isEmpty(), qPrintable(line));
+    const QString all = shown.join(QLatin1Char(' '));
+    QVERIFY2(all.contains(typed), qPrintable(all));
+    // The word too wide for a line is cut between letters: compare without the blanks.
+    QString plain = QString::fromStdString(reply);
+    plain.remove(QStringLiteral("!i")).remove(QStringLiteral("i!")).remove(QLatin1Char(' '));
+    QVERIFY2(QString(all).remove(QLatin1Char(' ')).contains(plain), qPrintable(all));
   }
 
   void theTranscriptScrolls() {
@@ -276,29 +331,81 @@ class GameScreenTest : public QObject {
     QVERIFY(host.VictoryScreenShown());
   }
 
-  void ctrlZTakesTurnsBack() {
+  void ctrlZAndTypedUndoTakeTurnsBack_data() {
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("Ctrl+Z") << false;
+    QTest::newRow("/undo") << true;
+  }
+
+  // Each undo says in the command box which command went, or that there was none.
+  void ctrlZAndTypedUndoTakeTurnsBack() {
+    QFETCH(bool, typed);
     DesktopFixture fixture;
     GameScreen& game = fixture.StartNewGame();
     const auto& state = game.game().state();
-    QTest::keyClick(fixture.CommandBox(), Qt::Key_Z, Qt::ControlModifier);  // nothing to take back yet
+    const auto undo = [&] {
+      if (typed) {
+        fixture.Type(QStringLiteral(" /UNDO "));
+      } else {
+        QTest::keyClick(fixture.CommandBox(), Qt::Key_Z, Qt::ControlModifier);
+      }
+      return fixture.CommandBox()->placeholderText();
+    };
+    QCOMPARE(undo(), QStringLiteral("There is no turn to take back."));
     QCOMPARE(state.turns, 0);
     fixture.Type(QStringLiteral("take lamp"));
+    QCOMPARE(fixture.CommandBox()->placeholderText(), QString());  // a turn clears what was said
     fixture.Type(QStringLiteral("n"));
     QCOMPARE(state.currentRoom, 2);
     const auto saved = fixture.folder().ReadBytes("Orlimond/saved/saved1.sav");
 
-    QTest::keyClick(fixture.CommandBox(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(undo(), QStringLiteral("Taken back: \u201Cn\u201D"));
     QCOMPARE(state.currentRoom, 1);
     QCOMPARE(state.turns, 1);
     QCOMPARE(Box(game, 0), QStringLiteral("take lamp"));
     QVERIFY(PlainTextOf(&game, QStringLiteral("txtRoomDesc")).contains(QStringLiteral("hall")));
-    QTest::keyClick(fixture.CommandBox(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(undo(), QStringLiteral("Taken back: \u201Ctake lamp\u201D"));
     QCOMPARE(state.turns, 0);
     QCOMPARE(state.items[10].location, 1);
     QCOMPARE(Box(game, 0), QString());
-    QTest::keyClick(fixture.CommandBox(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(undo(), QStringLiteral("There is no turn to take back."));
     QCOMPARE(state.turns, 0);
     QCOMPARE(fixture.folder().ReadBytes("Orlimond/saved/saved1.sav"), saved);
+    // A line of two sentences is one turn: both commands go back together.
+    fixture.Type(QStringLiteral("take lamp and n"));
+    QCOMPARE(undo(), QStringLiteral("Taken back: \u201Ctake lamp\u201D, \u201Cn\u201D"));
+    QCOMPARE(state.currentRoom, 1);
+    // No undo was a turn of the game.
+    const auto log = orlimond::text::ReadLines(fixture.folder().Path("Orlimond/data/log.txt"));
+    QVERIFY(log && std::none_of(log->begin(), log->end(), [](const std::string& line) { return line.find("undo") != std::string::npos; }));
+  }
+
+  void otherSlashAndQuestionLinesAreAnsweredWithoutATurn() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    const std::pair<const char*, const char*> cases[] = {
+        {"?", "Type the word after the question mark: ?lamp"},
+        {"/help", "?WORD looks a word up, /say reads aloud (F2), /undo takes the last turn back (Ctrl+Z)."},
+    };
+    for (const auto& [line, said] : cases) {
+      fixture.Type(QString::fromLatin1(line));
+      QCOMPARE(fixture.CommandBox()->placeholderText(), QString::fromLatin1(said));
+      QCOMPARE(fixture.CommandBox()->text(), QString());
+    }
+    QCOMPARE(game.game().state().turns, 0);
+    QCOMPARE(Box(game, 0), QString());
+  }
+
+  void theScreenNamesTheRoom() {
+    DesktopFixture fixture;
+    GameScreen& game = fixture.StartNewGame();
+    auto* name = Find<QLabel>(&game, QStringLiteral("lblRoomName"));
+    QVERIFY(name->isVisible());
+    QCOMPARE(name->text(), QStringLiteral("Hall"));
+    fixture.Type(QStringLiteral("n"));
+    QCOMPARE(name->text(), QStringLiteral("Garden"));
+    QTest::keyClick(fixture.CommandBox(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(name->text(), QStringLiteral("Hall"));
   }
 
   void upAndDownRecallTheTypedLines() {

@@ -116,6 +116,44 @@ class LookupTest : public QObject {
     menu->close();
   }
 
+  // A selection counts only where the pointer is on it and it holds a word.
+  void theContextMenuOffersTheWordUnderThePointerNotAnOldSelection() {
+    DesktopFixture fixture;
+    auto& game = fixture.StartNewGame();
+    auto* description = Find<QTextEdit>(&game, QStringLiteral("txtRoomDesc"));
+    const auto select = [description](const QString& text) {
+      description->setTextCursor(description->document()->find(text));
+    };
+    const auto offered = [description](QPoint point) {
+      QMenu* menu = OpenMenu(description, point);
+      QAction* lookUp = menu ? menu->findChild<QAction*>(QStringLiteral("actLookUp")) : nullptr;
+      const QString text = lookUp ? lookUp->text() : QStringLiteral("<nothing>");
+      if (menu) menu->close();
+      return text;
+    };
+    select(QStringLiteral("."));
+    QCOMPARE(offered(PointOf(description, QStringLiteral("statue"))), QStringLiteral("Look up \u201Cstatue\u201D"));
+    select(QStringLiteral("bright hall"));
+    QCOMPARE(offered(PointOf(description, QStringLiteral("statue"))), QStringLiteral("Look up \u201Cstatue\u201D"));
+    QCOMPARE(offered(PointOf(description, QStringLiteral("hall"))), QStringLiteral("Look up \u201Cbright hall\u201D"));
+  }
+
+  // "?WORD" typed in the command box looks the word up as the terminal game does, here in the
+  // dictionary window; a Czech word gets its Czech-English entry.
+  void aQuestionMarkLineLooksTheWordUp() {
+    DesktopFixture fixture;
+    WriteDictionary(fixture);
+    fixture.folder().Write("Dictionary/Cze/s.dat", {"socha", "statue", "", ""});
+    auto& game = fixture.StartNewGame();
+    fixture.Type(QStringLiteral("?statue"));
+    QTRY_COMPARE(Headword(fixture), QStringLiteral("statue"));
+    QCOMPARE(game.game().state().turns, 0);
+    QTest::keyClick(fixture.shell().dialog(), Qt::Key_Escape);
+    QTRY_VERIFY(!fixture.shell().dialog());
+    fixture.Type(QStringLiteral("? socha"));
+    QTRY_COMPARE(Headword(fixture), QStringLiteral("socha"));
+  }
+
   void theSlowPaceIsSwitchedByShiftF2AndRemembered() {
     DesktopFixture fixture;
     auto& game = fixture.StartNewGame();

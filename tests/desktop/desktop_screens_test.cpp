@@ -222,7 +222,7 @@ class ScreensTest : public QObject {
 
   void storyAndVictoryOpenWithAShortEmptyLine() {
     auto* story = new StoryScreen(main_.get(), *store_);
-    auto* victory = new VictoryScreen(main_.get(), *store_, {});
+    auto* victory = new VictoryScreen(main_.get(), *store_, {}, 0, 0);
     for (TextScreen* screen : std::initializer_list<TextScreen*>{story, victory}) {
       QTextDocument& text = *screen->textArea()->document();
       text.setTextWidth(screen->textArea()->viewport()->width());  // lays the text out
@@ -252,15 +252,32 @@ class ScreensTest : public QObject {
     QCOMPARE(lookUp.last().at(0).toString(), QStringLiteral("missile"));
   }
 
-  void victoryScreenShowsItsCodeHighlighted() {
-    auto* victory = new VictoryScreen(main_.get(), *store_, {2, 5, 8});
+  void victoryScreenShowsTheScoreAndItsCodeHighlighted() {
+    auto* victory = new VictoryScreen(main_.get(), *store_, {2, 5, 8}, 95, 157);
     victory->ShowInFront();
     QCOMPARE(store_->flags.lblOpWin, std::string("EndScreen"));
     const QString text = victory->textArea()->toPlainText();
-    QVERIFY(text.contains(QStringLiteral("VICTORY CODE:")));
+    QVERIFY2(text.contains(QStringLiteral("Your final score is 95 out of 100, in 157 turns.")), qPrintable(text));
+    QVERIFY(text.indexOf(QStringLiteral("final score")) < text.indexOf(QStringLiteral("VICTORY CODE:")));
     QVERIFY2(text.trimmed().endsWith(QStringLiteral("ORL-4172x5628-15")), qPrintable(text));
     QCOMPARE(ColourAt(*victory->textArea(), QStringLiteral("ORL-417")), QColor(Qt::white));
-    QCOMPARE(victory->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("EXIT"));
+    QCOMPARE(ColourAt(*victory->textArea(), QStringLiteral("95")), QColor(Qt::white));
+    // The whole text shows without scrolling.
+    QTextDocument& document = *victory->textArea()->document();
+    document.setTextWidth(victory->textArea()->viewport()->width());
+    QVERIFY2(document.size().height() <= victory->textArea()->viewport()->height(),
+             qPrintable(QStringLiteral("%1 high").arg(document.size().height())));
+  }
+
+  // The EXIT link stands inside the frame, clear of its lines.
+  void victoryExitLiesInsideTheFrame() {
+    auto* victory = new VictoryScreen(main_.get(), *store_, {}, 0, 0);
+    auto* exit = victory->findChild<QLabel*>(QStringLiteral("Label3"));
+    QCOMPARE(exit->text(), QStringLiteral("EXIT"));
+    const QRect inside = VictoryScreen::kFrame.adjusted(1, 1, -1, -1);
+    QVERIFY2(inside.contains(exit->geometry()), qPrintable(QStringLiteral("EXIT at %1,%2 %3x%4")
+                                                               .arg(exit->x()).arg(exit->y()).arg(exit->width()).arg(exit->height())));
+    QVERIFY(!exit->geometry().intersects(victory->textArea()->geometry()));
   }
 };
 

@@ -18,6 +18,7 @@
 #include "windows/quit_window.h"
 #include "saves/save_file.h"
 #include "text/delimited_values.h"
+#include "widgets/look.h"
 #include "windows/tips_window.h"
 #include "widgets/widgets.h"
 #include "screens/game_screen.h"
@@ -102,7 +103,17 @@ class WindowsTest : public QObject {
     const std::string saved = fixture.folder().ReadBytes(orlimond::saves::kQuickSaveFile);
     QCOMPARE(fixture.folder().ReadBytes(orlimond::saves::SlotFileName(2)), saved);
     QCOMPARE(LabelText(save, QStringLiteral("lblSlot2")), QStringLiteral("Hall ( 0%)"));
-    QCOMPARE(LabelText(save, QStringLiteral("lblCancel")), QStringLiteral("Exit"));
+    // The window says where the game went; Cancel stays Cancel.
+    QCOMPARE(LabelText(save, QStringLiteral("lblLittleLbl")), QStringLiteral("Saved in slot 2."));
+    QVERIFY(save->findChild<QLabel*>(QStringLiteral("lblLittleLbl"))->isVisible());
+    {
+      // Readable where it stands: against the window's picture under the line.
+      const QRect hint = save->findChild<QLabel*>(QStringLiteral("lblLittleLbl"))->geometry();
+      const QColor under = save->grab(QRect(hint.right() - 2, hint.top() + 1, 1, 1)).toImage().pixelColor(0, 0);
+      const double ratio = orlimond::desktop::ContrastRatio(TextColour(save, QStringLiteral("lblLittleLbl")), under);
+      QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1:1 on %2").arg(ratio).arg(under.name())));
+    }
+    QCOMPARE(LabelText(save, QStringLiteral("lblCancel")), QStringLiteral("Cancel"));
     QCOMPARE(save->modeText(), QStringLiteral("Game Saved Successfully!"));
     QVERIFY(fixture.shell().game()->isEnabled());
     Key(save, Qt::Key_3);  // the slots are locked now
@@ -305,6 +316,29 @@ class WindowsTest : public QObject {
     QVERIFY(!fixture.Window(QStringLiteral("frmMenu")));
     QVERIFY(!fixture.Window(QStringLiteral("frmIntroScreen")));
     QVERIFY(fixture.shell().game()->isEnabled());
+  }
+
+  // The six tabs are spaced evenly across the page; Close keeps clear of the page's frame.
+  void aboutTabsAreEvenAndCloseClearsTheFrame() {
+    DesktopFixture fixture;
+    fixture.StartAtTitle();
+    Click(fixture.shell().title(), QStringLiteral("lblButton3"));
+    auto* about = qobject_cast<AboutWindow*>(fixture.Window(QStringLiteral("frmAbout")));
+    QVERIFY(about);
+    QList<QRect> tabs;
+    for (const char* name : {"lblCred", "lblForS", "lblProS", "lblHowT", "lblJakH", "lblDovrane"}) {
+      tabs << about->findChild<QLabel*>(QString::fromLatin1(name))->geometry();
+    }
+    const int gap = tabs[1].left() - tabs[0].right();
+    for (qsizetype i = 1; i < tabs.size(); ++i) {
+      QCOMPARE(tabs[i].width(), tabs[0].width());
+      QCOMPARE(tabs[i].left() - tabs[i - 1].right(), gap);
+    }
+    // The page frame: its sides at x 32 and 768, its foot at y 544.
+    QVERIFY(tabs.first().left() > 32 && tabs.last().right() < 768);
+    const QRect close = about->findChild<QLabel*>(QStringLiteral("lblClose"))->geometry().adjusted(-1, -1, 1, 1);
+    QVERIFY2(close.top() > 544, qPrintable(QStringLiteral("Close's outline at y %1").arg(close.top())));
+    QVERIFY(close.bottom() < about->height());
   }
 
   void tipsNumberingAndTheStoredNumber() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The picture check fails on a missing or a wrongly sized picture, a room 0 unlike room 1, a broken
-# cursor file and a missing world, naming the file; on a complete picture folder it passes.
+# cursor file, a word picture cut at its edge and a missing world, naming the file; on a complete picture folder it passes.
 set -euo pipefail
 tool=$1
 gfx=$2
@@ -47,6 +47,9 @@ expect_problem "room 0 differing from room 1" "room00.png: differs from room01.p
 
 fresh; printf 'not a cursor' > "$work/gfx/icons/nodrop1.cur"
 expect_problem "a broken cursor" "icons/nodrop1.cur: missing or not a readable cursor"
+
+fresh; mkdir -p "$work/gfx/words"; cp "$gfx/dark.png" "$work/gfx/words/scene.png"
+expect_problem "a word picture cut out of a scene" "words/scene.png: is cut at its edge"
 
 fresh; "$tool" check "$work/gfx" "$work/nowhere" > "$work/report.txt" && fail "a world without rooms passed"
 grep -q "no room lines found" "$work/report.txt" || fail "the missing world was not reported"

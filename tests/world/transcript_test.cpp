@@ -7,11 +7,15 @@ namespace {
 
 using History = std::array<HistoryEntry, kHistorySize>;
 
-std::vector<std::string> Lines(const std::string& reply) {
+std::vector<std::string> Lines(const std::string& reply, const LineFits& fits = {}) {
   History history;
   history[0] = {"look", reply};
-  auto lines = BuildTranscriptLines(history);
+  auto lines = fits ? BuildTranscriptLines(history, fits) : BuildTranscriptLines(history);
   return {lines.begin() + 1, lines.end() - 1};  // the reply lines alone
+}
+
+LineFits AtMost(size_t characters) {
+  return [characters](std::string_view shownText, TextStyle) { return shownText.size() <= characters; };
 }
 
 TEST(Transcript, NewestTurnFirstWithSeparators) {
@@ -23,32 +27,57 @@ TEST(Transcript, NewestTurnFirstWithSeparators) {
   EXPECT_EQ(BuildTranscriptLines(history), expected);
 }
 
-TEST(Transcript, LongRepliesAreCutAtTheLastSpaceWithinEightyFiveCharacters) {
+// Cut at the last space that leaves a line within 85 characters; the space is neither the
+// end of one line nor the start of the next, and nothing is lost.
+TEST(Transcript, LongRepliesAreCutAtTheLastSpaceThatFits) {
   const std::string word9 = "abcdefgh ";  // nine characters
   std::string reply;
-  for (int i = 0; i < 22; ++i) reply += word9;  // 198 characters
+  for (int i = 0; i < 22; ++i) reply += word9;
+  reply.pop_back();  // 197 characters
   const auto lines = Lines(reply);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0].size(), 81u);  // up to and including the space at position 81
-  EXPECT_EQ(lines[0].back(), ' ');
-  EXPECT_EQ(lines[1][0], ' ');  // the space also begins the continuation
-  EXPECT_LE(lines[1].size(), 85u);
+  EXPECT_EQ(lines[0].size(), 80u);
+  std::string joined;
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), 85u);
+    EXPECT_NE(line.front(), ' ');
+    EXPECT_NE(line.back(), ' ');
+    joined += (joined.empty() ? "" : " ") + line;
+  }
+  EXPECT_EQ(joined, reply);
 }
 
 TEST(Transcript, CutsAndParagraphs) {
   struct Case {
     std::string reply;
+    LineFits fits;
     std::vector<std::string> lines;
   };
   const std::string x85(85, 'x');
+  const std::string a80(80, 'a');
   const Case cases[] = {
-      {"!pAfter", {"", "After"}},
-      {"Before!p", {"Before"}},
-      {x85 + "yy", {x85, "yy"}},                                     // no space: cut after 85
-      {" " + x85 + "z", {" " + x85.substr(0, 84), "xz"}},            // a leading space is no place to cut
-      {std::string(80, 'a') + " bbbbbbbbbb!pNext", {std::string(80, 'a') + " ", " bbbbbbbbbb", "Next"}},
+      {"!pAfter", {}, {"", "After"}},
+      {"Before!p", {}, {"Before"}},
+      {"One.!p !pTwo.", {}, {"One.", "", "Two."}},                  // "!p " opens no line with a blank
+      {x85 + "yy", {}, {x85, "yy"}},                                // no space: cut after 85
+      {" " + x85 + "z", {}, {x85, "z"}},                            // a leading space is dropped
+      {a80 + " bbbbbbbbbb!pNext", {}, {a80, "bbbbbbbbbb", "Next"}},
+      {"abcdefghij", AtMost(4), {"abcd", "efgh", "ij"}},           // a word wider than the line
+      {"!ired balli! and !ia cati!", AtMost(10), {"!ired balli!", "and !ia cati!"}},  // marks take no width
+      {"to  the   end", AtMost(7), {"to  the", "end"}},             // spaces between words stay
   };
-  for (const auto& c : cases) EXPECT_EQ(Lines(c.reply), c.lines) << c.reply;
+  for (const auto& c : cases) EXPECT_EQ(Lines(c.reply, c.fits), c.lines) << c.reply;
+}
+
+// A command too wide is cut like a reply, each part a command line; its marks are text.
+TEST(Transcript, LongCommandsAreCutIntoCommandLines) {
+  History history;
+  history[0] = {"say !ihello there friend", "Nobody hears you."};
+  const LineFits fits = [](std::string_view shownText, TextStyle style) {
+    return shownText.size() <= (style == TextStyle::Echo ? 12u : 40u);
+  };
+  const std::vector<std::string> expected{">say !ihello", ">there friend", "Nobody hears you.", ">  "};
+  EXPECT_EQ(BuildTranscriptLines(history, fits), expected);
 }
 
 TEST(Transcript, HighlightCarriesOverACut) {

@@ -168,6 +168,22 @@ QStringList CheckAll(const QString& gfxDir, const QString& worldDataDir) {
       }
     }
   }
+
+  // A picture of the dictionary is a whole thing on its rounded plate: one cut out of a larger
+  // scene, or drawn past the plate, shows in a corner.
+  const QDir words(gfx.filePath(QStringLiteral("words")));
+  for (const QString& name : words.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+    const QImage image(words.filePath(name));
+    if (image.isNull()) continue;
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+      if (qAlpha(image.pixel(corner)) != 0) {
+        problems.append(QStringLiteral("words/") + name + QStringLiteral(": is cut at its edge (a corner is not transparent)"));
+        break;
+      }
+    }
+  }
   return problems;
 }
 

@@ -2,6 +2,7 @@
 #include "world/room_description.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include <QKeyEvent>
@@ -17,8 +18,11 @@
 #include "saves/save_file.h"
 #include "widgets/layout.h"
 #include "widgets/look.h"
+#include "screens/transcript_width.h"
 #include "words/text_lookup.h"
 #include "text/letter_case.h"
+#include "world/tagged_line.h"
+#include "text/delimited_values.h"
 
 namespace orlimond::desktop {
 namespace {
@@ -57,12 +61,13 @@ class FrameShape : public QWidget {
   }
 };
 
-enum class Kind { Panel, Frame, TextArea, LineBox, Picture, ToolSpot, Prompt, CommandBox, EnterButton, ScrollBar };
+enum class Kind { RoomName, Panel, Frame, TextArea, LineBox, Picture, ToolSpot, Prompt, CommandBox, EnterButton, ScrollBar };
 using colour::kNormalText;
 using colour::kPanel;
 
 // Each transcript line box lies 18 2/3 pixels below the one before; the scroll bar lies over them.
 constexpr Part<Kind> kParts[] = {
+    {Kind::RoomName, "lblRoomName", {40, 4, 600, 24}, "", {12, true}, colour::kHighlightText},
     {Kind::Panel, "Label1", {32, 32, 433, 217}, "", {}, kNormalText, kPanel},
     {Kind::Frame, "Shape1", {32, 32, 433, 217}},
     {Kind::TextArea, "txtRoomDesc", {40, 40, 417, 201}},
@@ -99,6 +104,12 @@ static_assert(std::ranges::count(kParts, Kind::LineBox, &Part<Kind>::kind) == wo
 
 QWidget* MakePart(QWidget* screen, const ControlStore& store, const Part<Kind>& part) {
   switch (part.kind) {
+    case Kind::RoomName: {
+      auto* name = new QLabel(screen);
+      name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      SetTextColour(*name, part.text);
+      return name;
+    }
     case Kind::Panel: {
       auto* panel = new QLabel(screen);
       SetColours(*panel, part.text, part.back);
@@ -108,6 +119,12 @@ QWidget* MakePart(QWidget* screen, const ControlStore& store, const Part<Kind>& 
     case Kind::TextArea: return NewTextArea(screen, {}, {}, kPanel);
     case Kind::LineBox: {
       QTextEdit* box = NewTextArea(screen, {}, {}, kPanel);
+      // The boxes overlap: a box over the one above must not paint over its letters' tails.
+      // The transcript area under them gives the background.
+      box->viewport()->setAutoFillBackground(false);
+      QPalette palette = box->palette();
+      palette.setColor(QPalette::Base, Qt::transparent);
+      box->setPalette(palette);
       box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       box->setLineWrapMode(QTextEdit::NoWrap);
       box->document()->setDocumentMargin(1);
@@ -130,6 +147,10 @@ QWidget* MakePart(QWidget* screen, const ControlStore& store, const Part<Kind>& 
       command->setFrame(false);
       command->setMaxLength(static_cast<int>(play::kMaxTypedLength));
       SetColours(*command, part.text, part.back);
+      // What the screen tells the player between turns stands in the empty box.
+      QPalette palette = command->palette();
+      palette.setColor(QPalette::PlaceholderText, colour::kEchoText);
+      command->setPalette(palette);
       return command;
     }
     case Kind::EnterButton: {
@@ -149,6 +170,39 @@ QWidget* MakePart(QWidget* screen, const ControlStore& store, const Part<Kind>& 
     }
   }
   throw std::logic_error("unknown part kind");
+}
+
+// The name of the current room, from its room line ("nme:"); empty when it has none.
+std::string CurrentRoomName(const world::GameState& state) {
+  for (int room = 1; room <= state.RoomCount(); ++room) {
+    const std::string& line = state.RoomLine(room);
+    if (line.size() >= 5 && text::LeadingNumber(line.substr(3, 2)) == state.currentRoom) return world::TagValue(line, "nme:");
+  }
+  return {};
+}
+
+// The commands of the turn that an undo took back: the newest entries of the history before
+// it, as many as the history after it has moved back by.
+QString TakenBackCommands(const std::array<world::HistoryEntry, world::kHistorySize>& before,
+                          const std::array<world::HistoryEntry, world::kHistorySize>& after) {
+  size_t shift = 1;
+  while (shift < before.size() && !std::equal(after.begin(), after.end() - static_cast<std::ptrdiff_t>(shift),
+                                              before.begin() + static_cast<std::ptrdiff_t>(shift))) {
+    ++shift;
+  }
+  if (shift == before.size()) shift = 1;
+  QStringList commands;
+  for (size_t k = shift; k-- > 0;) {
+    if (!before[k].command.empty()) commands << QStringLiteral("\u201C%1\u201D").arg(FromGameText(before[k].command));
+  }
+  return commands.join(QStringLiteral(", "));
+}
+
+// The line after "?" or "/", trimmed; nothing for a line that is neither.
+std::optional<QString> LearnerLine(const QString& typed, QChar first) {
+  const QString line = typed.trimmed();
+  if (!line.startsWith(first)) return std::nullopt;
+  return line.mid(1).trimmed();
 }
 
 }  // namespace
@@ -181,6 +235,12 @@ void GameScreen::BuildLayout() {
     lineBoxes_[static_cast<size_t>(k)] = FindPart<QTextEdit>(this, QStringLiteral("rtbTx(%1)").arg(k));
   }
   transcriptScroll_ = FindPart<QScrollBar>(this, "vslResult");
+  roomName_ = FindPart<QLabel>(this, "lblRoomName");
+  // A line may run from the start of its text to the scroll bar, less a pixel or two that
+  // rounding at other scales may take.
+  const QTextEdit& firstBox = *lineBoxes_[0];
+  const double textLeft = firstBox.x() + firstBox.document()->documentMargin();
+  width_ = std::make_unique<TranscriptWidth>(transcriptScroll_->x() - textLeft - 2);
   ConnectParts();
   WatchTextAreas();
 }
@@ -256,21 +316,54 @@ void GameScreen::EnterCommand() {
   if (!hasGame()) return;
   focusKeeper_->start(kFocusIntervalAfterTurn);
   const QString line = commandBox_->text();
-  const std::string typed = ToGameText(line);
+  RememberTypedLine(line);
+  commandBox_->clear();
+  if (AnswerLearnerLine(line)) return;
+  Tell({});
   play::TurnOutcome outcome;
-  if (!Guarded([&] { outcome = session_.RunTurn(typed); })) return;
+  if (!Guarded([&] { outcome = session_.RunTurn(ToGameText(line)); })) return;
+  Redraw(outcome.recorded());
+  AfterOutcome(outcome);
+}
+
+void GameScreen::RememberTypedLine(const QString& line) {
   if (!line.trimmed().isEmpty() && (typedLines_.empty() || typedLines_.back() != line)) {
     typedLines_.push_back(line);
     if (typedLines_.size() > kTypedLinesKept) typedLines_.pop_front();
   }
   recalled_ = typedLines_.size();
-  commandBox_->clear();
-  Redraw(outcome.recorded());
-  AfterOutcome(outcome);
 }
+
+// "?WORD" looks the word up, "/undo" takes the last turn back, "/say" reads aloud; any other
+// line beginning with "/" lists these. They are no turn of the game.
+bool GameScreen::AnswerLearnerLine(const QString& line) {
+  if (const auto word = LearnerLine(line, QLatin1Char('?'))) {
+    if (word->isEmpty()) {
+      Tell(QStringLiteral("Type the word after the question mark: ?lamp"));
+    } else {
+      Tell({});
+      emit wordLookUp(*word);
+    }
+    return true;
+  }
+  const auto command = LearnerLine(line, QLatin1Char('/'));
+  if (!command) return false;
+  if (command->compare(QStringLiteral("undo"), Qt::CaseInsensitive) == 0) {
+    UndoTurn();
+  } else if (command->compare(QStringLiteral("say"), Qt::CaseInsensitive) == 0) {
+    Tell({});
+    emit readAloudAsked();
+  } else {
+    Tell(QStringLiteral("?WORD looks a word up, /say reads aloud (F2), /undo takes the last turn back (Ctrl+Z)."));
+  }
+  return true;
+}
+
+void GameScreen::Tell(const QString& message) { commandBox_->setPlaceholderText(message); }
 
 void GameScreen::ClickInventory() {
   if (!hasGame() || !Guarded([this] { session_.ClickInventory(); })) return;
+  Tell({});
   commandBox_->clear();
   Redraw(true);
   focusKeeper_->start();
@@ -278,7 +371,14 @@ void GameScreen::ClickInventory() {
 
 void GameScreen::UndoTurn() {
   // A won game stays won: the victory screen is on its way.
-  if (!hasGame() || victoryTimer_->isActive() || !session_.UndoTurn()) return;
+  if (!hasGame() || victoryTimer_->isActive()) return;
+  const auto before = game().state().history;
+  if (!session_.UndoTurn()) {
+    Tell(QStringLiteral("There is no turn to take back."));
+    return;
+  }
+  const QString commands = TakenBackCommands(before, game().state().history);
+  Tell(commands.isEmpty() ? QStringLiteral("The last turn is taken back.") : QStringLiteral("Taken back: %1").arg(commands));
   Redraw(true);
 }
 
@@ -373,14 +473,22 @@ void GameScreen::AfterLoadTick() {
   transcript_->moveCursor(QTextCursor::Start);
 }
 
+// Only what changed is laid out and painted again: text layout is most of a turn's time.
 void GameScreen::Redraw(bool turnRecorded) {
   const world::GameState& state = game().state();
-  roomDescription_->clear();
-  AppendRuns(*roomDescription_, world::RenderMarkup(world::ComposeView(state).text, true));
+  std::string description = world::ComposeView(state).text;
+  if (description != shownDescription_ || roomDescription_->document()->isEmpty()) {
+    shownDescription_ = std::move(description);
+    roomDescription_->clear();
+    AppendRuns(*roomDescription_, world::RenderMarkup(shownDescription_, true));
+  }
   roomDescription_->verticalScrollBar()->setValue(0);
-  roomPicture_->setPixmap(store_.Picture(state.picture));
+  const QPixmap& picture = store_.Picture(state.picture);
+  if (picture.cacheKey() != roomPicture_->pixmap().cacheKey()) roomPicture_->setPixmap(picture);
+  roomName_->setText(FromGameText(CurrentRoomName(state)));
 
-  std::vector<std::string> lines = game().TranscriptLines();
+  std::vector<std::string> lines = world::BuildTranscriptLines(
+      state.history, [this](std::string_view shownText, world::TextStyle style) { return width_->Fits(shownText, style); });
   if (lines == lines_ && !lines_.empty() && !turnRecorded) return;
   lines_ = std::move(lines);
   const QSignalBlocker blocker(transcriptScroll_);
@@ -397,10 +505,14 @@ void GameScreen::Redraw(bool turnRecorded) {
 
 void GameScreen::ShowTranscript(int first) {
   for (int k = 0; k < world::kTranscriptBoxes; ++k) {
-    QTextEdit& box = *lineBoxes_[static_cast<size_t>(k)];
-    box.clear();
-    box.setFont(ArialFont(13, true));
-    AppendRuns(box, world::TranscriptLineRuns(lines_, first + k));
+    const size_t box = static_cast<size_t>(k);
+    const size_t n = static_cast<size_t>(first + k);
+    // A box that shows this line already keeps it: its runs depend on the line alone.
+    std::string key = n < lines_.size() ? "+" + lines_[n] : "-";
+    if (key == shownLines_[box]) continue;
+    lineBoxes_[box]->clear();
+    AppendRuns(*lineBoxes_[box], world::TranscriptLineRuns(lines_, first + k));
+    shownLines_[box] = std::move(key);
   }
 }
 

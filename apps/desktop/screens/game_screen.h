@@ -25,6 +25,7 @@ namespace orlimond::desktop {
 
 class ControlStore;
 class TextLookup;
+class TranscriptWidth;
 
 class GameScreen : public Screen, public world::Host {
   Q_OBJECT
@@ -64,7 +65,8 @@ class GameScreen : public Screen, public world::Host {
   // The victory screen has opened once the shared flag names it.
   bool VictoryScreenShown() const override;
 
-  // Ctrl+Z: the last turn taken back, its transcript and score with it.
+  // Ctrl+Z and "/undo": the last turn taken back, its transcript and score with it; the
+  // command box says which commands went, or that there was none.
   void UndoTurn();
 
  signals:
@@ -78,6 +80,10 @@ class GameScreen : public Screen, public world::Host {
   void dictionaryChosen();
   // A problem the game goes on after, for the player to read.
   void problem(const QString& message);
+  // "?WORD" typed in the command box.
+  void wordLookUp(const QString& word);
+  // "/say" typed in the command box: as F2.
+  void readAloudAsked();
 
  protected:
   void Activated() override;
@@ -88,6 +94,10 @@ class GameScreen : public Screen, public world::Host {
   void ConnectParts();
   void WatchTextAreas();
   void EnterCommand();
+  void RememberTypedLine(const QString& line);
+  bool AnswerLearnerLine(const QString& line);
+  // A word to the player in the empty command box until the next turn; empty to clear it.
+  void Tell(const QString& message);
   void ClickInventory();
   // The core has written the quick save itself for windows asked for by typed commands.
   void HandOver(world::Window window, bool writeQuickSave = true);
@@ -110,6 +120,9 @@ class GameScreen : public Screen, public world::Host {
   play::GameSession session_;
   bool continuing_ = false;
   std::vector<std::string> lines_;
+  std::string shownDescription_;  // the markup the room description box holds
+  // What each line box holds: "+" and its line, "-" past the last line, empty before any.
+  std::array<std::string, world::kTranscriptBoxes> shownLines_;
   std::optional<std::string> saveProblem_;
   QPoint rememberedMouse_;
   int wheelTurn_ = 0;  // eighths of a degree not yet scrolled
@@ -117,6 +130,8 @@ class GameScreen : public Screen, public world::Host {
   size_t recalled_ = 0;             // the position in typedLines_ Up and Down have reached
 
   TextLookup* textLookup_ = nullptr;
+  std::unique_ptr<TranscriptWidth> width_;
+  QLabel* roomName_ = nullptr;
   QTextEdit* roomDescription_ = nullptr;
   QLabel* roomPicture_ = nullptr;
   QLineEdit* commandBox_ = nullptr;

@@ -9,12 +9,6 @@
 #include "words/text_lookup.h"
 
 namespace orlimond::desktop {
-namespace {
-
-const QRect kVictoryFrame{32, 376, 729, 193};
-
-}  // namespace
-
 void RenderScreenText(QTextEdit& area, std::string_view markup) {
   MarkupLook look;
   look.paragraphEndPoints = 8;
@@ -77,19 +71,19 @@ void StoryScreen::keyPressEvent(QKeyEvent* event) {
   event->ignore();
 }
 
-VictoryScreen::VictoryScreen(QWidget* parent, ControlStore& store, play::VictoryNumbers numbers)
+VictoryScreen::VictoryScreen(QWidget* parent, ControlStore& store, play::VictoryNumbers numbers, int score, int turns)
     : TextScreen(parent, store,
                  {"frmEndScreen", ScreenPicture::Victory, {40, 377, 713, 161}, colour::kVictoryBack, "EXIT",
-                  {336, 544, 121, 25}, kEndScreen, 2000}),
+                  {336, 540, 121, 25}, kEndScreen, 2000}),
       code_(play::VictoryCode(numbers)) {
-  RenderScreenText(*textArea(), std::string(play::kVictoryText) + code_);
+  RenderScreenText(*textArea(), play::VictoryTextWithScore(score, turns) + code_);
 }
 
 void VictoryScreen::paintEvent(QPaintEvent* event) {
   TextScreen::paintEvent(event);
   QPainter painter(this);
   painter.setPen(QPen(colour::kBlack, 1));
-  painter.drawRect(kVictoryFrame.adjusted(0, 0, -1, -1));
+  painter.drawRect(kFrame.adjusted(0, 0, -1, -1));
 }
 
 }  // namespace orlimond::desktop

@@ -70,9 +70,13 @@ class VictoryScreen : public TextScreen {
   Q_OBJECT
 
  public:
-  VictoryScreen(QWidget* parent, ControlStore& store, play::VictoryNumbers numbers);
+  // The final score and the turns it took are told above the victory code.
+  VictoryScreen(QWidget* parent, ControlStore& store, play::VictoryNumbers numbers, int score, int turns);
 
   const std::string& code() const { return code_; }
+
+  // The outline drawn around the text and the EXIT link.
+  static constexpr QRect kFrame{32, 376, 729, 193};
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -154,6 +154,14 @@ GameScreen* Shell::ShowNewGameScreen(const saves::SaveData* saved, bool continui
   connect(game, &GameScreen::victoryDue, this, &Shell::GameVictory);
   connect(game, &GameScreen::lookUp, this, &Shell::LookUpExternally);
   connect(game, &GameScreen::dictionaryChosen, this, &Shell::DictionaryChosen);
+  connect(game, &GameScreen::wordLookUp, this, [this](const QString& word) {
+    if (externalDictionary_.IsSet()) {
+      LookUpExternally(word);
+    } else {
+      OpenDictionaryOn(word);
+    }
+  });
+  connect(game, &GameScreen::readAloudAsked, this, &Shell::ReadAloudKey);
   AttachLookups(game->textLookup());
   connect(game, &GameScreen::problem, this, [this](const QString& message) {
     if (reportProblem) reportProblem(message);
@@ -227,7 +235,9 @@ void Shell::GameTipsOnRequest() { OpenTips(true); }
 
 void Shell::GameVictory() {
   const auto seed = static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay());
-  auto* victory = new VictoryScreen(main_.get(), *store_, play::DrawVictoryNumbers(seed));
+  const int score = game_ && game_->hasGame() ? game_->game().state().score : 0;
+  const int turns = game_ && game_->hasGame() ? game_->game().state().turns : 0;
+  auto* victory = new VictoryScreen(main_.get(), *store_, play::DrawVictoryNumbers(seed), score, turns);
   victory_ = victory;
   connect(victory, &VictoryScreen::linkChosen, this, &Shell::VictoryExit);
   connect(victory, &VictoryScreen::closeChosen, this, &Shell::VictoryExit);

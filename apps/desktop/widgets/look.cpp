@@ -1,5 +1,6 @@
 #include "widgets/look.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orlimond::desktop {
@@ -24,5 +25,24 @@ QFont SansSerifFont(double points) {
 void InstallFontSubstitutes() { QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans")); }
 
 QString CssColour(const QColor& colour) { return colour.name(QColor::HexRgb); }
+
+namespace {
+
+double Linear(int channel) {
+  const double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& colour) {
+  return 0.2126 * Linear(colour.red()) + 0.7152 * Linear(colour.green()) + 0.0722 * Linear(colour.blue());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+  const double a = Luminance(first);
+  const double b = Luminance(second);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 }  // namespace orlimond::desktop

@@ -21,12 +21,15 @@ void InstallFontSubstitutes();
 // A stylesheet colour, "#RRGGBB".
 QString CssColour(const QColor& colour);
 
+// The contrast ratio of two colours, 1 to 21, by their relative luminance in sRGB.
+double ContrastRatio(const QColor& first, const QColor& second);
+
 namespace colour {
 inline constexpr QColor kBlack{0x00, 0x00, 0x00};
 inline constexpr QColor kPanel{0x4A, 0x5A, 0x75};       // room panel, command line, transcript
 inline constexpr QColor kNormalText{0xC9, 0xDD, 0xFE};  // game text
 inline constexpr QColor kHighlightText{0xFF, 0xFF, 0xFF};
-inline constexpr QColor kEchoText{0x80, 0x80, 0x80};
+inline constexpr QColor kEchoText{0xF2, 0xDC, 0x9B};   // typed commands in the transcript
 inline constexpr QColor kGameUnder{0x40, 0x00, 0x00};   // under the game screen's background
 inline constexpr QColor kMenuText{0x7B, 0xE1, 0xF7};    // title menu entries
 inline constexpr QColor kVersionText{0x00, 0x00, 0x40};

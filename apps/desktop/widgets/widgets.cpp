@@ -117,6 +117,7 @@ QTextEdit* NewTextArea(QWidget* parent, const QString& name, const QRect& place,
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area->setFont(ArialFont(13, true));
   area->document()->setDocumentMargin(2);
+  area->document()->setUndoRedoEnabled(false);  // read-only: nothing to undo, nothing to keep
   QPalette palette = area->palette();
   palette.setColor(QPalette::Base, background);
   palette.setColor(QPalette::Window, background);
@@ -129,6 +130,8 @@ QTextEdit* NewTextArea(QWidget* parent, const QString& name, const QRect& place,
 void AppendRuns(QTextEdit& area, const std::vector<world::StyledRun>& runs, const MarkupLook& look) {
   QTextCursor cursor(area.document());
   cursor.movePosition(QTextCursor::End);
+  // One edit: the text is laid out once, not after every run.
+  cursor.beginEditBlock();
   for (const world::StyledRun& run : runs) {
     double points = look.normalPoints;
     QColor colour = colour::kNormalText;
@@ -157,6 +160,7 @@ void AppendRuns(QTextEdit& area, const std::vector<world::StyledRun>& runs, cons
       cursor.insertText(FromGameText(run.text), format);
     }
   }
+  cursor.endEditBlock();
 }
 
 QString FromGameText(std::string_view codePageText) { return QString::fromStdString(text::ToUtf8(codePageText)); }

@@ -12,7 +12,8 @@ namespace {
 const QColor kPageBack{0xD7, 0xE6, 0xF7};
 const QColor kPageText{0x0B, 0x32, 0x53};
 constexpr int kTabTop = 96;
-constexpr QSize kTabSize{105, 25};
+constexpr QSize kTabSize{112, 25};
+constexpr int kTabGap = 13;  // six tabs and five gaps span the page, 32 to 768
 constexpr int kUnderline = 120;
 
 struct TabLook {
@@ -28,7 +29,8 @@ constexpr std::array<TabLook, AboutWindow::kTabs> kTabLooks{{
     {"Jak hr\u00e1t", "lblJakH", "JakHrat.dat"},
     {"Dovrane", "lblDovrane", "Dovrane.dat"},
 }};
-constexpr std::array<int, AboutWindow::kTabs> kTabLefts{32, 168, 280, 416, 528, 664};
+constexpr int TabLeft(int tab) { return 32 + tab * (kTabSize.width() + kTabGap); }
+static_assert(TabLeft(AboutWindow::kTabs - 1) + kTabSize.width() == 769);
 
 void SetTabLook(QLabel& tab, bool active) {
   QPalette palette = tab.palette();
@@ -86,7 +88,7 @@ AboutWindow::AboutWindow(QWidget* parent, const ControlStore& store)
 
   for (int i = 0; i < kTabs; ++i) {
     const TabLook& look = kTabLooks[static_cast<size_t>(i)];
-    const QRect place({kTabLefts[static_cast<size_t>(i)], kTabTop}, kTabSize);
+    const QRect place({TabLeft(i), kTabTop}, kTabSize);
     AddOutline(place.adjusted(0, 0, 0, 1));
     underlines_[static_cast<size_t>(i)] = AddOutline({place.left(), kUnderline, place.width(), 1});
     auto* tab = NewButtonLabel(this, store, QString::fromLatin1(look.label), place.adjusted(1, 1, -1, 0),
@@ -95,7 +97,7 @@ AboutWindow::AboutWindow(QWidget* parent, const ControlStore& store)
     connect(tab, &ClickableLabel::clicked, this, [this, i] { ChooseTab(i); });
   }
 
-  auto* close = AddClosingLabel(store, QStringLiteral("lblClose"), {664, 544, 105, 26}, QStringLiteral("Close"), 13.5, kPageBack);
+  auto* close = AddClosingLabel(store, QStringLiteral("lblClose"), {664, 552, 105, 25}, QStringLiteral("Close"), 13.5, kPageBack);
   KeepClosingRegularOver(page_->viewport());
   connect(close, &ClickableLabel::clicked, this, &AboutWindow::closed);
   auto* corner = NewClickSpot(this, QStringLiteral("lblCorner"), {776, 0, 25, 25}, store.HandCursor());

@@ -15,6 +15,7 @@
 #include "shell/control_store.h"
 #include "dictionary/transcription.h"
 #include "dictionary/word_media.h"
+#include "text/letter_case.h"
 #include "widgets/layout.h"
 #include "widgets/look.h"
 
@@ -60,16 +61,21 @@ QPushButton* NewButton(QWidget* parent, const QString& caption) {
   button->setAutoDefault(true);
   button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 2px outset #F2EAD8; padding: 0; }"
                                        "QPushButton:pressed { border-style: inset; }"
+                                       "QPushButton:checked { background: %2; color: white; border: 2px inset #3A2C20; }"
                                        "QPushButton:disabled { color: #A39478; }")
-                            .arg(CssColour(kBeige)));
+                            .arg(CssColour(kBeige), CssColour(kBrown)));
   return button;
 }
 
-enum class Kind { Option, SearchBox, Button, Band, GlyphStrip, SoundIcon, TranslationCover, Definition, PictureFrame, Notice, InstallPrompt, CloseSpot };
+enum class Kind { Direction, Note, Option, SearchBox, Button, Band, GlyphStrip, SoundIcon, TranslationCover, Definition, PictureFrame, Notice, InstallPrompt, CloseSpot };
 constexpr Font kSmall{8.25, true};
 using colour::kBlack;
 
+constexpr QColor kDirectionText{0xB8, 0xA8, 0x88};
+
 constexpr Part<Kind> kParts[] = {
+    {Kind::Direction, "lblDirection", {250, 23, 100, 17}, "", {}, kDirectionText},
+    {Kind::Note, "lblOtherDirection", {24, 95, 305, 16}, "", kSmall, kPromptText},
     {Kind::Option, "optEn", {69, 56, 73, 17}, "English", kSmall, kBeige, kOptionBack},
     {Kind::Option, "optCz", {141, 56, 105, 17}, "Czech-English", kSmall, kBeige, kOptionBack},
     {Kind::SearchBox, "text1", {69, 72, 177, 21}, "", kSmall},
@@ -156,6 +162,21 @@ QWidget* MakePart(QWidget* window, const ControlStore& store, const Part<Kind>& 
   const QString caption = QString::fromUtf8(part.caption);
   QWidget* made = nullptr;
   switch (part.kind) {
+    case Kind::Direction: {
+      auto* direction = new QLabel(window);
+      QFont font = ArialFont(9);
+      font.setItalic(true);
+      direction->setFont(font);
+      SetTextColour(*direction, part.text);
+      return direction;
+    }
+    case Kind::Note: {
+      auto* note = new QLabel(window);
+      note->setAlignment(Qt::AlignCenter);
+      SetTextColour(*note, part.text);
+      note->hide();
+      return note;
+    }
     case Kind::Option:
       made = new QRadioButton(caption, window);
       made->setStyleSheet(QStringLiteral("QRadioButton { background: %1; color: %2; padding-left: 2px; }")
@@ -238,6 +259,8 @@ void DictionaryWindow::LoadGlyphImages() {
 
 void DictionaryWindow::BuildLayout() {
   BuildParts<Kind>(kParts, [this](const Part<Kind>& part) { return MakePart(this, store_, part); });
+  direction_ = FindPart<QLabel>(this, "lblDirection");
+  otherDirection_ = FindPart<QLabel>(this, "lblOtherDirection");
   englishOption_ = FindPart<QRadioButton>(this, "optEn");
   czechOption_ = FindPart<QRadioButton>(this, "optCz");
   searchBox_ = FindPart<QLineEdit>(this, "text1");
@@ -266,11 +289,13 @@ void DictionaryWindow::BuildLayout() {
 }
 
 void DictionaryWindow::ConnectParts() {
+  connect(englishOption_, &QRadioButton::toggled, this, &DictionaryWindow::ShowDirection);
   englishOption_->setChecked(true);
   connect(searchButton_, &QPushButton::clicked, this, &DictionaryWindow::RunSearch);
   for (ClickableLabel* icon : {englishSoundIcon_, czechSoundIcon_}) connect(icon, &ClickableLabel::clicked, this, &DictionaryWindow::Replay);
   for (int n = 1; n <= dictionary::LookupHistory::kPositionsPerPage; ++n) {
     QPushButton* button = matchButtons_[static_cast<size_t>(n - 1)];
+    button->setCheckable(true);
     button->hide();
     connect(button, &QPushButton::clicked, this, [this, n] { ChooseMatch(n); });
   }
@@ -295,6 +320,10 @@ void DictionaryWindow::ConnectParts() {
 
 bool DictionaryWindow::English() const { return englishOption_->isChecked(); }
 
+void DictionaryWindow::ShowDirection() {
+  direction_->setText(English() ? QStringLiteral("English - Czech") : QStringLiteral("Czech - English"));
+}
+
 void DictionaryWindow::Activated() {
   if (!searchBox_->text().isEmpty()) {
     RunSearch();
@@ -309,7 +338,9 @@ void DictionaryWindow::RunSearch() {
   if (searchBox_->text().isEmpty()) return;
   englishSoundIcon_->hide();
   transcriptionStrip_->hide();
-  std::string text = ToGameText(searchBox_->text());
+  otherDirection_->hide();
+  const std::string typed = ToGameText(searchBox_->text());
+  std::string text = typed;
   if (English()) {
     text = dictionary::NormaliseEnglishText(text);
     searchBox_->setText(FromGameText(text));
@@ -322,6 +353,10 @@ void DictionaryWindow::RunSearch() {
     if (history.PagePresent(1)) olderPage_->setEnabled(true);
     newerPage_->setEnabled(false);
     if (lookup_.irregularFileMissing()) installPrompt_->show();
+    if (found == 0 && SearchCzechInstead(typed)) {
+      selectionTimer_->start();
+      return;
+    }
     if (found == 0) {
       ShowNoMatch(true);
     } else {
@@ -340,6 +375,20 @@ void DictionaryWindow::RunSearch() {
   selectionTimer_->start();
 }
 
+// A word with no English entry that is a Czech word: the Czech-English answer, and a word
+// that says the direction changed.
+bool DictionaryWindow::SearchCzechInstead(const std::string& typed) {
+  const std::string czech = text::ToLower(typed);
+  const int found = lookup_.LookUpCzech(czech);
+  if (found == 0) return false;
+  czechOption_->setChecked(true);
+  otherDirection_->setText(QStringLiteral("No English word \u201C%1\u201D: Czech-English shown").arg(FromGameText(czech)));
+  otherDirection_->show();
+  ShowFirstButtons(found);
+  ShowCzechEntry();
+  return true;
+}
+
 void DictionaryWindow::ShowNoMatch(bool english) {
   headword_->setText(english ? QString() : QStringLiteral("no match found"));
   translation_->setText(english ? FromGameText(dictionary::kNoMatchTranslation) : QString());
@@ -355,7 +404,12 @@ void DictionaryWindow::ShowNoMatch(bool english) {
 void DictionaryWindow::ShowFirstButtons(int matchCount) {
   const int shown = std::min(matchCount, dictionary::LookupHistory::kPositionsPerPage);
   for (int n = 1; n <= shown; ++n) ShowMatchButton(n);
-  matchButtons_[0]->setEnabled(false);
+  MarkCurrentMatch(1);
+}
+
+// The button of the entry shown is pressed in; it stays pressed until another is chosen.
+void DictionaryWindow::MarkCurrentMatch(int k) {
+  for (size_t i = 0; i < matchButtons_.size(); ++i) matchButtons_[i]->setChecked(static_cast<int>(i) == k - 1);
 }
 
 void DictionaryWindow::ShowMatchButton(int n) {
@@ -512,14 +566,13 @@ void DictionaryWindow::ShowPageButtons() {
       ShowMatchButton(n);
     }
   }
-  matchButtons_[0]->setEnabled(false);
+  MarkCurrentMatch(1);
 }
 
 void DictionaryWindow::ChooseMatch(int k) {
-  for (QPushButton* button : matchButtons_) button->setEnabled(true);
   dictionary::LookupHistory& history = lookup_.history();
   history.currentSlot = 10 * history.CurrentPage() + k;
-  matchButtons_[static_cast<size_t>(k - 1)]->setEnabled(false);
+  MarkCurrentMatch(k);
   ShowEnglishEntry();
 }
 

@@ -81,6 +81,10 @@ class DictionaryWindow : public Screen {
   void ConnectParts();
   void LoadGlyphImages();
   bool English() const;
+  // The header names the direction of the look-ups.
+  void ShowDirection();
+  bool SearchCzechInstead(const std::string& typed);
+  void MarkCurrentMatch(int k);
 
   // The headword, translation and definition of the current entry, what both layouts show.
   const dictionary::DictionaryEntry& ShowEntryTexts();
@@ -120,6 +124,8 @@ class DictionaryWindow : public Screen {
   QPixmap loadedPicture_;
   std::map<std::string, QPixmap, std::less<>> glyphs_;
 
+  QLabel* direction_ = nullptr;
+  QLabel* otherDirection_ = nullptr;
   QRadioButton* englishOption_ = nullptr;
   QRadioButton* czechOption_ = nullptr;
   QLineEdit* searchBox_ = nullptr;

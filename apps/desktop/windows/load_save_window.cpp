@@ -17,6 +17,8 @@ void SetSlotColours(QLabel& label, bool chosen) {
   label.setPalette(palette);
 }
 
+const QRect kMessagePlace{24, 52, 278, 20};
+
 enum class Kind { Title, Caption, Hint, Outline, SlotPart, Button, CloseSpot };
 constexpr Font kSlotFont{11.25, true};
 using colour::kDimmedText;
@@ -100,7 +102,8 @@ LoadSaveWindow::LoadSaveWindow(QWidget* parent, const ControlStore& store, Mode 
   });
   caption_ = FindPart<QLabel>(this, "lblCaption");
   caption_->setText(save ? QStringLiteral("Save the Game") : QStringLiteral("Load a Saved Game"));
-  FindPart<QLabel>(this, "lblLittleLbl")->setText(save ? QStringLiteral("Save as:") : QStringLiteral("Saved games available:"));
+  hint_ = FindPart<QLabel>(this, "lblLittleLbl");
+  hint_->setText(save ? QStringLiteral("Save as:") : QStringLiteral("Saved games available:"));
   actionButton_ = FindPart<ClickableLabel>(this, "lblSaveLoad");
   actionButton_->setText(save ? QStringLiteral("Save") : QStringLiteral("Load"));
   cancelButton_ = FindPart<ClickableLabel>(this, "lblCancel");
@@ -151,7 +154,6 @@ void LoadSaveWindow::ShowButtons() {
 void LoadSaveWindow::ChooseSlot(int slot) {
   actionButton_->setCursor(noDrop_);
   if (!slots_.Choose(slot)) return;
-  cancelButton_->setText(QStringLiteral("Cancel"));
   actionButton_->setCursor(point_);
   ShowSlots();
   ShowButtons();
@@ -159,6 +161,7 @@ void LoadSaveWindow::ChooseSlot(int slot) {
 
 void LoadSaveWindow::Act() {
   const bool save = slots_.mode() == Mode::Save;
+  const int slot = slots_.chosen();
   switch (session_.Act(slots_)) {
     case saves::SaveLoadSlots::Outcome::Refused: return;
     case saves::SaveLoadSlots::Outcome::Failed:
@@ -169,8 +172,13 @@ void LoadSaveWindow::Act() {
   }
   if (!save) actionColour_ = colour::kBrown;
   actionButton_->setCursor(noDrop_);
-  cancelButton_->setText(QStringLiteral("Exit"));
   caption_->setText(save ? QStringLiteral("Game Saved Successfully!") : QStringLiteral("Game Loaded Successfully!"));
+  // The hint line tells the player where the game went, on a ground of its own over the
+  // picture's light strip.
+  hint_->setText((save ? QStringLiteral("Saved in slot %1.") : QStringLiteral("Loaded from slot %1.")).arg(slot));
+  hint_->setGeometry(kMessagePlace);
+  hint_->setIndent(8);
+  SetColours(*hint_, colour::kBlack, colour::kNormalText);
   ShowSlots();
   ShowButtons();
   if (save) {

@@ -51,6 +51,7 @@ class LoadSaveWindow : public DialogWindow {
   QCursor noDrop_;
   QCursor hand_;
   QLabel* caption_;
+  QLabel* hint_;
   std::array<ClickableLabel*, saves::kSlotCount> slotNumbers_{};
   std::array<ClickableLabel*, saves::kSlotCount> slotLabels_{};
   ClickableLabel* actionButton_;

@@ -1,5 +1,7 @@
 #include "words/text_lookup.h"
 
+#include <algorithm>
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -14,9 +16,24 @@ namespace {
 
 bool IsWordCharacter(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('\'') || c == QLatin1Char('-'); }
 
-// The selected text when it is one word or more, else the word at the point.
+bool HasLetterOrNumber(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// The selection, when the point lies on it and it holds a word; a selection elsewhere in the
+// area, or one of marks alone, is no choice of the player's for this point.
+QString SelectionAt(QTextEdit* area, QPoint viewportPoint) {
+  const QTextCursor selection = area->textCursor();
+  if (!selection.hasSelection()) return {};
+  const int at = area->cursorForPosition(viewportPoint).position();
+  if (at < selection.selectionStart() || at > selection.selectionEnd()) return {};
+  const QString text = selection.selectedText().trimmed();
+  return HasLetterOrNumber(text) ? text : QString();
+}
+
+// The selected text under the point, else the word at the point.
 QString ChosenWord(QTextEdit* area, QPoint viewportPoint) {
-  const QString selected = area->textCursor().selectedText().trimmed();
+  const QString selected = SelectionAt(area, viewportPoint);
   return selected.isEmpty() ? TextLookup::WordAt(area, viewportPoint) : selected;
 }
 
@@ -87,7 +104,7 @@ bool TextLookup::eventFilter(QObject* watched, QEvent* event) {
 
 void TextLookup::ShowMenu(QTextEdit* area, QPoint viewportPoint) {
   const QString word = ChosenWord(area, viewportPoint);
-  QString passage = area->textCursor().selectedText();
+  QString passage = SelectionAt(area, viewportPoint);
   if (passage.trimmed().isEmpty()) passage = area->cursorForPosition(viewportPoint).block().text();
   if (passage.trimmed().isEmpty()) passage = area->toPlainText();
   passage.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
