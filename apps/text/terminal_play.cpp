@@ -156,7 +156,7 @@ class TerminalGame {
       case Window::Quit: return !ConfirmQuit();
       case Window::Save: Save(); return true;
       case Window::Load: Load(); return true;
-      case Window::Map: screen_->Print(PlaceList(game_->state()), false, 4); return true;
+      case Window::Map: screen_->Print(PlaceList(game_->state(), game_->ExitsOfRooms()), false, 4); return true;
       case Window::Dictionary: RunDictionaryPrompt(*screen_, options_.root); return true;
       default: return true;
     }

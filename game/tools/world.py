@@ -173,7 +173,7 @@ room("COURT", "Courtyard",
      {"s": "GATE", "w": "BARR", "e": "CANT", "n": "HQ"}, (6, 4), 5,
      at1="I am in the big courtyard of the base. Trucks are parked along the walls, and a flag with a "
          "black wolf on it flies from a tall flagpole. The courtyard is empty now, because everybody has "
-         "gone to lunch. The barracks are west, the canteen is east and the headquarters are north. The "
+         "gone to supper. The barracks are west, the canteen is east and the headquarters are north. The "
          "gate is south.")
 room("BARR", "Barracks",
      "I am in a long room full of bunk beds. It smells of socks and soap. Metal lockers stand along one "
@@ -293,13 +293,13 @@ item("LETTER", "a mission letter", 0, ["letter"], ["mission"], get=True,
          "be launched tonight. Get into the base, find the control room and stop the launch. Nobody can "
          "help you. Good luck. M. (PS Learn to read carefully, Ed. Small details save lives.)")
 item("COINS", "some coins", 0, ["coin"], get=True, plu=True,
-     exm="A few pound coins. Enough for a cup of coffee, maybe.")
+     exm="A few small coins, one pound altogether. Enough for a cup of coffee, maybe.")
 item("NOTE", "a ten-pound note", 0, ["note"], ["ten-pound"], get=True,
      exm="A crisp ten-pound note with the Queen on it.")
 item("PHONE", "a mobile phone", 0, ["phone"], get=True,
      exm="My mobile phone. The screen says NO SIGNAL. On Orlimond I am really on my own.")
 # the boat
-item("TOM", "Tom", "BOAT", ["tom"], ["old"], nm2="Tom", psn="m",
+item("TOM", "Tom", "BOAT", ["tom", "beard"], ["old"], nm2="Tom", psn="m",
      exm="Old Tom is a fisherman with a white beard and a pipe. He doesn't talk much, and he doesn't ask "
          "questions. That's why M chose him.")
 item("BOAT", "a fishing boat", "BOAT", ["boat"], ["fishing", "small"], hid=True,
@@ -350,8 +350,9 @@ item("DARTBOARD", "a dartboard", "CAFE", ["dartboard"], hid=True,
 item("FIREPLACE", "a fireplace", "CAFE", ["fireplace"], hid=True,
      exm="A nice warm fire. I would love to sit here all night, but I have a job to do.")
 item("MENU", "a menu", "CAFE", ["menu"], hid=True,
-     exm="THE BLUE ANCHOR. Coffee, one pound. Tea, one pound. Fish and chips, six pounds. Apple pie, two "
-         "pounds. (Just say BUY and what you want.)")
+     exm="THE BLUE ANCHOR. Coffee, one pound. Tea, fish and chips and apple pie are crossed out, and "
+         "under them somebody has written in chalk KITCHEN CLOSED AFTER EIGHT. COFFEE ONLY. (To buy "
+         "something, say BUY and what you want.)")
 item("SALE_COFFEE", "some coffee", "CAFE", ["coffee"], hid=True,
      exm="Molly makes fresh coffee behind the counter. It smells wonderful. It costs one pound.")
 item("COFFEE", "a cup of coffee", OUT, ["coffee"], get=True, two=True,
@@ -412,7 +413,7 @@ item("CAT", "a cat", "COTT", ["cat"], hid=True,
      exm="A fat ginger cat. It opens one eye, looks at me and closes it again.")
 item("KETTLE", "a kettle", "COTT", ["kettle"], hid=True,
      exm="An old black kettle. The water is nearly boiling.")
-item("PHOTOS", "some photos", "COTT", ["photo"], hid=True, plu=True,
+item("PHOTOS", "some photos", "COTT", ["photo", "sailor"], hid=True, plu=True,
      exm="Old black and white photos of ships and sailors. In one of them a young Agnes stands proudly "
          "in front of the lighthouse.")
 item("CHAIR", "a rocking chair", "COTT", ["chair"], ["rocking"], hid=True,
@@ -420,7 +421,7 @@ item("CHAIR", "a rocking chair", "COTT", ["chair"], ["rocking"], hid=True,
 item("P_COTT", "the cottage", "COTT", ["cottage"], hid=True, gtl="COTT",
      exm="The lighthouse keeper's little cottage.")
 # cliff path
-item("BUSHES", "some gorse bushes", "CLIFF", ["bush"], hid=True, plu=True,
+item("BUSHES", "some gorse bushes", "CLIFF", ["bush", "flower"], hid=True, plu=True,
      exm="Spiky bushes with little yellow flowers. They smell a bit like coconut.")
 item("RABBIT", "a rabbit", "CLIFF", ["rabbit"], hid=True,
      exm="The rabbit has gone. I can just see its white tail.")
@@ -515,7 +516,7 @@ item("CAIRN", "a cairn", "HILL", ["cairn"], ["old"], hid=True,
 item("P_HILL", "the hill", "HILL", ["hill"], hid=True, gtl="HILL",
      exm="A windy hill with a great view of the fort on the cliffs to the east.")
 # road and gate
-item("FENCE", "a fence", "BROAD", ["fence"], ["high"], hid=True,
+item("FENCE", "a fence", "BROAD", ["fence", "wire"], ["high", "barbed"], hid=True,
      exm="A high fence with barbed wire on top. I can't climb that.")
 item("CAMERA", "a camera", "BROAD", ["camera"], hid=True,
      exm="A security camera. It is watching me. I smile and wave. Stupid, maybe.")
@@ -540,15 +541,15 @@ item("WORKERS", "some workers", "COURT", ["worker"], hid=True, plu=True,
 item("P_COURT", "the courtyard", "COURT", ["courtyard"], hid=True, gtl="COURT",
      exm="The big courtyard in the middle of the base.")
 # barracks
-item("BEDS", "some bunk beds", "BARR", ["bed"], hid=True, plu=True,
+item("BEDS", "some bunk beds", "BARR", ["bed", "blanket"], hid=True, plu=True,
      exm="Metal bunk beds with grey blankets. Not very comfortable.")
 item("LOCKERS", "some lockers", "BARR", ["locker"], ["steel"], hid=True, plu=True,
      exm="Tall metal lockers. Most of them are locked.")
 item("POSTER", "a poster", "BARR", ["poster"], hid=True,
-     exm="A poster with a picture of a smiling Colonel Krall. It says WORK HARD. EAT WELL. LUNCH WHEN "
+     exm="A poster with a picture of a smiling Colonel Krall. It says WORK HARD. EAT WELL. SUPPER WHEN "
          "THE BELL RINGS, AND NOT BEFORE!")
 item("SAM", "Sam", "BARR", ["sam"], nm2="Sam", hid=True, psn="m",
-     exm="Sam is fast asleep. He is smiling. Perhaps he is dreaming about lunch.")
+     exm="Sam is fast asleep. He is smiling. Perhaps he is dreaming about supper.")
 item("P_BARR", "the barracks", "BARR", ["barracks"], hid=True, gtl="BARR",
      exm="The sleeping quarters of the workers.")
 # canteen
@@ -556,7 +557,7 @@ item("BERTHA", "Bertha", "CANT", ["bertha"], nm2="Bertha", psn="f",
      exm="Bertha is the cook. She is very big and very red in the face, and she holds a huge spoon like "
          "a weapon.")
 item("BELL", "a brass bell", "CANT", ["bell"], ["brass", "big"],
-     exm="A big, shiny brass bell with a short rope. Under it a small sign says LUNCH BELL.")
+     exm="A big, shiny brass bell with a short rope. Under it a small sign says SUPPER BELL.")
 item("SOUP", "some soup", "CANT", ["soup"], hid=True,
      exm="Fish soup. It smells surprisingly good.")
 item("TABLES", "some tables", "CANT", ["table"], ["long"], hid=True, plu=True,
@@ -582,7 +583,7 @@ item("ODESK", "a desk", "OFFICE", ["desk"], ["heavy"], hid=True,
 item("BCARD", "a birthday card", "OFFICE", ["card"], ["birthday"], get=True,
      exm="A birthday card with a picture of a cake on it. Inside it says DEAR VIKTOR, HAPPY BIRTHDAY! "
          "AND PLEASE STOP USING YOUR BIRTHDAY FOR THE SAFE CODE, IT'S TOO EASY! LOVE, MOTHER.")
-item("PAINTING", "a painting", "OFFICE", ["painting"], hid=True,
+item("PAINTING", "a painting", "OFFICE", ["painting", "frame"], hid=True,
      exm="A painting of a stormy sea in a heavy gold frame. It is hanging a little crooked.")
 item("SAFE", "a safe", OUT, ["safe"], ["small", "grey"],
      exm="A small grey safe in the wall. On its door there are ten buttons with the numbers 0 to 9. I "
@@ -594,14 +595,14 @@ item("FILE", "a red file", OUT, ["file"], ["red"], get=True,
 item("P_OFFICE", "the office", "OFFICE", ["office"], hid=True, gtl="OFFICE",
      exm="Colonel Krall's office.")
 # radio room
-item("RADIO", "a radio", "RADIO", ["radio"], ["big"], hid=True, gtl="RADIO",
+item("RADIO", "a radio", "RADIO", ["radio", "dial"], ["big"], hid=True, gtl="RADIO",
      exm="A big radio with dials and lights. A voice comes out of it now and then, in between the "
          "hissing.")
 item("HEADPHONES", "some headphones", "RADIO", ["headphones"], get=True, wear=True, plu=True,
      exm="Big black headphones with a microphone.")
 item("PAD", "a message pad", "RADIO", ["pad"], get=True,
      exm="The last message on the pad says TO COLONEL KRALL. THE VOICE LOCK OF THE CONTROL ROOM HAS A NEW "
-         "PASSWORD. IT IS IN THE TRIDENT FILE IN YOUR SAFE. THE COOK ASKS WHEN SHE CAN RING THE LUNCH "
+         "PASSWORD. IT IS IN THE TRIDENT FILE IN YOUR SAFE. THE COOK ASKS WHEN SHE CAN RING THE SUPPER "
          "BELL.")
 # hangar and workshop
 item("HELICOPTER", "a helicopter", "HANGAR", ["helicopter"], ["black"], hid=True,
@@ -614,9 +615,9 @@ item("READER", "a card reader", "HANGAR", ["reader"], hid=True,
      exm="A card reader with a slot for a key card and a small light.")
 item("P_HANGAR", "the hangar", "HANGAR", ["hangar"], hid=True, gtl="HANGAR",
      exm="A huge hall inside the cliff.")
-item("WORKBENCH", "a workbench", "WORK", ["workbench", "screw"], hid=True,
+item("WORKBENCH", "a workbench", "WORK", ["workbench", "screw", "wire"], hid=True,
      exm="A long workbench covered with oil, screws and bits of wire.")
-item("RACK", "a tool rack", "WORK", ["rack"], ["tool"], hid=True,
+item("RACK", "a tool rack", "WORK", ["rack", "hammer", "saw", "spanner"], ["tool"], hid=True,
      exm="A board on the wall with the shapes of tools painted on it. A hammer, a saw and spanners hang "
          "in their places, but the shape of a pair of pliers is empty. Under it somebody has written "
          "PLIERS TAKEN TO THE CAVE. SAM.")
@@ -673,7 +674,7 @@ for f in ["F_PETE_AWAKE", "F_PETE_TOLD", "F_DOG", "F_LHDOOR", "F_CUPBOARD", "F_C
 
 # added after the first playtest (at the end, so that no item number above changes)
 item("MENUFOOD", "some food", "CAFE", ["tea"], hid=True,
-     exm="Tea, fish and chips and apple pie, says the menu. The kitchen looks closed, though.")
+     exm="Tea, fish and chips and apple pie are crossed out on the menu. The kitchen is closed for the night.")
 item("STEELSIGN", "a sign", "STEEL", ["sign"], hid=True,
      exm="The sign above the microphone says VOICE CONTROL. SPEAK CLEARLY.")
 
@@ -708,7 +709,36 @@ item("P_LOWC", "the corridor", "LOWC", ["corridor"], ["long"], hid=True,
      exm="A long concrete corridor deep under the fort. The lift is at one end, a steel door at the other.")
 item("CORR_STEEL", "a corridor", "STEEL", ["corridor"], hid=True,
      exm="The corridor goes back west to the lift.")
-item("P_GALLERY", "the gallery", "GALLERY", ["gallery"], hid=True, gtl="GALLERY",
+item("P_GALLERY", "the gallery", "GALLERY", ["gallery", "rail", "shaft"], hid=True, gtl="GALLERY",
      exm="A narrow metal gallery high up inside the silo, with a rail along it.")
+
+
+# added after the third playtest: things the texts name, so that each answers at least to EXAMINE
+item("PIPE", "a pipe", "BOAT", ["pipe"], hid=True,
+     exm="Tom's old pipe. It went out long ago, but he keeps it in his mouth all the same.")
+item("CAFE_TABLE", "a table", "CAFE", ["table"], ["small"], hid=True,
+     exm="A small wooden table. Pete is asleep at it, next to an empty glass.")
+item("CAFE_PHOTO", "a photo", "CAFE", ["photo"], hid=True,
+     exm="A photo of a man in a white uniform, stuck in the middle of the dartboard with three darts in his "
+         "face. Colonel Krall, I think. He isn't very popular here.")
+item("HUTSTUFF", "some things in the hut", "GATE", ["telephone", "biscuit"], hid=True, plu=True,
+     exm="Through the window of the hut I can see a chair, a telephone and a huge box of biscuits. They "
+         "belong to Briggs, and so does the hut.")
+item("HQ_PHONE", "a telephone", "HQ", ["telephone"], ["black"], hid=True,
+     exm="An old black telephone on the reception desk. It is silent. Who would I call, anyway?")
+item("DESKLAMP", "a desk lamp", "OFFICE", ["lamp"], ["green"], hid=True,
+     exm="A green desk lamp on the Colonel's desk. It is switched off.")
+item("RADIO_TABLE", "a table", "RADIO", ["table"], ["steel"], hid=True,
+     exm="A metal table in front of the radio, with a message pad and some headphones on it.")
+item("CANT_CHAIRS", "some chairs", "CANT", ["chair"], ["plastic"], hid=True, plu=True,
+     exm="Orange plastic chairs at the long tables. They are not very comfortable.")
+item("SPOON", "a spoon", "CANT", ["spoon"], ["big", "wooden"], hid=True,
+     exm="Bertha's huge wooden spoon. She holds it like a weapon, and I believe she would use it.")
+item("EMLAMP", "an emergency lamp", "STEEL", ["lamp"], ["red", "emergency"], hid=True,
+     exm="A red emergency lamp above the steel door. It glows like an angry eye.")
+item("HOOK", "a hook", "LHGF", ["hook"], ["empty"], hid=True,
+     exm="A strong iron hook on the wall, for a coat.")
+item("ROCKS", "some rocks", "POOLS", ["rock"], ["black", "slippery"], hid=True, plu=True,
+     exm="Black rocks, wet and slippery with seaweed. I climb over them very carefully.")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}

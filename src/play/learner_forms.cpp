@@ -1,0 +1,140 @@
+#include "play/learner_forms.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "language/compiled_rules.h"
+#include "language/rules.h"
+#include "language/sentence.h"
+#include "text/letter_case.h"
+
+namespace orlimond::play {
+namespace {
+
+using language::ClassOf;
+using text::EqualsIgnoringCase;
+
+std::vector<std::string> Words(std::string_view line) {
+  std::vector<std::string> words;
+  size_t pos = 0;
+  while (pos < line.size()) {
+    const size_t space = line.find(' ', pos);
+    const size_t end = space == std::string_view::npos ? line.size() : space;
+    if (end > pos) words.emplace_back(line.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  return words;
+}
+
+std::string Join(const std::vector<std::string>& words, size_t from = 0, size_t to = std::string::npos) {
+  std::string line;
+  for (size_t i = from; i < words.size() && i < to; ++i) {
+    if (!line.empty()) line += ' ';
+    line += words[i];
+  }
+  return line;
+}
+
+// The number of words of the first sentence: up to the first conjunction or comma.
+size_t FirstSentenceLength(const language::Lexicon& lexicon, const std::vector<std::string>& words) {
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (ClassOf(lexicon, words[i]) == "*conj") return i;
+    if (words[i].find(',') != std::string::npos) return i + 1;
+  }
+  return words.size();
+}
+
+bool HasClass(const language::Lexicon& lexicon, std::string_view word, std::string_view wordClass) {
+  return ClassOf(lexicon, word).find(wordClass) != std::string::npos;
+}
+
+bool AllDigits(std::string_view word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "give to pete coffee": the person after TO ends at the second determiner, else at its first noun.
+std::optional<std::vector<std::string>> GiveToFirst(const language::Lexicon& lexicon, const std::vector<std::string>& s) {
+  static constexpr std::array<std::string_view, 5> kGiveVerbs{"give", "offer", "hand", "show", "throw"};
+  if (s.size() < 4 || !EqualsIgnoringCase(s[1], "to")) return std::nullopt;
+  if (std::none_of(kGiveVerbs.begin(), kGiveVerbs.end(), [&](std::string_view v) { return EqualsIgnoringCase(s[0], v); })) {
+    return std::nullopt;
+  }
+  size_t end = 0;  // the first word of the thing given
+  for (size_t i = 3; i < s.size() && end == 0; ++i) {
+    if (ClassOf(lexicon, s[i]) == "*det") end = i;
+  }
+  for (size_t i = 2; i + 1 < s.size() && end == 0; ++i) {
+    if (HasClass(lexicon, s[i], "*n") || HasClass(lexicon, s[i], "???")) end = i + 1;
+  }
+  if (end == 0 || end >= s.size()) return std::nullopt;
+  std::vector<std::string> out{s[0]};
+  out.insert(out.end(), s.begin() + static_cast<long>(end), s.end());
+  out.push_back(s[1]);
+  out.insert(out.end(), s.begin() + 2, s.begin() + static_cast<long>(end));
+  return out;
+}
+
+// "open safe 1703": a number straight after the name of a thing is given WITH it.
+std::optional<std::vector<std::string>> NumberWithoutWith(const language::Lexicon& lexicon, const std::vector<std::string>& s) {
+  if (s.size() < 3 || !AllDigits(s.back())) return std::nullopt;
+  const std::string& before = s[s.size() - 2];
+  if (!HasClass(lexicon, before, "*n") || ClassOf(lexicon, before) == "*prep") return std::nullopt;
+  if (language::CanonicalForm(lexicon, before, "*n") == "code") return std::nullopt;  // "enter code 1703" names it already
+  if (language::VerbCodeOf(lexicon, s[0]) > world::kLastPlainVerb) return std::nullopt;  // "type 1703" takes the number itself
+  std::vector<std::string> out(s.begin(), s.end() - 1);
+  out.push_back("with");
+  out.push_back(s.back());
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> EnglishOrder(const language::Lexicon& lexicon, std::string_view line) {
+  const std::vector<std::string> words = Words(line);
+  const size_t length = FirstSentenceLength(lexicon, words);
+  const std::vector<std::string> first(words.begin(), words.begin() + static_cast<long>(length));
+  if (first.empty() || first.back().find(',') != std::string::npos) return std::nullopt;
+  std::optional<std::vector<std::string>> better = GiveToFirst(lexicon, first);
+  if (!better) better = NumberWithoutWith(lexicon, first);
+  if (!better) return std::nullopt;
+  const std::string rest = Join(words, length);
+  return Join(*better) + (rest.empty() ? "" : " " + rest);
+}
+
+std::string FirstSentenceForm(const language::Lexicon& lexicon, std::string_view line) {
+  const std::vector<std::string> words = Words(line);
+  return text::ToUpper(Join(words, 0, FirstSentenceLength(lexicon, words)));
+}
+
+std::optional<std::string> SwapPreposition(language::LanguageContext& context) {
+  // The prepositions tried, most often meant first; with, to, in, on, from, at, under, about, for, of.
+  static constexpr std::array<std::string_view, 10> kTried{"in", "on", "to", "with", "about", "at", "for", "from", "under", "of"};
+  language::ParserState& p = context.parser;
+  if (p.objectCount != 2 || !p.hasPreposition || p.ObjectItem(1) <= 0 || p.ObjectItem(2) <= 0) return std::nullopt;
+  if (context.rules == nullptr || language::FindCommandRule(context)) return std::nullopt;
+  const std::string typedKey = p.commandKey;
+  const int typedNumber = p.prepositionNumber;
+  for (std::string_view word : kTried) {
+    const int number = language::PrepositionNumber(context.lexicon, word);
+    if (number == 0 || number == typedNumber) continue;
+    p.prepositionNumber = number;
+    p.commandKey = language::BuildCommandKey(p);
+    const std::optional<size_t> rule = language::FindCommandRule(context);
+    const auto& keys = rule ? context.rules->command[*rule].keys : std::vector<language::RuleKey>{};
+    if (std::any_of(keys.begin(), keys.end(), [&](const language::RuleKey& key) { return key.text == p.commandKey; })) {
+      std::vector<std::string> form;
+      for (int i = 0; i <= p.sentence.last; ++i) {
+        form.push_back(i == p.prepositionPosition ? std::string(word) : p.sentence.words[static_cast<size_t>(i)]);
+      }
+      return text::ToUpper(Join(form));
+    }
+  }
+  p.prepositionNumber = typedNumber;
+  p.commandKey = typedKey;
+  return std::nullopt;
+}
+
+std::string EnglishFormNote(std::string_view form) { return " (In English: " + std::string(form) + ".)"; }
+
+}  // namespace orlimond::play
