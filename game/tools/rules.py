@@ -290,7 +290,7 @@ C([K("ask", "MOLLY", "about", t) for t in ["GUARD", "PASSWORD", "BARRIER"]],
   con=here("MOLLY"))
 C([K("ask", "MOLLY", "about", t) for t in ["KRALL", "CAFE_PHOTO", "DARTBOARD"]],
   "Molly looks at the photo on the dartboard and laughs. 'Colonel Krall, the boss of Seawolf. A cold fish, "
-  "that one. He came in here once, and he didn't even say thank you for his tea.'",
+  "that one. He came in here once, and he didn't even say thank you for his coffee.'",
   con=here("MOLLY"))
 C([K("ask", "MOLLY", "about", t) for t in ["AGNES", "P_LH", "GLASSES", "BATTERIES", "SALE_TORCH", "TORCH0",
                                            "P_CAVE", "CHEST", "P_COTT"]],
@@ -870,6 +870,8 @@ C([K("take", "CAFE_PHOTO"), K("play", "CAFE_PHOTO"), K("throw", "CAFE_PHOTO")], 
 C([K("take", "ROCKS"), K("climb", "ROCKS")], "I climb over the slippery rocks very carefully. There is nothing "
   "under them but water and seaweed.", con=here("ROCKS"))
 C([K("take", "HOOK")], "It is fixed to the wall.", con=here("HOOK"))
+C([K("examine", "COINS"), K("give", "COINS"), K("drop", "COINS")], "I have no coins left. I spent them all on "
+  "the coffee.", con="{COINS}=952")
 C([K("sit", "CANT_CHAIRS")], "I sit down for a moment. Bertha looks at me as if I were a fly in her soup. I "
   "get up again.", con=here("CANT_CHAIRS"))
 

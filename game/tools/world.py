@@ -367,7 +367,7 @@ item("DOG", "Rex the dog", "YARD", ["dog"], ["big"], nm2="Rex", psn="m",
          "carefully.")
 item("KENNEL", "a kennel", "YARD", ["kennel"], ["wooden"], hid=True,
      exm="A big wooden kennel with the name REX above the door.")
-item("WLINE", "a washing line", "YARD", ["line"], ["washing"], hid=True,
+item("WLINE", "a washing line", "YARD", ["line", "towel"], ["washing"], hid=True,
      exm="A long washing line. Some towels and a blue boiler suit are hanging on it.")
 item("APPLETREE", "an apple tree", "YARD", ["tree"], hid=True,
      exm="An old apple tree with no apples on it.")
@@ -543,7 +543,7 @@ item("P_COURT", "the courtyard", "COURT", ["courtyard"], hid=True, gtl="COURT",
 # barracks
 item("BEDS", "some bunk beds", "BARR", ["bed", "blanket"], hid=True, plu=True,
      exm="Metal bunk beds with grey blankets. Not very comfortable.")
-item("LOCKERS", "some lockers", "BARR", ["locker"], ["steel"], hid=True, plu=True,
+item("LOCKERS", "some lockers", "BARR", ["locker", "sock"], ["steel"], hid=True, plu=True,
      exm="Tall metal lockers. Most of them are locked.")
 item("POSTER", "a poster", "BARR", ["poster"], hid=True,
      exm="A poster with a picture of a smiling Colonel Krall. It says WORK HARD. EAT WELL. SUPPER WHEN "
@@ -717,7 +717,7 @@ item("P_GALLERY", "the gallery", "GALLERY", ["gallery", "rail", "shaft"], hid=Tr
 item("PIPE", "a pipe", "BOAT", ["pipe"], hid=True,
      exm="Tom's old pipe. It went out long ago, but he keeps it in his mouth all the same.")
 item("CAFE_TABLE", "a table", "CAFE", ["table"], ["small"], hid=True,
-     exm="A small wooden table. Pete is asleep at it, next to an empty glass.")
+     exm="A small wooden table. Pete sits at it, next to an empty glass.")
 item("CAFE_PHOTO", "a photo", "CAFE", ["photo"], hid=True,
      exm="A photo of a man in a white uniform, stuck in the middle of the dartboard with three darts in his "
          "face. Colonel Krall, I think. He isn't very popular here.")
@@ -740,5 +740,7 @@ item("HOOK", "a hook", "LHGF", ["hook"], ["empty"], hid=True,
      exm="A strong iron hook on the wall, for a coat.")
 item("ROCKS", "some rocks", "POOLS", ["rock"], ["black", "slippery"], hid=True, plu=True,
      exm="Black rocks, wet and slippery with seaweed. I climb over them very carefully.")
+item("CARPET", "a carpet", "OFFICE", ["carpet"], ["thick", "red"], hid=True,
+     exm="A thick red carpet. My wet shoes leave marks on it. Oops.")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}

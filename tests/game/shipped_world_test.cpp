@@ -9,6 +9,8 @@
 #include <queue>
 #include <set>
 
+#include "play/game.h"
+#include "world/room_description.h"
 #include "world/tagged_line.h"
 #include "world/world_check.h"
 #include "world/world_loader.h"
@@ -278,6 +280,33 @@ TEST_F(ShippedWorld, DroppingEverythingWhereThereIsNoWayBackLosesNothing) {
     EXPECT_NE(items[i][0], 1) << "item " << i + 1 << " was left in the boat";
   }
   ExpectVictoryWithTheFullScore(states, lines.size());
+}
+
+// The ways out of a room the player is not in are the ones open now: the barrier and the
+// lighthouse door, once opened, lead on for every room, and not before.
+TEST(ShippedStory, TheWaysOfEveryRoomAreTheOnesOpenNow) {
+  testing::GameFolder folder;
+  std::filesystem::copy(ORLIMOND_GAME_FOLDER "/Orlimond", folder.Path("Orlimond"),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  world::NullHost host;
+  auto loaded = play::Game::Load(folder.root(), host);
+  ASSERT_TRUE(loaded.game) << loaded.error.Message();
+  play::Game& game = *loaded.game;
+  constexpr int kGate = 25, kCourtyard = 26, kOutside = 11, kInside = 12, kNorth = 1, kEast = 3;
+
+  auto exits = game.ExitsOfRooms();
+  ASSERT_GT(exits.size(), static_cast<size_t>(kCourtyard));
+  EXPECT_EQ(exits[kGate].rooms[kNorth], 0);
+  EXPECT_EQ(exits[kOutside].rooms[kEast], 0);
+
+  const auto lines = WalkthroughLines();
+  for (size_t i = 0; i < 61 && i < lines.size(); ++i) game.RunTurn(lines[i]);  // up to the barrier going up
+  ASSERT_EQ(game.state().currentRoom, kGate);
+  game.RunTurn("south");
+  exits = game.ExitsOfRooms();
+  EXPECT_EQ(exits[kGate].rooms[kNorth], kCourtyard);
+  EXPECT_EQ(exits[kOutside].rooms[kEast], kInside);
+  EXPECT_EQ(exits[static_cast<size_t>(game.state().currentRoom)].rooms, world::CurrentExits(game.state()).rooms);
 }
 
 // The playable folder holds the world lists scrambled, as shipped, and the game reads them.
