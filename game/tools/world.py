@@ -294,7 +294,7 @@ item("LETTER", "a mission letter", 0, ["letter"], ["mission"], get=True,
          "help you. Good luck. M. (PS Learn to read carefully, Ed. Small details save lives.)")
 item("COINS", "some coins", 0, ["coin"], get=True, plu=True,
      exm="A few small coins, one pound altogether. Enough for a cup of coffee, maybe.")
-item("NOTE", "a ten-pound note", 0, ["note"], ["ten-pound"], get=True,
+item("NOTE", "a ten-pound note", 0, ["note", "queen"], ["ten-pound"], get=True,
      exm="A crisp ten-pound note with the Queen on it.")
 item("PHONE", "a mobile phone", 0, ["phone"], get=True,
      exm="My mobile phone. The screen says NO SIGNAL. On Orlimond I am really on my own.")
@@ -309,7 +309,7 @@ item("NETS", "some fishing nets", "BOAT", ["net"], ["fishing"], hid=True, plu=Tr
 item("LANTERN", "a lantern", "BOAT", ["lantern"], hid=True,
      exm="Tom's little oil lantern. It belongs to the boat, and Tom will need it on his way home.")
 # jetty and harbour
-item("GULLS", "some seagulls", "JETTY", ["gull"], hid=True, plu=True,
+item("GULLS", "some seagulls", "JETTY", ["gull", "wing"], hid=True, plu=True,
      exm="Fat white seagulls, asleep with their heads under their wings.")
 item("P_JETTY", "the jetty", "JETTY", ["jetty"], hid=True, gtl="JETTY",
      exm="The old wooden jetty. Some of its boards are missing, so I watch my step.")
@@ -351,7 +351,7 @@ item("FIREPLACE", "a fireplace", "CAFE", ["fireplace"], hid=True,
      exm="A nice warm fire. I would love to sit here all night, but I have a job to do.")
 item("MENU", "a menu", "CAFE", ["menu"], hid=True,
      exm="THE BLUE ANCHOR. Coffee, one pound. Tea, fish and chips and apple pie are crossed out, and "
-         "under them somebody has written in chalk KITCHEN CLOSED AFTER EIGHT. COFFEE ONLY. (To buy "
+         "under them somebody has written KITCHEN CLOSED AFTER EIGHT. COFFEE ONLY. (To buy "
          "something, say BUY and what you want.)")
 item("SALE_COFFEE", "some coffee", "CAFE", ["coffee"], hid=True,
      exm="Molly makes fresh coffee behind the counter. It smells wonderful. It costs one pound.")
@@ -383,7 +383,7 @@ item("P_YARD", "the back yard", "YARD", ["yard"], hid=True, gtl="YARD",
 item("FINCH", "Mr Finch", "SHOP", ["finch"], nm2="Mr Finch", psn="m",
      exm="Mr Finch is a thin old man with small round glasses. He is reading a newspaper, but he is "
          "watching me over the top of it.")
-item("SALE_TORCH", "a torch", "SHOP", ["torch"],
+item("SALE_TORCH", "a torch", "SHOP", ["torch", "label"],
      exm="A good strong torch, with a price label that says TEN POUNDS. It has no batteries in it.")
 item("NEWSPAPER", "a newspaper", "SHOP", ["newspaper"], get=True, ifs=1,
      exm="THE ORLIMOND GAZETTE. STRANGE LIGHTS AT THE OLD FORT. Since the company Seawolf Ltd bought "
@@ -477,13 +477,13 @@ item("CSIGN", "an old sign", "CMOUTH", ["sign"], ["old"], hid=True,
          "KEEP OUT. THIS MEANS YOU.")
 item("P_CAVE", "the cave", "CMOUTH", ["cave"], hid=True, gtl="CMOUTH",
      exm="A big black hole in the cliff. The sea goes in and out of it.")
-item("STALACTITES", "some stalactites", "CAVE", ["stalactite"], hid=True, plu=True,
+item("STALACTITES", "some stalactites", "CAVE", ["stalactite", "icicle"], hid=True, plu=True,
      exm="Long white stalactites hang from the roof like giant icicles.")
 item("BARRELS", "some barrels", "SMUG", ["barrel"], ["old"], hid=True, plu=True,
      exm="Old barrels. They are all empty. Pity.")
 item("BOTTLES", "some broken bottles", "SMUG", ["bottle"], hid=True, plu=True,
      exm="Broken rum bottles. I'd better not cut myself.")
-item("CHEST", "a wooden chest", "SMUG", ["chest"], ["wooden", "old", "big"], hid=True,
+item("CHEST", "a wooden chest", "SMUG", ["chest", "lid", "hinge"], ["wooden", "old", "big"], hid=True,
      exm="A big old wooden chest with iron corners. Somebody has oiled its hinges recently.")
 item("PLIERS", "a pair of pliers", OUT, ["pliers"], get=True, two=True,
      exm="A pair of strong pliers with red grips. They look almost new.")
@@ -522,7 +522,7 @@ item("CAMERA", "a camera", "BROAD", ["camera"], hid=True,
      exm="A security camera. It is watching me. I smile and wave. Stupid, maybe.")
 item("RSIGN", "a big sign", "BROAD", ["sign"], ["big"], hid=True,
      exm="SEAWOLF LTD. PRIVATE ROAD. NO VISITORS! TRESPASSERS WILL BE FED TO THE FISH.")
-item("GUARD", "a guard", "GATE", ["guard"], nm2="the guard", psn="m",
+item("GUARD", "a guard", "GATE", ["guard", "badge", "gun"], nm2="the guard", psn="m",
      exm="The guard is a huge man with no neck. His name badge says SGT BRIGGS. He looks bored, but "
          "he watches the road very carefully.")
 item("BARRIER", "a barrier", "GATE", ["barrier"], ["red", "white"], hid=True, gtl="GATE",
@@ -558,14 +558,14 @@ item("BERTHA", "Bertha", "CANT", ["bertha"], nm2="Bertha", psn="f",
          "a weapon.")
 item("BELL", "a brass bell", "CANT", ["bell"], ["brass", "big"],
      exm="A big, shiny brass bell with a short rope. Under it a small sign says SUPPER BELL.")
-item("SOUP", "some soup", "CANT", ["soup"], hid=True,
+item("SOUP", "some soup", "CANT", ["soup", "bowl"], hid=True,
      exm="Fish soup. It smells surprisingly good.")
 item("TABLES", "some tables", "CANT", ["table"], ["long"], hid=True, plu=True,
      exm="Long tables with plastic chairs.")
 item("P_CANT", "the canteen", "CANT", ["canteen"], hid=True, gtl="CANT",
      exm="The canteen, where everybody in the base eats.")
 # headquarters
-item("PORTRAIT", "a portrait", "HQ", ["portrait"], ["big"], hid=True,
+item("PORTRAIT", "a portrait", "HQ", ["portrait", "medal"], ["big"], hid=True,
      exm="A portrait of Colonel Viktor Krall in a white uniform with a lot of medals. Under it, a little "
          "brass sign says OUR LEADER. BORN ON THE 17TH OF MARCH. He has cold grey eyes.")
 item("RDESK", "a reception desk", "HQ", ["desk"], hid=True,
@@ -575,12 +575,12 @@ item("PLANT", "a plastic plant", "HQ", ["plant"], ["plastic"], hid=True,
 item("P_HQ", "the hall", "HQ", ["hall"], hid=True, gtl="HQ",
      exm="The hall of the headquarters building.")
 # office
-item("KRALL", "Colonel Krall", "OFFICE", ["colonel"], nm2="Colonel Krall", psn="m",
+item("KRALL", "Colonel Krall", "OFFICE", ["colonel", "napkin"], nm2="Colonel Krall", psn="m",
      exm="Colonel Viktor Krall, the boss of Seawolf. A thin man with cold grey eyes and a white "
          "uniform.")
 item("ODESK", "a desk", "OFFICE", ["desk"], ["heavy"], hid=True,
      exm="A heavy desk with a green lamp. There is nothing on it except a birthday card.")
-item("BCARD", "a birthday card", "OFFICE", ["card"], ["birthday"], get=True,
+item("BCARD", "a birthday card", "OFFICE", ["card", "cake"], ["birthday"], get=True,
      exm="A birthday card with a picture of a cake on it. Inside it says DEAR VIKTOR, HAPPY BIRTHDAY! "
          "AND PLEASE STOP USING YOUR BIRTHDAY FOR THE SAFE CODE, IT'S TOO EASY! LOVE, MOTHER.")
 item("PAINTING", "a painting", "OFFICE", ["painting", "frame"], hid=True,
@@ -742,5 +742,8 @@ item("ROCKS", "some rocks", "POOLS", ["rock"], ["black", "slippery"], hid=True, 
      exm="Black rocks, wet and slippery with seaweed. I climb over them very carefully.")
 item("CARPET", "a carpet", "OFFICE", ["carpet"], ["thick", "red"], hid=True,
      exm="A thick red carpet. My wet shoes leave marks on it. Oops.")
+item("CLOCK", "a clock", "CANT", ["clock"], ["big"], hid=True,
+     exm="A big clock above the kitchen door. It says a quarter to eleven. A little more than an hour until "
+         "midnight!")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}
