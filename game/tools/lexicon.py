@@ -190,7 +190,7 @@ NOUNS = [
     ("meadow", ["field"]), ("sheep", ["lamb"]), ("wall", []),
     ("forest", []), ("wood", ["woods"]), ("tree", ["pine", "apple"]), ("mushroom", []), ("squirrel", []),
     ("hill", ["hilltop"]), ("view", []), ("cairn", ["stones"]),
-    ("fence", []), ("badge", []), ("gun", []), ("napkin", []), ("medal", ["medals"]), ("bowl", []), ("cake", []), ("lid", []), ("hinge", ["hinges"]), ("label", ["price"]), ("icicle", ["icicles"]), ("wing", ["wings"]), ("queen", []), ("clock", []), ("telephone", ["telephones"]), ("biscuit", ["biscuits"]), ("spoon", []), ("camera", []),
+    ("fence", []), ("pint", ["glass"]), ("badge", []), ("gun", []), ("napkin", []), ("medal", ["medals"]), ("bowl", []), ("cake", []), ("lid", []), ("hinge", ["hinges"]), ("label", ["price"]), ("icicle", ["icicles"]), ("wing", ["wings"]), ("queen", []), ("clock", []), ("telephone", ["telephones"]), ("biscuit", ["biscuits"]), ("spoon", []), ("camera", []),
     ("base", ["fort", "fortress"]), ("guard", ["briggs", "sergeant", "soldier"]),
     ("barrier", ["gate"]), ("hut", []),
     ("courtyard", []), ("truck", ["lorry", "van"]), ("flagpole", ["flag"]),

@@ -870,6 +870,8 @@ C([K("take", "CAFE_PHOTO"), K("play", "CAFE_PHOTO"), K("throw", "CAFE_PHOTO")], 
 C([K("take", "ROCKS"), K("climb", "ROCKS")], "I climb over the slippery rocks very carefully. There is nothing "
   "under them but water and seaweed.", con=here("ROCKS"))
 C([K("take", "HOOK")], "It is fixed to the wall.", con=here("HOOK"))
+C([K("take", "PETE_GLASS"), K("drink", "PETE_GLASS"), K("buy", "PETE_GLASS")], "It's Pete's glass, and it's "
+  "empty. Molly only sells coffee at this time of night.", con=here("PETE_GLASS"))
 C([K("examine", "COINS"), K("give", "COINS"), K("drop", "COINS")], "I have no coins left. I spent them all on "
   "the coffee.", con="{COINS}=952")
 C([K("sit", "CANT_CHAIRS")], "I sit down for a moment. Bertha looks at me as if I were a fly in her soup. I "

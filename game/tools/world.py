@@ -745,5 +745,7 @@ item("CARPET", "a carpet", "OFFICE", ["carpet"], ["thick", "red"], hid=True,
 item("CLOCK", "a clock", "CANT", ["clock"], ["big"], hid=True,
      exm="A big clock above the kitchen door. It says a quarter to eleven. A little more than an hour until "
          "midnight!")
+item("PETE_GLASS", "an empty glass", "CAFE", ["pint"], ["empty"], hid=True,
+     exm="Pete's empty pint glass. There isn't a drop left in it.")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}
