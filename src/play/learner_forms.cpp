@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "language/compiled_rules.h"
+#include "language/rule_index.h"
 #include "language/rules.h"
 #include "language/sentence.h"
 #include "text/letter_case.h"
@@ -107,31 +109,70 @@ std::string FirstSentenceForm(const language::Lexicon& lexicon, std::string_view
   return text::ToUpper(Join(words, 0, FirstSentenceLength(lexicon, words)));
 }
 
-std::optional<std::string> SwapPreposition(language::LanguageContext& context) {
-  // The prepositions tried, most often meant first; with, to, in, on, from, at, under, about, for, of.
-  static constexpr std::array<std::string_view, 10> kTried{"in", "on", "to", "with", "about", "at", "for", "from", "under", "of"};
-  language::ParserState& p = context.parser;
-  if (p.objectCount != 2 || !p.hasPreposition || p.ObjectItem(1) <= 0 || p.ObjectItem(2) <= 0) return std::nullopt;
-  if (context.rules == nullptr || language::FindCommandRule(context)) return std::nullopt;
-  const std::string typedKey = p.commandKey;
-  const int typedNumber = p.prepositionNumber;
+namespace {
+
+// The prepositions tried, most often meant first.
+constexpr std::array<std::string_view, 10> kTried{"in", "on", "to", "with", "about", "at", "for", "from", "under", "of"};
+
+std::string_view PrepositionWord(const language::Lexicon& lexicon, int number) {
   for (std::string_view word : kTried) {
-    const int number = language::PrepositionNumber(context.lexicon, word);
-    if (number == 0 || number == typedNumber) continue;
-    p.prepositionNumber = number;
-    p.commandKey = language::BuildCommandKey(p);
-    const std::optional<size_t> rule = language::FindCommandRule(context);
-    const auto& keys = rule ? context.rules->command[*rule].keys : std::vector<language::RuleKey>{};
-    if (std::any_of(keys.begin(), keys.end(), [&](const language::RuleKey& key) { return key.text == p.commandKey; })) {
-      std::vector<std::string> form;
-      for (int i = 0; i <= p.sentence.last; ++i) {
-        form.push_back(i == p.prepositionPosition ? std::string(word) : p.sentence.words[static_cast<size_t>(i)]);
+    if (language::PrepositionNumber(lexicon, word) == number) return word;
+  }
+  return {};
+}
+
+// The typed phrase that named the item in the sentence.
+std::string PhraseOf(const language::ParserState& p, int item) {
+  for (int n = 1; n <= 2; ++n) {
+    if (p.ObjectItem(n) == item) return p.slots[static_cast<size_t>(n)].phrase;
+  }
+  return {};
+}
+
+// The English form of a rule for these objects: its first key when that has the typed verb and
+// these two objects, else the key the sentence now has.
+std::string FormOf(const language::LanguageContext& context, const language::CompiledRule& rule) {
+  const language::ParserState& p = context.parser;
+  std::string_view key = p.commandKey;
+  if (!rule.keys.empty()) {
+    const language::KeyParts first = language::SplitKey(rule.keys.front().text);
+    const language::KeyParts typed = language::SplitKey(p.commandKey);
+    const bool sameObjects = (first.object1 == typed.object1 && first.object2 == typed.object2) ||
+                             (first.object1 == typed.object2 && first.object2 == typed.object1);
+    if (first.verb == typed.verb && sameObjects && !first.preposition.empty()) key = rule.keys.front().text;
+  }
+  const language::KeyParts parts = language::SplitKey(key);
+  auto item = [](std::string_view digits) { return std::atoi(std::string(digits).c_str()); };
+  const std::string_view preposition = PrepositionWord(context.lexicon, item(parts.preposition));
+  return text::ToUpper(p.verbPhrase + " " + PhraseOf(p, item(parts.object1)) + " " + std::string(preposition) + " " +
+                       PhraseOf(p, item(parts.object2)));
+}
+
+}  // namespace
+
+std::optional<std::string> SwapPreposition(language::LanguageContext& context) {
+  language::ParserState& p = context.parser;
+  if (p.objectCount != 2 || p.ObjectItem(1) <= 0 || p.ObjectItem(2) <= 0) return std::nullopt;
+  if (context.rules == nullptr || language::FindCommandRule(context)) return std::nullopt;
+  const language::ParserState typed = p;
+  // The objects as typed with each other preposition, then the other way round ("give the
+  // sausage the dog") with every preposition.
+  for (bool swapped : {false, true}) {
+    if (swapped) std::swap(p.slots[1], p.slots[2]);
+    for (std::string_view word : kTried) {
+      const int number = language::PrepositionNumber(context.lexicon, word);
+      if (number == 0 || (!swapped && number == typed.prepositionNumber)) continue;
+      p.prepositionNumber = number;
+      p.commandKey = language::BuildCommandKey(p);
+      const std::optional<size_t> rule = language::FindCommandRule(context);
+      if (!rule) continue;
+      const auto& keys = context.rules->command[*rule].keys;
+      if (std::any_of(keys.begin(), keys.end(), [&](const language::RuleKey& key) { return key.text == p.commandKey; })) {
+        return FormOf(context, context.rules->command[*rule]);
       }
-      return text::ToUpper(Join(form));
     }
   }
-  p.prepositionNumber = typedNumber;
-  p.commandKey = typedKey;
+  p = typed;
   return std::nullopt;
 }
 

@@ -19,10 +19,11 @@ std::optional<std::string> EnglishOrder(const language::Lexicon& lexicon, std::s
 // The words of the first sentence of the line, upper case: "GIVE COFFEE TO PETE".
 std::string FirstSentenceForm(const language::Lexicon& lexicon, std::string_view line);
 
-// For an analysed sentence of two objects that no command rule takes with its preposition:
-// changes the command key to another preposition with a rule written for exactly these
-// objects that fires now ("put batteries to torch" -> in), and returns the English form
-// with that preposition ("PUT BATTERIES IN TORCH"). No value, and nothing changed, otherwise.
+// For an analysed sentence of two objects that no command rule takes as typed: changes the
+// command key to another preposition, or the objects' order, for which a rule is written for
+// exactly these objects and fires now ("put batteries to torch" -> in, "give the sausage the
+// dog" -> the dog last), and returns the English form of that rule ("PUT BATTERIES IN TORCH").
+// No value, and nothing changed, otherwise.
 std::optional<std::string> SwapPreposition(language::LanguageContext& context);
 
 // The note added to a reply: " (In English: PUT BATTERIES IN TORCH.)".
