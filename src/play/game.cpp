@@ -187,7 +187,7 @@ TurnOutcome Game::RunTurn(std::string_view typedText) {
         englishForm = FirstSentenceForm(lang.lexicon, sentence);
       }
       language::ParseSentence(context, sentence);
-      if (auto swapped = SwapPreposition(context)) englishForm = *swapped;
+      if (auto swapped = RuleAsMeant(context)) englishForm = *swapped;
       language::ExecuteSentence(context, lang.builtIns);
       lang.which = AskedWhich(parser);
       if (!englishForm.empty()) parser.reply += EnglishFormNote(englishForm);

@@ -9,6 +9,7 @@
 #include "language/rule_index.h"
 #include "language/rules.h"
 #include "language/sentence.h"
+#include "play/typed_words.h"
 #include "text/letter_case.h"
 
 namespace orlimond::play {
@@ -16,27 +17,6 @@ namespace {
 
 using language::ClassOf;
 using text::EqualsIgnoringCase;
-
-std::vector<std::string> Words(std::string_view line) {
-  std::vector<std::string> words;
-  size_t pos = 0;
-  while (pos < line.size()) {
-    const size_t space = line.find(' ', pos);
-    const size_t end = space == std::string_view::npos ? line.size() : space;
-    if (end > pos) words.emplace_back(line.substr(pos, end - pos));
-    pos = end + 1;
-  }
-  return words;
-}
-
-std::string Join(const std::vector<std::string>& words, size_t from = 0, size_t to = std::string::npos) {
-  std::string line;
-  for (size_t i = from; i < words.size() && i < to; ++i) {
-    if (!line.empty()) line += ' ';
-    line += words[i];
-  }
-  return line;
-}
 
 // The number of words of the first sentence: up to the first conjunction or comma.
 size_t FirstSentenceLength(const language::Lexicon& lexicon, const std::vector<std::string>& words) {
@@ -93,20 +73,20 @@ std::optional<std::vector<std::string>> NumberWithoutWith(const language::Lexico
 }  // namespace
 
 std::optional<std::string> EnglishOrder(const language::Lexicon& lexicon, std::string_view line) {
-  const std::vector<std::string> words = Words(line);
+  const std::vector<std::string> words = SplitWords(line);
   const size_t length = FirstSentenceLength(lexicon, words);
   const std::vector<std::string> first(words.begin(), words.begin() + static_cast<long>(length));
   if (first.empty() || first.back().find(',') != std::string::npos) return std::nullopt;
   std::optional<std::vector<std::string>> better = GiveToFirst(lexicon, first);
   if (!better) better = NumberWithoutWith(lexicon, first);
   if (!better) return std::nullopt;
-  const std::string rest = Join(words, length);
-  return Join(*better) + (rest.empty() ? "" : " " + rest);
+  const std::string rest = JoinWords(words, length);
+  return JoinWords(*better) + (rest.empty() ? "" : " " + rest);
 }
 
 std::string FirstSentenceForm(const language::Lexicon& lexicon, std::string_view line) {
-  const std::vector<std::string> words = Words(line);
-  return text::ToUpper(Join(words, 0, FirstSentenceLength(lexicon, words)));
+  const std::vector<std::string> words = SplitWords(line);
+  return text::ToUpper(JoinWords(words, 0, FirstSentenceLength(lexicon, words)));
 }
 
 namespace {
@@ -142,15 +122,15 @@ std::string FormOf(const language::LanguageContext& context, const language::Com
     if (first.verb == typed.verb && sameObjects && !first.preposition.empty()) key = rule.keys.front().text;
   }
   const language::KeyParts parts = language::SplitKey(key);
-  auto item = [](std::string_view digits) { return std::atoi(std::string(digits).c_str()); };
-  const std::string_view preposition = PrepositionWord(context.lexicon, item(parts.preposition));
-  return text::ToUpper(p.verbPhrase + " " + PhraseOf(p, item(parts.object1)) + " " + std::string(preposition) + " " +
-                       PhraseOf(p, item(parts.object2)));
+  auto number = [](std::string_view digits) { return std::atoi(std::string(digits).c_str()); };
+  const std::string_view preposition = PrepositionWord(context.lexicon, number(parts.preposition));
+  return text::ToUpper(p.verbPhrase + " " + PhraseOf(p, number(parts.object1)) + " " + std::string(preposition) + " " +
+                       PhraseOf(p, number(parts.object2)));
 }
 
 }  // namespace
 
-std::optional<std::string> SwapPreposition(language::LanguageContext& context) {
+std::optional<std::string> RuleAsMeant(language::LanguageContext& context) {
   language::ParserState& p = context.parser;
   if (p.objectCount != 2 || p.ObjectItem(1) <= 0 || p.ObjectItem(2) <= 0) return std::nullopt;
   if (context.rules == nullptr || language::FindCommandRule(context)) return std::nullopt;

@@ -24,7 +24,7 @@ std::string FirstSentenceForm(const language::Lexicon& lexicon, std::string_view
 // exactly these objects and fires now ("put batteries to torch" -> in, "give the sausage the
 // dog" -> the dog last), and returns the English form of that rule ("PUT BATTERIES IN TORCH").
 // No value, and nothing changed, otherwise.
-std::optional<std::string> SwapPreposition(language::LanguageContext& context);
+std::optional<std::string> RuleAsMeant(language::LanguageContext& context);
 
 // The note added to a reply: " (In English: PUT BATTERIES IN TORCH.)".
 std::string EnglishFormNote(std::string_view form);

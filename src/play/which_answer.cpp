@@ -2,30 +2,13 @@
 
 #include <algorithm>
 
+#include "play/typed_words.h"
 #include "text/letter_case.h"
 
 namespace orlimond::play {
 namespace {
 
 using language::ClassOf;
-
-std::vector<std::string> Words(std::string_view line) {
-  std::vector<std::string> words;
-  size_t pos = 0;
-  while (pos < line.size()) {
-    const size_t space = line.find(' ', pos);
-    const size_t end = space == std::string_view::npos ? line.size() : space;
-    if (end > pos) words.emplace_back(line.substr(pos, end - pos));
-    pos = end + 1;
-  }
-  return words;
-}
-
-std::string Join(const std::vector<std::string>& words) {
-  std::string line;
-  for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
-  return line;
-}
 
 bool IsOne(std::string_view word) { return text::EqualsIgnoringCase(word, "one") || text::EqualsIgnoringCase(word, "ones"); }
 
@@ -86,7 +69,7 @@ std::optional<WhichQuestion> AskedWhich(const language::ParserState& parser) {
 
 std::optional<std::string> CompleteWithAnswer(const language::Lexicon& lexicon, const WhichQuestion& question,
                                               std::string_view line) {
-  const std::vector<std::string> words = Words(line);
+  const std::vector<std::string> words = SplitWords(line);
   if (words.empty() || question.words.empty()) return std::nullopt;
   for (const std::string& word : words) {
     if (ClassOf(lexicon, word) == "*conj" || word.find(',') != std::string::npos) return std::nullopt;
@@ -94,14 +77,14 @@ std::optional<std::string> CompleteWithAnswer(const language::Lexicon& lexicon, 
   const std::string& noun = question.words[static_cast<size_t>(question.head)];
   if (Has(ClassOf(lexicon, words[0]), "*vb")) {
     const auto completed = NounAfterAdjectives(lexicon, words, noun);
-    return completed ? std::optional<std::string>(Join(*completed)) : std::nullopt;
+    return completed ? std::optional<std::string>(JoinWords(*completed)) : std::nullopt;
   }
   const auto answer = AnswerPhrase(lexicon, words, noun);
   if (!answer) return std::nullopt;
   std::vector<std::string> sentence(question.words.begin(), question.words.begin() + question.first);
   sentence.insert(sentence.end(), answer->begin(), answer->end());
   sentence.insert(sentence.end(), question.words.begin() + question.head + 1, question.words.end());
-  return Join(sentence);
+  return JoinWords(sentence);
 }
 
 }  // namespace orlimond::play
