@@ -870,6 +870,23 @@ C([K("take", "CAFE_PHOTO"), K("play", "CAFE_PHOTO"), K("throw", "CAFE_PHOTO")], 
 C([K("take", "ROCKS"), K("climb", "ROCKS")], "I climb over the slippery rocks very carefully. There is nothing "
   "under them but water and seaweed.", con=here("ROCKS"))
 C([K("take", "HOOK")], "It is fixed to the wall.", con=here("HOOK"))
+# words of a text that name something here, though the word belongs to a thing elsewhere
+for room, text in [("CHAPEL", "A colourful glass window. It shows a lighthouse, a ship and a big black wolf under the sea."),
+                   ("CONTROL", "A glass door leads south to the gallery above the missile."),
+                   ("GALLERY", "A thick glass window between the gallery and the silo.")]:
+    C([K("examine", "PETE_GLASS")], text, con="0=[%s]" % room)
+C([K("examine", "P_CANT")], "The kitchen door behind the counter is shut. The kitchen is closed for the night.",
+  con="0=[CAFE]")
+C([K("examine", "P_CLIFF")], "A narrow path of wet rock runs beside the black water.", con="0=[CAVE]")
+for room, text in [("MEADOW", "A path goes north from the meadow into the dark pine forest."),
+                   ("FOREST", "A soft path of pine needles. It climbs north up a hill and goes south to the meadow."),
+                   ("HILL", "The path goes back down south into the forest.")]:
+    C([K("examine", "P_CLIFF")], text, con="0=[%s]" % room)
+C([K("examine", "CAIRN")], W.ITEMS[num("SWALL") - 1]["exm"], con="0=[MEADOW]")
+for room in ["COURT", "BARR", "CANT", "HQ", "RADIO"]:
+    C([K("examine", "MENUFOOD")], "Fish soup for the whole base, cooked by Bertha in the canteen.", con="0=[%s]" % room)
+C([K("examine", "LIFTDOORS")], "The lift is at the west end of the corridor.", con="0=[LOWC]")
+C([K("examine", "LIFTDOORS")], "The lift is back west, at the other end of the corridor.", con="0=[STEEL]")
 C([K("take", "PETE_GLASS"), K("drink", "PETE_GLASS"), K("buy", "PETE_GLASS")], "It's Pete's glass, and it's "
   "empty. Molly only sells coffee at this time of night.", con=here("PETE_GLASS"))
 C([K("examine", "COINS"), K("give", "COINS"), K("drop", "COINS")], "I have no coins left. I spent them all on "

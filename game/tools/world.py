@@ -556,7 +556,7 @@ item("P_BARR", "the barracks", "BARR", ["barracks"], hid=True, gtl="BARR",
 item("BERTHA", "Bertha", "CANT", ["bertha"], nm2="Bertha", psn="f",
      exm="Bertha is the cook. She is very big and very red in the face, and she holds a huge spoon like "
          "a weapon.")
-item("BELL", "a brass bell", "CANT", ["bell"], ["brass", "big"],
+item("BELL", "a brass bell", "CANT", ["bell", "sign"], ["brass", "big"],
      exm="A big, shiny brass bell with a short rope. Under it a small sign says SUPPER BELL.")
 item("SOUP", "some soup", "CANT", ["soup", "bowl"], hid=True,
      exm="Fish soup. It smells surprisingly good.")
@@ -568,7 +568,7 @@ item("P_CANT", "the canteen", "CANT", ["canteen"], hid=True, gtl="CANT",
 item("PORTRAIT", "a portrait", "HQ", ["portrait", "medal"], ["big"], hid=True,
      exm="A portrait of Colonel Viktor Krall in a white uniform with a lot of medals. Under it, a little "
          "brass sign says OUR LEADER. BORN ON THE 17TH OF MARCH. He has cold grey eyes.")
-item("RDESK", "a reception desk", "HQ", ["desk"], hid=True,
+item("RDESK", "a reception desk", "HQ", ["desk", "sign"], hid=True,
      exm="An empty desk with a telephone and a sign that says RECEPTION. Nobody is here.")
 item("PLANT", "a plastic plant", "HQ", ["plant"], ["plastic"], hid=True,
      exm="A plastic plant covered with dust. Nobody has ever watered it, and nobody ever needed to.")
@@ -633,7 +633,7 @@ item("BUTTON", "a green button", "LIFT", ["button"], ["green", "big"], hid=True,
 item("BEAMS", "some laser beams", "LOWC", ["beam"], ["red", "thin"], hid=True, plu=True,
      exm="Thin red laser beams cross the corridor from the floor to the ceiling. If I walk through them, "
          "I'm sure an alarm will ring.")
-item("FUSEBOX", "a fuse box", "LOWC", ["box"], ["fuse", "grey"], hid=True,
+item("FUSEBOX", "a fuse box", "LOWC", ["box", "sign"], ["fuse", "grey"], hid=True,
      exm="A grey metal fuse box. It has a small door with a sign that says DANGER. ELECTRICITY.")
 item("REDWIRE", "a red wire", OUT, ["wire"], ["red", "thick"], hid=True,
      exm="A thick red wire inside the fuse box.")
@@ -721,7 +721,7 @@ item("CAFE_TABLE", "a table", "CAFE", ["table"], ["small"], hid=True,
 item("CAFE_PHOTO", "a photo", "CAFE", ["photo"], hid=True,
      exm="A photo of a man in a white uniform, stuck in the middle of the dartboard with three darts in his "
          "face. Colonel Krall, I think. He isn't very popular here.")
-item("HUTSTUFF", "some things in the hut", "GATE", ["telephone", "biscuit"], hid=True, plu=True,
+item("HUTSTUFF", "some things in the hut", "GATE", ["telephone", "biscuit", "chair", "box"], hid=True, plu=True,
      exm="Through the window of the hut I can see a chair, a telephone and a huge box of biscuits. They "
          "belong to Briggs, and so does the hut.")
 item("HQ_PHONE", "a telephone", "HQ", ["telephone"], ["black"], hid=True,
@@ -747,5 +747,7 @@ item("CLOCK", "a clock", "CANT", ["clock"], ["big"], hid=True,
          "midnight!")
 item("PETE_GLASS", "an empty glass", "CAFE", ["pint"], ["empty"], hid=True,
      exm="Pete's empty pint glass. There isn't a drop left in it.")
+item("LH_LAMP", "the great lamp", "LHOUT", ["lamp"], ["great", "big"], hid=True,
+     exm="High up at the top of the tower, the great lamp is dark tonight.")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}
