@@ -182,8 +182,7 @@ const char* orlimond_quick_save() {
 const char* orlimond_map() {
   return Guarded([]() -> std::string {
     if (!Open()) return "null";
-    const auto session =
-        saves::MapSession::OfGame(The().root, The().session->game().state(), The().session->game().ExitsOfRooms());
+    const auto session = saves::MapSession::OfGame(The().root, The().session->game().state());
     const saves::MapPlan plan = session.Plan();
     std::string out = "{\"current\": " + std::to_string(session.currentRoom()) + ", \"rooms\": [";
     for (int room = 1; room <= plan.RoomCount(); ++room) {

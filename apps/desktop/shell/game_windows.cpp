@@ -72,7 +72,7 @@ void Shell::OpenMenu() {
 
 void Shell::OpenMap() {
   if (!game_) return;
-  auto* map = new MapWindow(main_.get(), *store_, game_->game());
+  auto* map = new MapWindow(main_.get(), *store_, game_->game().state());
   connect(map, &MapWindow::returnChosen, this, [this, map] {
     if (auto notes = map->ChangedNotes(); notes && game_) game_->game().TakeNotes(*notes);
     MapReturn();

@@ -215,7 +215,7 @@ void NotesBox::focusOutEvent(QFocusEvent* event) {
   emit focusLost();
 }
 
-MapWindow::MapWindow(QWidget* parent, ControlStore& store, const play::Game& game)
+MapWindow::MapWindow(QWidget* parent, ControlStore& store, const world::GameState& game)
     : Screen(parent, QStringLiteral("frmMap"), kScreenSize), store_(store), game_(game) {
   SetBackground(store.Screen(ScreenPicture::Title), colour::kDialogUnder);
   background_ = GamePicture(store, "screens/map.png");
@@ -248,7 +248,7 @@ void MapWindow::Activated() {
 }
 
 void MapWindow::DrawMap() {
-  session_.emplace(saves::MapSession::OfGame(store_.root(), game_.state(), game_.ExitsOfRooms()));
+  session_.emplace(saves::MapSession::OfGame(store_.root(), game_));
   plan_.emplace(session_->Plan());
   mapPicture_->setPixmap(DrawMapPicture(background_, plan_ ? plan_->Shapes() : std::vector<saves::MapShape>{}));
   notes_->setReadOnly(!session_);

@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 
-#include "play/game.h"
 #include "saves/map_notes.h"
 #include "widgets/widgets.h"
 
@@ -50,7 +49,7 @@ class MapWindow : public Screen {
  public:
   // Opens over the game screen, in the same place, and shows `game`, the game in memory, which
   // outlives the window.
-  MapWindow(QWidget* parent, ControlStore& store, const play::Game& game);
+  MapWindow(QWidget* parent, ControlStore& store, const world::GameState& game);
 
   // The notes as the player left them (encoded, room numbers 0 … R); nothing when unchanged.
   std::optional<std::vector<std::string>> ChangedNotes() const;
@@ -78,7 +77,7 @@ class MapWindow : public Screen {
   void MouseReleasedOverMap(QPoint position, Qt::MouseButton button);
 
   ControlStore& store_;
-  const play::Game& game_;
+  const world::GameState& game_;
   std::optional<saves::MapSession> session_;
   std::optional<saves::MapPlan> plan_;
   QPixmap background_;
