@@ -51,7 +51,7 @@ VERB_GROUPS = {
                    "head for", "go towards", "walk towards", "hurry to"]),                  # 501 (gtl:)
         ("go", ["walk", "run", "travel", "head", "hurry"]),                                 # 502
         ("go in", ["in", "inside", "go inside", "enter", "get in", "walk in", "come in", "step in",
-                   "go into", "get into", "walk into", "go through", "walk through",
+                   "go into", "get into", "walk into", "enter in", "enter into", "go through", "walk through",
                    "run through", "step through"]),                                     # 503
         ("out", ["exit", "leave", "out of", "outside", "get off"]),                                      # 504
         ("north", ["n", "north to", "north on", "northwards", "northward"]),                            # 505

@@ -35,9 +35,10 @@ bool AllDigits(std::string_view word) {
   return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// "give to pete coffee": the person after TO ends at the second determiner, else at its first noun.
+// "give to pete coffee", "say to the guard pelican": the person after TO ends at the second
+// determiner, else at its first noun.
 std::optional<std::vector<std::string>> GiveToFirst(const language::Lexicon& lexicon, const std::vector<std::string>& s) {
-  static constexpr std::array<std::string_view, 5> kGiveVerbs{"give", "offer", "hand", "show", "throw"};
+  static constexpr std::array<std::string_view, 7> kGiveVerbs{"give", "offer", "hand", "show", "throw", "say", "whisper"};
   if (s.size() < 4 || !EqualsIgnoringCase(s[1], "to")) return std::nullopt;
   if (std::none_of(kGiveVerbs.begin(), kGiveVerbs.end(), [&](std::string_view v) { return EqualsIgnoringCase(s[0], v); })) {
     return std::nullopt;
@@ -47,7 +48,9 @@ std::optional<std::vector<std::string>> GiveToFirst(const language::Lexicon& lex
     if (ClassOf(lexicon, s[i]) == "*det") end = i;
   }
   for (size_t i = 2; i + 1 < s.size() && end == 0; ++i) {
-    if (HasClass(lexicon, s[i], "*n") || HasClass(lexicon, s[i], "???")) end = i + 1;
+    const bool noun = HasClass(lexicon, s[i], "*n") || HasClass(lexicon, s[i], "???");
+    const bool adjectiveBeforeNoun = HasClass(lexicon, s[i], "*adj") && i + 2 < s.size() && HasClass(lexicon, s[i + 1], "*n");
+    if (noun && !adjectiveBeforeNoun) end = i + 1;
   }
   if (end == 0 || end >= s.size()) return std::nullopt;
   std::vector<std::string> out{s[0]};

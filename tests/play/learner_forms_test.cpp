@@ -16,11 +16,11 @@ class LearnerFormsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_.Write("Orlimond/data/WordID.dat",
-                  {"*det", "the", "a", "one", "*vb", "give", "show", "open", "cut", "type", "take", "enter", "*n", "pete", "old",
+                  {"*det", "the", "a", "one", "*vb", "give", "show", "say", "open", "cut", "type", "take", "enter", "*n", "pete", "old",
                    "coffee", "safe", "wire", "card", "code", "key", "*adj", "red", "blue", "birthday", "key", "old", "*prep",
                    "to", "with", "in", "*conj", "and", "*end"});
     folder_.Write("Orlimond/data/verbs.dat", {"*verb1", "take", "*verb2", "give", "show", "*verb4", "open", "cut", "*verb5",
-                                               "enter", "*verb9", "type", "*end"});
+                                               "enter", "*verb9", "type", "say", "*end"});
     auto loaded = language::LoadLexicon(folder_.root());
     ASSERT_TRUE(loaded.lexicon) << loaded.error.Message();
     lexicon_.emplace(std::move(*loaded.lexicon));
@@ -41,6 +41,7 @@ TEST_F(LearnerFormsTest, PutsTheFirstSentenceIntoEnglishOrder) {
       {"show to the old pete the card and open safe", "show the card to the old pete and open safe"},
       {"give coffee to pete", ""},
       {"give to pete", ""},  // nothing given: no second phrase to move
+      {"say to the old pete code", "say code to the old pete"},
       {"open safe 1703", "open safe with 1703"},
       {"open safe 1703 and take card", "open safe with 1703 and take card"},
       {"open safe with 1703", ""},
