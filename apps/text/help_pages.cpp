@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kHowToPlay =
     "HOW TO PLAY\n"
     "You are secret agent Ed. Tell him what to do in short English commands and press Enter, "
-    "for example GO NORTH (or just N), EXAMINE THE LETTER (or X LETTER), TAKE THE LAMP, TALK TO TOM, "
+    "for example GO NORTH (or just N), EXAMINE THE LETTER (or X LETTER), TAKE THE NEWSPAPER, TALK TO TOM, "
     "INVENTORY (or I).\n"
     "When you come to a place, it is described. LOOK (or Enter alone) describes it again.\n"
     "\n"
@@ -34,7 +34,7 @@ constexpr std::string_view kHowToPlay =
 constexpr std::string_view kJakHrat =
     "JAK HRÁT\n"
     "Jste tajný agent Ed. Krátkými anglickými příkazy mu řekněte, co má dělat, a stiskněte Enter, "
-    "například GO NORTH (nebo jen N), EXAMINE THE LETTER (nebo X LETTER), TAKE THE LAMP, TALK TO TOM, "
+    "například GO NORTH (nebo jen N), EXAMINE THE LETTER (nebo X LETTER), TAKE THE NEWSPAPER, TALK TO TOM, "
     "INVENTORY (nebo I).\n"
     "Když přijdete na nové místo, hra ho popíše. LOOK (nebo samotný Enter) ho popíše znovu.\n"
     "\n"

@@ -17,10 +17,11 @@ using Exits = std::array<int, kDirections + 1>;
 
 // The rooms the ways lead to: the current room's as the game worked them out, the others' as
 // their room lines give them.
-Exits ExitsOf(const world::GameState& state, int room) {
+Exits ExitsOf(const world::GameState& state, int room, const std::vector<world::RoomExits>& exitsOfRooms) {
   Exits exits{};
-  if (room == state.currentRoom) {
-    const world::RoomExits now = world::CurrentExits(state);
+  if (static_cast<size_t>(room) < exitsOfRooms.size() || room == state.currentRoom) {
+    const world::RoomExits now =
+        static_cast<size_t>(room) < exitsOfRooms.size() ? exitsOfRooms[static_cast<size_t>(room)] : world::CurrentExits(state);
     for (int k = 1; k <= kDirections; ++k) exits[static_cast<size_t>(k)] = now.rooms[static_cast<size_t>(k)];
     return exits;
   }
@@ -72,12 +73,12 @@ std::string WaysText(const world::GameState& state, const Exits& exits) {
 
 }  // namespace
 
-std::string PlaceList(const world::GameState& state) {
+std::string PlaceList(const world::GameState& state, const std::vector<world::RoomExits>& exitsOfRooms) {
   std::string list = "Places I know, and the ways out of them:";
   for (int room = 1; room <= state.RoomCount(); ++room) {
     if (!Known(state, room)) continue;
     list += "!p!i" + PlaceName(state, room) + "i!" + (room == state.currentRoom ? " (I am here)" : "") + " - " +
-            WaysText(state, ExitsOf(state, room));
+            WaysText(state, ExitsOf(state, room, exitsOfRooms));
   }
   return list;
 }

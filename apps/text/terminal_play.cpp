@@ -177,7 +177,7 @@ class TerminalGame {
       case Window::Quit: return !ConfirmQuit();
       case Window::Save: Save(); return true;
       case Window::Load: Load(); return true;
-      case Window::Map: screen_->Print(PlaceList(session_.game().state()), false, 4); return true;
+      case Window::Map: screen_->Print(PlaceList(session_.game().state(), session_.game().ExitsOfRooms()), false, 4); return true;
       case Window::Dictionary: RunDictionaryPrompt(*screen_, options_.root); return true;
       default: return true;
     }

@@ -29,7 +29,8 @@ OTHERWORDS = ["sea", "water", "sky", "moon", "star", "stars", "wind", "wave", "w
               "towel", "towels", "needle", "needles", "branch", "root", "roots", "handle", "keyhole",
               "moor", "mainland", "wolf", "sock", "socks", "carpet", "orlimond", "code", "number",
               "combination", "alarm", "electricity", "walls", "wall", "house", "houses", "door",
-              "window", "tree", "trees", "rock", "rocks", "numbers", "lamps"]
+              "window", "tree", "trees", "rock", "rocks", "numbers", "lamps", "hair", "eye", "eyes", "face",
+              "teeth", "neck", "tail", "shoes", "hand", "hands", "finger", "fingers", "feet", "ears", "heart"]
 # otherwords that also become nouns of the lexicon (so that they are not read as abbreviations)
 OTHER_NOUNS = ["sea", "water", "sky", "moon", "star", "wave", "grass", "air", "night", "darkness",
                "light", "rain", "floor", "ceiling", "roof", "cliff", "island", "street", "road",

@@ -159,7 +159,7 @@ HINTS = [
                       "pools. TURN ON THE TORCH and go in. Then OPEN THE CHEST."),
     ("{F_GATE}=900", "WEAR THE BOILER SUIT and go to the gate of the base, north of the crossroads. Then "
                      "SAY the password that Pete told me."),
-    ("{KRALL}=[OFFICE]", "The Colonel sits in his office, and the whole base is waiting for lunch. RING "
+    ("{KRALL}=[OFFICE]", "The Colonel sits in his office, and the whole base is waiting for supper. RING "
                          "THE BELL in the canteen."),
     ("{SAFE}=950", "Paintings sometimes hide things. MOVE THE PAINTING in the office."),
     ("{F_SAFE}=900", "READ THE BIRTHDAY CARD, then EXAMINE THE PORTRAIT in the hall. The code is the "
@@ -220,8 +220,8 @@ BUY_COFFEE = [K("buy", "SALE_COFFEE"), K("ask", "MOLLY", "for", "SALE_COFFEE"),
               K("give", "COINS", "to", "MOLLY"), K("give", "MOLLY", None, "COINS"), K("buy", "MOLLY"),
               K("ask", "MOLLY", "for", "COFFEE"), K("buy", "COFFEE"), K("give", "COINS"),
               K("give", "SALE_COFFEE"), K("ask", "SALE_COFFEE"), K("ask", "COFFEE")]
-C(BUY_COFFEE, "'One coffee, coming up!' says Molly. I give her a pound coin, and she gives me a cup of "
-              "hot black coffee. 'Strong enough to wake the dead,' she laughs, and looks at Pete.",
+C(BUY_COFFEE, "'One coffee, coming up!' says Molly. I count my coins onto the counter, exactly one pound, "
+              "and she gives me a cup of hot black coffee. 'Strong enough to wake the dead,' she laughs, and looks at Pete.",
   con="0=[CAFE]:{COINS}=0", chg="{COINS}=952:{COFFEE}=0:{SALE_COFFEE}=952", sco=3,
   note="buy the coffee (+3); the coffee for sale leaves the room while Ed has his cup", prn=REF("COFFEE"))
 C(BUY_COFFEE, "I have no more coins for coffee. And one coffee is enough for tonight.", con="0=[CAFE]")
@@ -249,7 +249,7 @@ C([K("wake", "PETE"), K("touch", "PETE")], "Pete is awake. Well, more or less.",
 C(K("attack", "PETE"), "Pete is twice my size, and he has done nothing wrong. I don't want to hurt him.",
   con=here("PETE"))
 GIVE_COFFEE = [K("give", "COFFEE", "to", "PETE"), K("give", "PETE", None, "COFFEE"),
-               K("put", "COFFEE", "on", "TABLES"), K("give", "COFFEE", "for", "PETE"), K("give", "COFFEE"),
+               K("put", "COFFEE", "on", "TABLES"), K("put", "COFFEE", "on", "CAFE_TABLE"), K("give", "COFFEE", "for", "PETE"), K("give", "COFFEE"),
                K("show", "COFFEE", "to", "PETE")]
 C(GIVE_COFFEE, "Pete is asleep and snoring. I should wake him up first.",
   con=here("PETE") + ":{COFFEE}=0:{F_PETE_AWAKE}=900")
@@ -280,11 +280,17 @@ C(MOLLY_DOG, "'Rex likes you now,' Molly says with a smile.", con=here("MOLLY"))
 C([K("ask", "MOLLY", "about", t) for t in ["PETE"]],
   "'Pete works up at the fort, like half the island now. He's a good lad, but he talks too much when "
   "he's had a drink. Give him a strong coffee and he'll tell you anything.'", con=here("MOLLY"))
-C([K("ask", "MOLLY", "about", t) for t in ["P_BASE", "COMPANY", "KRALL", "GUARD", "PASSWORD", "BARRIER",
-                                           "MISSILE"]],
+C([K("ask", "MOLLY", "about", t) for t in ["P_BASE", "COMPANY", "MISSILE", "WORKERS"]],
   "Molly lowers her voice. 'Seawolf? They bought the old fort last year. A fish farm, they say. Ha! With "
-  "soldiers and cameras? Their boss is Colonel Krall, a cold fish himself. Only people in blue boiler "
-  "suits get past the gate, and they need the password too. Pete knows it, of course.'",
+  "soldiers and cameras? Half the island works up there now, and nobody says what they do.'",
+  con=here("MOLLY"))
+C([K("ask", "MOLLY", "about", t) for t in ["GUARD", "PASSWORD", "BARRIER"]],
+  "'Old Briggs at the gate? Hard as a rock, and about as clever,' says Molly. 'Only people in blue boiler "
+  "suits get past him, and they need the password too. Pete knows it, of course.'",
+  con=here("MOLLY"))
+C([K("ask", "MOLLY", "about", t) for t in ["KRALL", "CAFE_PHOTO", "DARTBOARD"]],
+  "Molly looks at the photo on the dartboard and laughs. 'Colonel Krall, the boss of Seawolf. A cold fish, "
+  "that one. He came in here once, and he didn't even say thank you for his coffee.'",
   con=here("MOLLY"))
 C([K("ask", "MOLLY", "about", t) for t in ["AGNES", "P_LH", "GLASSES", "BATTERIES", "SALE_TORCH", "TORCH0",
                                            "P_CAVE", "CHEST", "P_COTT"]],
@@ -541,7 +547,7 @@ C([K("open", "BARRIER"), K("push", "BARRIER"), K("pull", "BARRIER")], "The barri
 C(ALLTOPICS("ask", "GUARD") + [K("talk to", "GUARD")], "'Evening,' says Briggs. 'Staff only. If you "
   "work here, say the password. If you don't, go away.'", con=here("GUARD") + ":{F_GATE}=900")
 C(ALLTOPICS("ask", "GUARD") + [K("talk to", "GUARD")], "'You again? Go on, mate. And don't be late for "
-  "lunch.'", con=here("GUARD"))
+  "supper.'", con=here("GUARD"))
 C([K("attack", "GUARD"), K("take", "GUARD")], "Briggs is twice as big as me, and he has a gun. Not a "
   "good idea.", con=here("GUARD"))
 C(["%s02%03d" % (K("give", "any"), num("GUARD")), "%s02%03d" % (K("show", "any"), num("GUARD"))],
@@ -558,13 +564,13 @@ C([K("open", "LOCKERS"), K("search", "LOCKERS")], "Most of them are locked, and 
   "old socks. Yuck.", con=here("LOCKERS"))
 RING = [K("ring", "BELL"), K("push", "BELL"), K("pull", "BELL"), K("attack", "BELL"), K("use", "BELL"),
         K("ring"), K("touch", "BELL")]
-C(RING, "DING! DING! DING! The sound fills the whole base. 'LUNCH!' shouts Bertha happily. Doors bang "
+C(RING, "DING! DING! DING! The sound fills the whole base. 'SUPPER!' shouts Bertha happily. Doors bang "
         "everywhere, and in a minute the canteen is full of hungry workers and soldiers. Last of all, "
         "Colonel Krall marches in, sits at the top table and ties a white napkin round his neck. Bertha "
         "gives him a big bowl of soup.",
-  con=here("BELL") + ":{KRALL}=[OFFICE]", chg="{KRALL}=[CANT]", sco=5, note="ring the lunch bell (+5)")
-C(RING, "Bertha points her spoon at me. 'Once is enough! Lunch is already served.'", con=here("BELL"))
-C(ALLTOPICS("ask", "BERTHA") + [K("talk to", "BERTHA")], "'Lunch is ready, but nobody can eat until the "
+  con=here("BELL") + ":{KRALL}=[OFFICE]", chg="{KRALL}=[CANT]", sco=5, note="ring the supper bell (+5)")
+C(RING, "Bertha points her spoon at me. 'Once is enough! Supper is already served.'", con=here("BELL"))
+C(ALLTOPICS("ask", "BERTHA") + [K("talk to", "BERTHA")], "'Supper is ready, but nobody can eat until the "
   "bell rings,' says Bertha. 'And the Colonel always forgets to give the order. My lovely soup is "
   "getting cold!' She looks at the bell, then at the clock, and sighs.",
   con=here("BERTHA") + ":{KRALL}=[OFFICE]")
@@ -575,7 +581,7 @@ C([K("eat", "SOUP"), K("drink", "SOUP"), K("take", "SOUP")], "Bertha hits my han
 C([K("eat", "SOUP"), K("drink", "SOUP"), K("take", "SOUP")], "It smells good, but I have a missile to "
   "stop.", con=here("SOUP"))
 C(ALLTOPICS("ask", "KRALL") + [K("talk to", "KRALL"), K("attack", "KRALL"), K("take", "KRALL")],
-  "Colonel Krall is eating his soup very noisily. He doesn't even look at me. 'Not now. Lunch.' And "
+  "Colonel Krall is eating his soup very noisily. He doesn't even look at me. 'Not now. Supper.' And "
   "there are fifty of his men around us, so I leave him alone.", con=here("KRALL"))
 # the office
 MOVE_PAINT = [K("move", "PAINTING"), K("search", "PAINTING"), K("pull", "PAINTING"), K("take", "PAINTING"),
@@ -620,7 +626,7 @@ C([K("examine", "SAFE"), K("search", "SAFE")], "The small grey safe is open.", c
 C([K("listen", "RADIO"), K("listen"), K("switch on", "RADIO"), K("use", "RADIO"), K("wear", "HEADPHONES"),
    K("listen", "HEADPHONES")],
   "I listen to the radio. A voice crackles, '...Trident to Wolf One... launch at midnight... all staff "
-  "back to their stations after lunch... over.' Midnight! There isn't much time left.",
+  "back to their stations after supper... over.' Midnight! There isn't much time left.",
   con="0=[RADIO]")
 C([K("talk to", "RADIO"), K("talk to", "HEADPHONES"), K("shout", "RADIO"), K("say", "0", "in", "RADIO"),
    K("say", "0", "to", "RADIO"), K("say", "0", "into", "RADIO"), K("use", "HEADPHONES")],
@@ -839,11 +845,54 @@ C([K("examine", "BEAMS"), K("switch off", "BEAMS"), K("touch", "BEAMS")], "The l
 C([K("examine", "BARRIER")], "The red and white barrier is up now. The road north into the base is open.",
   con="0=[GATE]:{F_GATE}=901")
 C([K("examine", "WORKERS"), K("talk to", "WORKERS"), K("ask", "WORKERS")], "The courtyard is empty now. "
-  "Everybody has gone to the canteen for lunch.", con="0=[COURT]:{KRALL}=[CANT]")
+  "Everybody has gone to the canteen for supper.", con="0=[COURT]:{KRALL}=[CANT]")
 C([K("examine", "STEELDOOR")], "The huge steel door stands open. Blue light comes from the control room "
   "behind it.", con="0=[STEEL]:{F_STEEL}=901")
 C([K("examine", "SCREEN"), K("read", "SCREEN")], "The big screen says MISSION ABORTED. The countdown has "
   "stopped at 00 00 59.", con="0=[CONTROL]:{F_ABORT}=901")
+
+# ====================================================================== things named in the texts
+C([K("take", "PIPE"), K("use", "PIPE"), K("ask", "TOM", "for", "PIPE")], "It's Tom's pipe. He would never "
+  "give it away, and anyway I don't smoke.", con=here("PIPE"))
+PHONE_USE = [K(v, "HQ_PHONE") for v in ("take", "use", "push", "talk to", "pull", "listen", "shout")]
+C(PHONE_USE, "I lift the receiver and listen. Nothing. The line is dead, because somebody has cut the blue "
+  "wire.", con=here("HQ_PHONE") + ":{F_BLUE}=901")
+C(PHONE_USE, "I lift the receiver and hear the dialling tone. But who would I call? If anybody in the base "
+  "hears me, it's all over. I put it down again very quietly.", con=here("HQ_PHONE"))
+C([K(v, "HUTSTUFF") for v in ("take", "eat", "use", "buy", "push")] + [K("ask", "GUARD", "for", "HUTSTUFF")],
+  "They are inside the hut, and Briggs is watching them... and me.", con=here("HUTSTUFF"))
+C([K("switch on", "DESKLAMP"), K("use", "DESKLAMP"), K("take", "DESKLAMP")], "Better not. Somebody might "
+  "see the light under the door.", con=here("DESKLAMP"))
+C([K("take", "SPOON"), K("ask", "BERTHA", "for", "SPOON")], "Bertha holds on to it. 'Hands off my spoon, "
+  "young man!'", con=here("SPOON"))
+C([K("take", "CAFE_PHOTO"), K("play", "CAFE_PHOTO"), K("throw", "CAFE_PHOTO")], "I leave the photo where it "
+  "is. Molly's darts are doing a good job.", con=here("CAFE_PHOTO"))
+C([K("take", "ROCKS"), K("climb", "ROCKS")], "I climb over the slippery rocks very carefully. There is nothing "
+  "under them but water and seaweed.", con=here("ROCKS"))
+C([K("take", "HOOK")], "It is fixed to the wall.", con=here("HOOK"))
+# words of a text that name something here, though the word belongs to a thing elsewhere
+for room, text in [("CHAPEL", "A colourful glass window. It shows a lighthouse, a ship and a big black wolf under the sea."),
+                   ("CONTROL", "A glass door leads south to the gallery above the missile."),
+                   ("GALLERY", "A thick glass window between the gallery and the silo.")]:
+    C([K("examine", "PETE_GLASS")], text, con="0=[%s]" % room)
+C([K("examine", "P_CANT")], "The kitchen door behind the counter is shut. The kitchen is closed for the night.",
+  con="0=[CAFE]")
+C([K("examine", "P_CLIFF")], "A narrow path of wet rock runs beside the black water.", con="0=[CAVE]")
+for room, text in [("MEADOW", "A path goes north from the meadow into the dark pine forest."),
+                   ("FOREST", "A soft path of pine needles. It climbs north up a hill and goes south to the meadow."),
+                   ("HILL", "The path goes back down south into the forest.")]:
+    C([K("examine", "P_CLIFF")], text, con="0=[%s]" % room)
+C([K("examine", "CAIRN")], W.ITEMS[num("SWALL") - 1]["exm"], con="0=[MEADOW]")
+for room in ["COURT", "BARR", "CANT", "HQ", "RADIO"]:
+    C([K("examine", "MENUFOOD")], "Fish soup for the whole base, cooked by Bertha in the canteen.", con="0=[%s]" % room)
+C([K("examine", "LIFTDOORS")], "The lift is at the west end of the corridor.", con="0=[LOWC]")
+C([K("examine", "LIFTDOORS")], "The lift is back west, at the other end of the corridor.", con="0=[STEEL]")
+C([K("take", "PETE_GLASS"), K("drink", "PETE_GLASS"), K("buy", "PETE_GLASS")], "It's Pete's glass, and it's "
+  "empty. Molly only sells coffee at this time of night.", con=here("PETE_GLASS"))
+C([K("examine", "COINS"), K("give", "COINS"), K("drop", "COINS")], "I have no coins left. I spent them all on "
+  "the coffee.", con="{COINS}=952")
+C([K("sit", "CANT_CHAIRS")], "I sit down for a moment. Bertha looks at me as if I were a fly in her soup. I "
+  "get up again.", con=here("CANT_CHAIRS"))
 
 # ====================================================================== general replies
 # a word alone that the parser cannot read (a password or a number typed without SAY or TYPE)
@@ -934,6 +983,25 @@ for verb, text in [("search", "I search them carefully, but I find nothing usefu
                    ("open", "I can't open them."), ("close", "I can't close them."), ("cut", "I can't cut them.")]:
     for sym in PLURAL:
         C([K(verb, sym)], text, con="{%s}=ri" % sym)
+PEOPLE_REPLIES = [("search", "I'd better not search {him}. {He} wouldn't like that at all."),
+                  ("pull", "I'd better keep my hands off {him}."), ("push", "I'd better keep my hands off {him}."),
+                  ("move", "{He} doesn't want to move."), ("touch", "{He} gives me a strange look."),
+                  ("climb", "I can't climb {him}!"), ("open", "I can't open {him}!"), ("close", "I can't do that to {him}."),
+                  ("cut", "I can't do that to {him}."), ("break", "I can't do that to {him}."),
+                  ("unlock", "I can't do that to {him}."), ("switch on", "I can't do that to {him}."),
+                  ("switch off", "I can't do that to {him}."), ("smell", "{He} smells of salt and fish, like everybody on "
+                                                               "this island."),
+                  ("listen", "I listen to {him}, but {he} says nothing new."), ("wake", "{He} isn't asleep."),
+                  ("throw", "I can't throw {him}!"), ("feed", "{He} isn't hungry."), ("eat", "I'm not THAT hungry."),
+                  ("look through", "I can't look through {him}."), ("ring", "{He} doesn't ring."),
+                  ("knock", "I knock on {his} shoulder. {He} gives me a strange look."),
+                  ("thank", "'You're welcome,' {he} says."), ("kiss", "Not now, Ed. Concentrate!")]
+for p in PEOPLE + ["DOG"]:
+    female = W.ITEMS[num(p) - 1]["psn"] == "f"
+    words = {"him": "her" if female else "him", "he": "she" if female else "he", "He": "She" if female else "He",
+             "his": "her" if female else "his"}
+    for verb, text in PEOPLE_REPLIES:
+        C([K(verb, p)], text.format(**words), con=here(p))
 C(K("eat", "any"), "I'm not hungry, and that doesn't look like food.")
 C(K("drink", "any"), "I can't drink that.")
 C(K("touch", "any"), "It feels just as I expected.")
@@ -974,8 +1042,8 @@ A("0=[GATE]:{F_GATE}=901", at=1, ae=1, ap="GATE_OPEN", note="the barrier is up")
 A("0=[LHOUT]:{F_LHDOOR}=901", at=1, ae=1, ap="LH_OPEN", note="the lighthouse door is open")
 A("0=[YARD]:{F_DOG}=901", at=1, note="Rex is happy")
 A("0=[YARD]:{F_DOG}=901:{LINE_SUIT}=952", ap="YARD_FED", note="Rex asleep, the suit taken")
-A("0=[COURT]:{KRALL}=[CANT]", at=1, ap="COURT_EMPTY", note="everybody is at lunch")
-A("0=[CANT]:{KRALL}=[CANT]", at=1, ap="CANT_FULL", note="the canteen at lunch")
+A("0=[COURT]:{KRALL}=[CANT]", at=1, ap="COURT_EMPTY", note="everybody is at supper")
+A("0=[CANT]:{KRALL}=[CANT]", at=1, ap="CANT_FULL", note="the canteen at supper")
 A("0=[OFFICE]:{KRALL}=[OFFICE]", txt="Colonel Krall looks up from his desk. 'Who are you? What are you "
   "doing in my office? GET OUT!' I say sorry and hurry back into the hall.", chg="0=[HQ]",
   note="the Colonel throws Ed out of his office")

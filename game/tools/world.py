@@ -173,7 +173,7 @@ room("COURT", "Courtyard",
      {"s": "GATE", "w": "BARR", "e": "CANT", "n": "HQ"}, (6, 4), 5,
      at1="I am in the big courtyard of the base. Trucks are parked along the walls, and a flag with a "
          "black wolf on it flies from a tall flagpole. The courtyard is empty now, because everybody has "
-         "gone to lunch. The barracks are west, the canteen is east and the headquarters are north. The "
+         "gone to supper. The barracks are west, the canteen is east and the headquarters are north. The "
          "gate is south.")
 room("BARR", "Barracks",
      "I am in a long room full of bunk beds. It smells of socks and soap. Metal lockers stand along one "
@@ -293,13 +293,13 @@ item("LETTER", "a mission letter", 0, ["letter"], ["mission"], get=True,
          "be launched tonight. Get into the base, find the control room and stop the launch. Nobody can "
          "help you. Good luck. M. (PS Learn to read carefully, Ed. Small details save lives.)")
 item("COINS", "some coins", 0, ["coin"], get=True, plu=True,
-     exm="A few pound coins. Enough for a cup of coffee, maybe.")
-item("NOTE", "a ten-pound note", 0, ["note"], ["ten-pound"], get=True,
+     exm="A few small coins, one pound altogether. Enough for a cup of coffee, maybe.")
+item("NOTE", "a ten-pound note", 0, ["note", "queen"], ["ten-pound"], get=True,
      exm="A crisp ten-pound note with the Queen on it.")
 item("PHONE", "a mobile phone", 0, ["phone"], get=True,
      exm="My mobile phone. The screen says NO SIGNAL. On Orlimond I am really on my own.")
 # the boat
-item("TOM", "Tom", "BOAT", ["tom"], ["old"], nm2="Tom", psn="m",
+item("TOM", "Tom", "BOAT", ["tom", "beard"], ["old"], nm2="Tom", psn="m",
      exm="Old Tom is a fisherman with a white beard and a pipe. He doesn't talk much, and he doesn't ask "
          "questions. That's why M chose him.")
 item("BOAT", "a fishing boat", "BOAT", ["boat"], ["fishing", "small"], hid=True,
@@ -309,7 +309,7 @@ item("NETS", "some fishing nets", "BOAT", ["net"], ["fishing"], hid=True, plu=Tr
 item("LANTERN", "a lantern", "BOAT", ["lantern"], hid=True,
      exm="Tom's little oil lantern. It belongs to the boat, and Tom will need it on his way home.")
 # jetty and harbour
-item("GULLS", "some seagulls", "JETTY", ["gull"], hid=True, plu=True,
+item("GULLS", "some seagulls", "JETTY", ["gull", "wing"], hid=True, plu=True,
      exm="Fat white seagulls, asleep with their heads under their wings.")
 item("P_JETTY", "the jetty", "JETTY", ["jetty"], hid=True, gtl="JETTY",
      exm="The old wooden jetty. Some of its boards are missing, so I watch my step.")
@@ -350,8 +350,9 @@ item("DARTBOARD", "a dartboard", "CAFE", ["dartboard"], hid=True,
 item("FIREPLACE", "a fireplace", "CAFE", ["fireplace"], hid=True,
      exm="A nice warm fire. I would love to sit here all night, but I have a job to do.")
 item("MENU", "a menu", "CAFE", ["menu"], hid=True,
-     exm="THE BLUE ANCHOR. Coffee, one pound. Tea, one pound. Fish and chips, six pounds. Apple pie, two "
-         "pounds. (Just say BUY and what you want.)")
+     exm="THE BLUE ANCHOR. Coffee, one pound. Tea, fish and chips and apple pie are crossed out, and "
+         "under them somebody has written KITCHEN CLOSED AFTER EIGHT. COFFEE ONLY. (To buy "
+         "something, say BUY and what you want.)")
 item("SALE_COFFEE", "some coffee", "CAFE", ["coffee"], hid=True,
      exm="Molly makes fresh coffee behind the counter. It smells wonderful. It costs one pound.")
 item("COFFEE", "a cup of coffee", OUT, ["coffee"], get=True, two=True,
@@ -366,7 +367,7 @@ item("DOG", "Rex the dog", "YARD", ["dog"], ["big"], nm2="Rex", psn="m",
          "carefully.")
 item("KENNEL", "a kennel", "YARD", ["kennel"], ["wooden"], hid=True,
      exm="A big wooden kennel with the name REX above the door.")
-item("WLINE", "a washing line", "YARD", ["line"], ["washing"], hid=True,
+item("WLINE", "a washing line", "YARD", ["line", "towel"], ["washing"], hid=True,
      exm="A long washing line. Some towels and a blue boiler suit are hanging on it.")
 item("APPLETREE", "an apple tree", "YARD", ["tree"], hid=True,
      exm="An old apple tree with no apples on it.")
@@ -382,7 +383,7 @@ item("P_YARD", "the back yard", "YARD", ["yard"], hid=True, gtl="YARD",
 item("FINCH", "Mr Finch", "SHOP", ["finch"], nm2="Mr Finch", psn="m",
      exm="Mr Finch is a thin old man with small round glasses. He is reading a newspaper, but he is "
          "watching me over the top of it.")
-item("SALE_TORCH", "a torch", "SHOP", ["torch"],
+item("SALE_TORCH", "a torch", "SHOP", ["torch", "label"],
      exm="A good strong torch, with a price label that says TEN POUNDS. It has no batteries in it.")
 item("NEWSPAPER", "a newspaper", "SHOP", ["newspaper"], get=True, ifs=1,
      exm="THE ORLIMOND GAZETTE. STRANGE LIGHTS AT THE OLD FORT. Since the company Seawolf Ltd bought "
@@ -412,7 +413,7 @@ item("CAT", "a cat", "COTT", ["cat"], hid=True,
      exm="A fat ginger cat. It opens one eye, looks at me and closes it again.")
 item("KETTLE", "a kettle", "COTT", ["kettle"], hid=True,
      exm="An old black kettle. The water is nearly boiling.")
-item("PHOTOS", "some photos", "COTT", ["photo"], hid=True, plu=True,
+item("PHOTOS", "some photos", "COTT", ["photo", "sailor"], hid=True, plu=True,
      exm="Old black and white photos of ships and sailors. In one of them a young Agnes stands proudly "
          "in front of the lighthouse.")
 item("CHAIR", "a rocking chair", "COTT", ["chair"], ["rocking"], hid=True,
@@ -420,7 +421,7 @@ item("CHAIR", "a rocking chair", "COTT", ["chair"], ["rocking"], hid=True,
 item("P_COTT", "the cottage", "COTT", ["cottage"], hid=True, gtl="COTT",
      exm="The lighthouse keeper's little cottage.")
 # cliff path
-item("BUSHES", "some gorse bushes", "CLIFF", ["bush"], hid=True, plu=True,
+item("BUSHES", "some gorse bushes", "CLIFF", ["bush", "flower"], hid=True, plu=True,
      exm="Spiky bushes with little yellow flowers. They smell a bit like coconut.")
 item("RABBIT", "a rabbit", "CLIFF", ["rabbit"], hid=True,
      exm="The rabbit has gone. I can just see its white tail.")
@@ -476,13 +477,13 @@ item("CSIGN", "an old sign", "CMOUTH", ["sign"], ["old"], hid=True,
          "KEEP OUT. THIS MEANS YOU.")
 item("P_CAVE", "the cave", "CMOUTH", ["cave"], hid=True, gtl="CMOUTH",
      exm="A big black hole in the cliff. The sea goes in and out of it.")
-item("STALACTITES", "some stalactites", "CAVE", ["stalactite"], hid=True, plu=True,
+item("STALACTITES", "some stalactites", "CAVE", ["stalactite", "icicle"], hid=True, plu=True,
      exm="Long white stalactites hang from the roof like giant icicles.")
 item("BARRELS", "some barrels", "SMUG", ["barrel"], ["old"], hid=True, plu=True,
      exm="Old barrels. They are all empty. Pity.")
 item("BOTTLES", "some broken bottles", "SMUG", ["bottle"], hid=True, plu=True,
      exm="Broken rum bottles. I'd better not cut myself.")
-item("CHEST", "a wooden chest", "SMUG", ["chest"], ["wooden", "old", "big"], hid=True,
+item("CHEST", "a wooden chest", "SMUG", ["chest", "lid", "hinge"], ["wooden", "old", "big"], hid=True,
      exm="A big old wooden chest with iron corners. Somebody has oiled its hinges recently.")
 item("PLIERS", "a pair of pliers", OUT, ["pliers"], get=True, two=True,
      exm="A pair of strong pliers with red grips. They look almost new.")
@@ -515,13 +516,13 @@ item("CAIRN", "a cairn", "HILL", ["cairn"], ["old"], hid=True,
 item("P_HILL", "the hill", "HILL", ["hill"], hid=True, gtl="HILL",
      exm="A windy hill with a great view of the fort on the cliffs to the east.")
 # road and gate
-item("FENCE", "a fence", "BROAD", ["fence"], ["high"], hid=True,
+item("FENCE", "a fence", "BROAD", ["fence", "wire"], ["high", "barbed"], hid=True,
      exm="A high fence with barbed wire on top. I can't climb that.")
 item("CAMERA", "a camera", "BROAD", ["camera"], hid=True,
      exm="A security camera. It is watching me. I smile and wave. Stupid, maybe.")
 item("RSIGN", "a big sign", "BROAD", ["sign"], ["big"], hid=True,
      exm="SEAWOLF LTD. PRIVATE ROAD. NO VISITORS! TRESPASSERS WILL BE FED TO THE FISH.")
-item("GUARD", "a guard", "GATE", ["guard"], nm2="the guard", psn="m",
+item("GUARD", "a guard", "GATE", ["guard", "badge", "gun"], nm2="the guard", psn="m",
      exm="The guard is a huge man with no neck. His name badge says SGT BRIGGS. He looks bored, but "
          "he watches the road very carefully.")
 item("BARRIER", "a barrier", "GATE", ["barrier"], ["red", "white"], hid=True, gtl="GATE",
@@ -540,49 +541,49 @@ item("WORKERS", "some workers", "COURT", ["worker"], hid=True, plu=True,
 item("P_COURT", "the courtyard", "COURT", ["courtyard"], hid=True, gtl="COURT",
      exm="The big courtyard in the middle of the base.")
 # barracks
-item("BEDS", "some bunk beds", "BARR", ["bed"], hid=True, plu=True,
+item("BEDS", "some bunk beds", "BARR", ["bed", "blanket"], hid=True, plu=True,
      exm="Metal bunk beds with grey blankets. Not very comfortable.")
-item("LOCKERS", "some lockers", "BARR", ["locker"], ["steel"], hid=True, plu=True,
+item("LOCKERS", "some lockers", "BARR", ["locker", "sock"], ["steel"], hid=True, plu=True,
      exm="Tall metal lockers. Most of them are locked.")
 item("POSTER", "a poster", "BARR", ["poster"], hid=True,
-     exm="A poster with a picture of a smiling Colonel Krall. It says WORK HARD. EAT WELL. LUNCH WHEN "
+     exm="A poster with a picture of a smiling Colonel Krall. It says WORK HARD. EAT WELL. SUPPER WHEN "
          "THE BELL RINGS, AND NOT BEFORE!")
 item("SAM", "Sam", "BARR", ["sam"], nm2="Sam", hid=True, psn="m",
-     exm="Sam is fast asleep. He is smiling. Perhaps he is dreaming about lunch.")
+     exm="Sam is fast asleep. He is smiling. Perhaps he is dreaming about supper.")
 item("P_BARR", "the barracks", "BARR", ["barracks"], hid=True, gtl="BARR",
      exm="The sleeping quarters of the workers.")
 # canteen
 item("BERTHA", "Bertha", "CANT", ["bertha"], nm2="Bertha", psn="f",
      exm="Bertha is the cook. She is very big and very red in the face, and she holds a huge spoon like "
          "a weapon.")
-item("BELL", "a brass bell", "CANT", ["bell"], ["brass", "big"],
-     exm="A big, shiny brass bell with a short rope. Under it a small sign says LUNCH BELL.")
-item("SOUP", "some soup", "CANT", ["soup"], hid=True,
+item("BELL", "a brass bell", "CANT", ["bell", "sign"], ["brass", "big"],
+     exm="A big, shiny brass bell with a short rope. Under it a small sign says SUPPER BELL.")
+item("SOUP", "some soup", "CANT", ["soup", "bowl"], hid=True,
      exm="Fish soup. It smells surprisingly good.")
 item("TABLES", "some tables", "CANT", ["table"], ["long"], hid=True, plu=True,
      exm="Long tables with plastic chairs.")
 item("P_CANT", "the canteen", "CANT", ["canteen"], hid=True, gtl="CANT",
      exm="The canteen, where everybody in the base eats.")
 # headquarters
-item("PORTRAIT", "a portrait", "HQ", ["portrait"], ["big"], hid=True,
+item("PORTRAIT", "a portrait", "HQ", ["portrait", "medal"], ["big"], hid=True,
      exm="A portrait of Colonel Viktor Krall in a white uniform with a lot of medals. Under it, a little "
          "brass sign says OUR LEADER. BORN ON THE 17TH OF MARCH. He has cold grey eyes.")
-item("RDESK", "a reception desk", "HQ", ["desk"], hid=True,
+item("RDESK", "a reception desk", "HQ", ["desk", "sign"], hid=True,
      exm="An empty desk with a telephone and a sign that says RECEPTION. Nobody is here.")
 item("PLANT", "a plastic plant", "HQ", ["plant"], ["plastic"], hid=True,
      exm="A plastic plant covered with dust. Nobody has ever watered it, and nobody ever needed to.")
 item("P_HQ", "the hall", "HQ", ["hall"], hid=True, gtl="HQ",
      exm="The hall of the headquarters building.")
 # office
-item("KRALL", "Colonel Krall", "OFFICE", ["colonel"], nm2="Colonel Krall", psn="m",
+item("KRALL", "Colonel Krall", "OFFICE", ["colonel", "napkin"], nm2="Colonel Krall", psn="m",
      exm="Colonel Viktor Krall, the boss of Seawolf. A thin man with cold grey eyes and a white "
          "uniform.")
 item("ODESK", "a desk", "OFFICE", ["desk"], ["heavy"], hid=True,
      exm="A heavy desk with a green lamp. There is nothing on it except a birthday card.")
-item("BCARD", "a birthday card", "OFFICE", ["card"], ["birthday"], get=True,
+item("BCARD", "a birthday card", "OFFICE", ["card", "cake"], ["birthday"], get=True,
      exm="A birthday card with a picture of a cake on it. Inside it says DEAR VIKTOR, HAPPY BIRTHDAY! "
          "AND PLEASE STOP USING YOUR BIRTHDAY FOR THE SAFE CODE, IT'S TOO EASY! LOVE, MOTHER.")
-item("PAINTING", "a painting", "OFFICE", ["painting"], hid=True,
+item("PAINTING", "a painting", "OFFICE", ["painting", "frame"], hid=True,
      exm="A painting of a stormy sea in a heavy gold frame. It is hanging a little crooked.")
 item("SAFE", "a safe", OUT, ["safe"], ["small", "grey"],
      exm="A small grey safe in the wall. On its door there are ten buttons with the numbers 0 to 9. I "
@@ -594,14 +595,14 @@ item("FILE", "a red file", OUT, ["file"], ["red"], get=True,
 item("P_OFFICE", "the office", "OFFICE", ["office"], hid=True, gtl="OFFICE",
      exm="Colonel Krall's office.")
 # radio room
-item("RADIO", "a radio", "RADIO", ["radio"], ["big"], hid=True, gtl="RADIO",
+item("RADIO", "a radio", "RADIO", ["radio", "dial"], ["big"], hid=True, gtl="RADIO",
      exm="A big radio with dials and lights. A voice comes out of it now and then, in between the "
          "hissing.")
 item("HEADPHONES", "some headphones", "RADIO", ["headphones"], get=True, wear=True, plu=True,
      exm="Big black headphones with a microphone.")
 item("PAD", "a message pad", "RADIO", ["pad"], get=True,
      exm="The last message on the pad says TO COLONEL KRALL. THE VOICE LOCK OF THE CONTROL ROOM HAS A NEW "
-         "PASSWORD. IT IS IN THE TRIDENT FILE IN YOUR SAFE. THE COOK ASKS WHEN SHE CAN RING THE LUNCH "
+         "PASSWORD. IT IS IN THE TRIDENT FILE IN YOUR SAFE. THE COOK ASKS WHEN SHE CAN RING THE SUPPER "
          "BELL.")
 # hangar and workshop
 item("HELICOPTER", "a helicopter", "HANGAR", ["helicopter"], ["black"], hid=True,
@@ -614,9 +615,9 @@ item("READER", "a card reader", "HANGAR", ["reader"], hid=True,
      exm="A card reader with a slot for a key card and a small light.")
 item("P_HANGAR", "the hangar", "HANGAR", ["hangar"], hid=True, gtl="HANGAR",
      exm="A huge hall inside the cliff.")
-item("WORKBENCH", "a workbench", "WORK", ["workbench", "screw"], hid=True,
+item("WORKBENCH", "a workbench", "WORK", ["workbench", "screw", "wire"], hid=True,
      exm="A long workbench covered with oil, screws and bits of wire.")
-item("RACK", "a tool rack", "WORK", ["rack"], ["tool"], hid=True,
+item("RACK", "a tool rack", "WORK", ["rack", "hammer", "saw", "spanner"], ["tool"], hid=True,
      exm="A board on the wall with the shapes of tools painted on it. A hammer, a saw and spanners hang "
          "in their places, but the shape of a pair of pliers is empty. Under it somebody has written "
          "PLIERS TAKEN TO THE CAVE. SAM.")
@@ -632,7 +633,7 @@ item("BUTTON", "a green button", "LIFT", ["button"], ["green", "big"], hid=True,
 item("BEAMS", "some laser beams", "LOWC", ["beam"], ["red", "thin"], hid=True, plu=True,
      exm="Thin red laser beams cross the corridor from the floor to the ceiling. If I walk through them, "
          "I'm sure an alarm will ring.")
-item("FUSEBOX", "a fuse box", "LOWC", ["box"], ["fuse", "grey"], hid=True,
+item("FUSEBOX", "a fuse box", "LOWC", ["box", "sign"], ["fuse", "grey"], hid=True,
      exm="A grey metal fuse box. It has a small door with a sign that says DANGER. ELECTRICITY.")
 item("REDWIRE", "a red wire", OUT, ["wire"], ["red", "thick"], hid=True,
      exm="A thick red wire inside the fuse box.")
@@ -673,7 +674,7 @@ for f in ["F_PETE_AWAKE", "F_PETE_TOLD", "F_DOG", "F_LHDOOR", "F_CUPBOARD", "F_C
 
 # added after the first playtest (at the end, so that no item number above changes)
 item("MENUFOOD", "some food", "CAFE", ["tea"], hid=True,
-     exm="Tea, fish and chips and apple pie, says the menu. The kitchen looks closed, though.")
+     exm="Tea, fish and chips and apple pie are crossed out on the menu. The kitchen is closed for the night.")
 item("STEELSIGN", "a sign", "STEEL", ["sign"], hid=True,
      exm="The sign above the microphone says VOICE CONTROL. SPEAK CLEARLY.")
 
@@ -708,7 +709,45 @@ item("P_LOWC", "the corridor", "LOWC", ["corridor"], ["long"], hid=True,
      exm="A long concrete corridor deep under the fort. The lift is at one end, a steel door at the other.")
 item("CORR_STEEL", "a corridor", "STEEL", ["corridor"], hid=True,
      exm="The corridor goes back west to the lift.")
-item("P_GALLERY", "the gallery", "GALLERY", ["gallery"], hid=True, gtl="GALLERY",
+item("P_GALLERY", "the gallery", "GALLERY", ["gallery", "rail", "shaft"], hid=True, gtl="GALLERY",
      exm="A narrow metal gallery high up inside the silo, with a rail along it.")
+
+
+# added after the third playtest: things the texts name, so that each answers at least to EXAMINE
+item("PIPE", "a pipe", "BOAT", ["pipe"], hid=True,
+     exm="Tom's old pipe. It went out long ago, but he keeps it in his mouth all the same.")
+item("CAFE_TABLE", "a table", "CAFE", ["table"], ["small"], hid=True,
+     exm="A small wooden table. Pete sits at it, next to an empty glass.")
+item("CAFE_PHOTO", "a photo", "CAFE", ["photo"], hid=True,
+     exm="A photo of a man in a white uniform, stuck in the middle of the dartboard with three darts in his "
+         "face. Colonel Krall, I think. He isn't very popular here.")
+item("HUTSTUFF", "some things in the hut", "GATE", ["telephone", "biscuit", "chair", "box"], hid=True, plu=True,
+     exm="Through the window of the hut I can see a chair, a telephone and a huge box of biscuits. They "
+         "belong to Briggs, and so does the hut.")
+item("HQ_PHONE", "a telephone", "HQ", ["telephone"], ["black"], hid=True,
+     exm="An old black telephone on the reception desk. It is silent. Who would I call, anyway?")
+item("DESKLAMP", "a desk lamp", "OFFICE", ["lamp"], ["green"], hid=True,
+     exm="A green desk lamp on the Colonel's desk. It is switched off.")
+item("RADIO_TABLE", "a table", "RADIO", ["table"], ["steel"], hid=True,
+     exm="A metal table in front of the radio, with a message pad and some headphones on it.")
+item("CANT_CHAIRS", "some chairs", "CANT", ["chair"], ["plastic"], hid=True, plu=True,
+     exm="Orange plastic chairs at the long tables. They are not very comfortable.")
+item("SPOON", "a spoon", "CANT", ["spoon"], ["big", "wooden"], hid=True,
+     exm="Bertha's huge wooden spoon. She holds it like a weapon, and I believe she would use it.")
+item("EMLAMP", "an emergency lamp", "STEEL", ["lamp"], ["red", "emergency"], hid=True,
+     exm="A red emergency lamp above the steel door. It glows like an angry eye.")
+item("HOOK", "a hook", "LHGF", ["hook"], ["empty"], hid=True,
+     exm="A strong iron hook on the wall, for a coat.")
+item("ROCKS", "some rocks", "POOLS", ["rock"], ["black", "slippery"], hid=True, plu=True,
+     exm="Black rocks, wet and slippery with seaweed. I climb over them very carefully.")
+item("CARPET", "a carpet", "OFFICE", ["carpet"], ["thick", "red"], hid=True,
+     exm="A thick red carpet. My wet shoes leave marks on it. Oops.")
+item("CLOCK", "a clock", "CANT", ["clock"], ["big"], hid=True,
+     exm="A big clock above the kitchen door. It says a quarter to eleven. A little more than an hour until "
+         "midnight!")
+item("PETE_GLASS", "an empty glass", "CAFE", ["pint"], ["empty"], hid=True,
+     exm="Pete's empty pint glass. There isn't a drop left in it.")
+item("LH_LAMP", "the great lamp", "LHOUT", ["lamp"], ["great", "big"], hid=True,
+     exm="High up at the top of the tower, the great lamp is dark tonight.")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}

@@ -1,5 +1,6 @@
 #include "language/rules.h"
 
+#include <algorithm>
 #include <array>
 
 #include "world/engine_codes.h"
@@ -97,6 +98,11 @@ std::string TypedCode(const ParserState& p) {
       if (EqualsIgnoringCase(s.words[static_cast<size_t>(i)], codeWord)) code = word(i + 1);
     }
   }
+  // "enter 4916", "press 1703": a number after any verb is the code.
+  for (int i = p.verbPosition + 1; i <= s.last && code.empty(); ++i) {
+    const std::string& w = s.words[static_cast<size_t>(i)];
+    if (!w.empty() && std::all_of(w.begin(), w.end(), IsDigit)) code = w;
+  }
   if (!p.quotedText.empty()) code = p.quotedText;
   return code;
 }
@@ -169,6 +175,24 @@ bool ExecuteSentence(LanguageContext& context, BuiltInCommands& builtIns) {
     builtIns.Dispatch(context);
   }
   return rule.has_value();
+}
+
+std::vector<int> AlternativeExitsOfRooms(const world::GameState& state, const CompiledRules& rules) {
+  std::vector<int> alternatives(static_cast<size_t>(std::max(state.RoomCount(), 0)) + 1, 0);
+  GameState probe = state;
+  bool carriedMark = false;
+  for (int room = 1; room <= state.RoomCount(); ++room) {
+    probe.currentRoom = room;
+    for (const CompiledRule& rule : rules.automatic) {
+      const auto action = std::find_if(rule.actions.begin(), rule.actions.end(),
+                                       [](const Action& a) { return a.kind == ActionKind::AltExits; });
+      if (action == rule.actions.end()) continue;
+      if (VisitTestsHold(probe, rule, ConditionsHold(probe, rule, carriedMark))) {
+        alternatives[static_cast<size_t>(room)] = action->number;
+      }
+    }
+  }
+  return alternatives;
 }
 
 void RunAutomaticRules(LanguageContext& context) {

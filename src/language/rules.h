@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "language/compiled_rules.h"
 #include "language/language_context.h"
@@ -38,6 +39,10 @@ bool TypedCodeHolds(const ParserState& parser, const CodeTest& test);
 
 // "rbt:" (that room has been visited) and "rbtx" (that room has not), applied to a "yes".
 bool VisitTestsHold(const world::GameState& state, const CompiledRule& rule, bool outcome);
+
+// The alternative exits (the ae: number, 0 for none) that the automatic rules would choose for
+// each room 0 … R if the player stood in it now. Changes nothing.
+std::vector<int> AlternativeExitsOfRooms(const world::GameState& state, const CompiledRules& rules);
 
 // The after-turn pass: clears the alternative picture, description, exits and darkness,
 // then carries out every automatic rule that holds, in file order, and one empty rule,

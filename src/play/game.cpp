@@ -4,9 +4,11 @@
 
 #include "play/built_in_commands.h"
 #include "play/czech_reply.h"
+#include "play/learner_forms.h"
 #include "play/object_commands.h"
 #include "play/spelling_suggestion.h"
 #include "play/typed_line.h"
+#include "play/which_answer.h"
 #include "world/engine_codes.h"
 #include "world/room_description.h"
 #include "world/tagged_line.h"
@@ -92,6 +94,7 @@ struct Game::Language {
   EngineBuiltIns builtIns;
   std::string previousVerbPhrase;
   bool analysisMode = false;
+  std::optional<WhichQuestion> which;  // the question the last sentence asked, which the next line may answer
 };
 
 Game::Game(std::filesystem::path root, world::Host& host) : root_(std::move(root)), log_(root_), host_(host) {}
@@ -191,9 +194,21 @@ TurnOutcome Game::RunTurn(std::string_view typedText) {
         sentence = typed;
         lang.analysisMode = !sentence.empty() && sentence.back() == '*';
         if (lang.analysisMode) sentence.pop_back();
+        if (lang.which) {
+          if (auto answered = CompleteWithAnswer(lang.lexicon, *lang.which, sentence)) sentence = *answered;
+        }
+      }
+      lang.which.reset();
+      std::string englishForm;
+      if (auto reordered = EnglishOrder(lang.lexicon, sentence)) {
+        sentence = *reordered;
+        englishForm = FirstSentenceForm(lang.lexicon, sentence);
       }
       language::ParseSentence(context, sentence);
+      if (auto swapped = RuleAsMeant(context)) englishForm = *swapped;
       language::ExecuteSentence(context, lang.builtIns);
+      lang.which = AskedWhich(parser);
+      if (!englishForm.empty()) parser.reply += EnglishFormNote(englishForm);
       // "buy fish and chips": a second object that only repeats the first reply is not answered twice.
       const bool repeated = borrowedVerb && parser.reply == lastReply;
       lastReply = parser.reply;
@@ -297,6 +312,16 @@ bool Game::WriteQuickSave() const { return saves::WriteQuickSave(root_, state_);
 void Game::TakeNotes(const std::vector<std::string>& notes) {
   saves::SetNotes(state_, notes);
   text::RemoveFile(text::ResolvePath(root_, saves::kNotesFile));
+}
+
+std::vector<world::RoomExits> Game::ExitsOfRooms() const {
+  const std::vector<int> alternatives = language::AlternativeExitsOfRooms(state_, language_->rules);
+  std::vector<world::RoomExits> exits(alternatives.size());
+  for (size_t room = 1; room < exits.size(); ++room) {
+    const int number = static_cast<int>(room);
+    exits[room] = number == state_.currentRoom ? world::CurrentExits(state_) : world::ExitsOfRoom(state_, number, alternatives[room]);
+  }
+  return exits;
 }
 
 std::vector<std::string> Game::TranscriptLines() const { return world::BuildTranscriptLines(state_.history); }

@@ -15,6 +15,7 @@
 #include "world/game_state.h"
 #include "world/host.h"
 #include "world/load_error.h"
+#include "world/room_description.h"
 #include "play/room_watch.h"
 #include "play/turn_outcome.h"
 #include "play/undo.h"
@@ -69,6 +70,9 @@ class Game {
   world::GameState& state() { return state_; }
   bool showTipsAtStart() const { return showTipsAtStart_; }
   const std::filesystem::path& root() const { return root_; }
+
+  // The ways out of every room 0 … R as they are now, alternative exits opened in play included.
+  std::vector<world::RoomExits> ExitsOfRooms() const;
 
   // The transcript lines built from the history (newest turn first).
   std::vector<std::string> TranscriptLines() const;

@@ -140,7 +140,9 @@ GameSession::SlotResult GameSession::LoadSlot(int slot) {
   return result;
 }
 
-saves::MapSession GameSession::Map() const { return saves::MapSession::OfGame(root_, game_->state()); }
+saves::MapSession GameSession::Map() const {
+  return saves::MapSession::OfGame(root_, game_->state(), game_->ExitsOfRooms());
+}
 
 void GameSession::TakeNotes(const std::vector<std::string>& notes) {
   game_->TakeNotes(notes);

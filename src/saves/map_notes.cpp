@@ -1,5 +1,7 @@
 #include "saves/map_notes.h"
 
+#include <algorithm>
+
 #include "world/list_file.h"
 #include "text/paths.h"
 #include "text/text_file.h"
@@ -32,6 +34,28 @@ MapSession MapSession::OfGame(const std::filesystem::path& root, const world::Ga
   roomLines.reserve(game.rooms.size());
   for (int room = 1; room <= game.RoomCount(); ++room) roomLines.push_back(game.RoomLine(room));
   return MapSession(root, CaptureSaveData(game), std::move(roomLines));
+}
+
+MapSession MapSession::OfGame(const std::filesystem::path& root, const world::GameState& game,
+                              const std::vector<world::RoomExits>& exitsNow) {
+  MapSession session = OfGame(root, game);
+  for (size_t room = 1; room <= session.roomLines_.size() && room < exitsNow.size(); ++room) {
+    session.roomLines_[room - 1] = WithWaysOpenNow(std::move(session.roomLines_[room - 1]), exitsNow[room]);
+  }
+  return session;
+}
+
+std::string WithWaysOpenNow(std::string roomLine, const world::RoomExits& exits) {
+  const size_t tag = roomLine.find("map:");
+  if (tag == std::string::npos) return roomLine;
+  const size_t start = tag + 4;
+  const size_t end = std::min(roomLine.find('/', start), roomLine.size());
+  for (size_t i = 0; i < static_cast<size_t>(kMapDirections); ++i) {
+    const size_t at = start + 2 * i;
+    if (at + 2 > end || roomLine[at] == 'h' || exits.rooms[i + 1] != 0) continue;
+    roomLine.replace(at, 2, "--");
+  }
+  return roomLine;
 }
 
 MapSession::MapSession(std::filesystem::path root, SaveData save, std::vector<std::string> roomLines)

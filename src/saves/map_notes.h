@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "world/load_error.h"
+#include "world/room_description.h"
 #include "saves/map_geometry.h"
 #include "saves/save_file.h"
 
@@ -23,6 +24,10 @@ inline constexpr size_t kNoteLimit = 500;
 // and commas and which would come back as those.
 bool NoteFits(std::string_view note);
 
+// The room line with the map code of every way that is not open now put to "--". The hidden
+// codes ("h…"), which draw up and down in the places of north and south, are kept.
+std::string WithWaysOpenNow(std::string roomLine, const world::RoomExits& exits);
+
 class MapSession {
  public:
   struct OpenResult;
@@ -32,6 +37,10 @@ class MapSession {
   // The map of a game in memory: its saved values and its world's room lines. Throws
   // CriticalError when the current room has no room line.
   static MapSession OfGame(const std::filesystem::path& root, const world::GameState& game);
+  // The same, drawing only the ways open now (`exitsNow`, indexed by room): a way the room line
+  // knows but the game has not opened (or has closed) gets no line.
+  static MapSession OfGame(const std::filesystem::path& root, const world::GameState& game,
+                           const std::vector<world::RoomExits>& exitsNow);
   MapSession(std::filesystem::path root, SaveData save, std::vector<std::string> roomLines);
 
   const SaveData& save() const { return save_; }

@@ -27,11 +27,11 @@ std::string ListNames(const std::vector<std::string>& names, const char* lastJoi
   return list;
 }
 
-std::string ExitsText(const GameState& state, const std::string& line) {
+std::string ExitsText(int altExits, const std::string& line) {
   const char* tag = nullptr;
-  if ((state.altExits == 1 || state.altExits == 4)) tag = "ae1:";
-  if (state.altExits == 2) tag = "ae2:";
-  if (state.altExits == 3) tag = "ae3:";
+  if ((altExits == 1 || altExits == 4)) tag = "ae1:";
+  if (altExits == 2) tag = "ae2:";
+  if (altExits == 3) tag = "ae3:";
   if (tag != nullptr && HasTagText(line, tag)) return TagValue(line, tag);
   return TagValue(line, "exs:");
 }
@@ -150,9 +150,11 @@ void NoticeRoom(GameState& state) {
   NoticeItems(state);
 }
 
-RoomExits CurrentExits(const GameState& state) {
-  if (!state.IsRoom(state.currentRoom)) return {};
-  return ExitsOf(state, ExitsText(state, state.RoomLine(state.currentRoom)));
+RoomExits CurrentExits(const GameState& state) { return ExitsOfRoom(state, state.currentRoom, state.altExits); }
+
+RoomExits ExitsOfRoom(const GameState& state, int room, int altExits) {
+  if (!state.IsRoom(room)) return {};
+  return ExitsOf(state, ExitsText(altExits, state.RoomLine(room)));
 }
 
 RoomView ComposeView(const GameState& state) {

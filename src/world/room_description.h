@@ -38,6 +38,10 @@ RoomView ComposeView(const GameState& state);
 
 RoomExits CurrentExits(const GameState& state);
 
+// The ways out of any room with the alternative exits (ae1 … ae3, as altExits numbers them)
+// that the rules choose for it; empty for a number that is no room.
+RoomExits ExitsOfRoom(const GameState& state, int room, int altExits);
+
 // The current room's text before anything is added to it: the main description, or the text
 // for a room entered again ("rbt:"), or the alternative the automatic rules chose.
 std::string DescriptionText(const GameState& state);

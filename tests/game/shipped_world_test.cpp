@@ -9,6 +9,9 @@
 #include <queue>
 #include <set>
 
+#include "play/game.h"
+#include "saves/save_file.h"
+#include "world/room_description.h"
 #include "world/tagged_line.h"
 #include "world/world_check.h"
 #include "world/world_loader.h"
@@ -278,6 +281,56 @@ TEST_F(ShippedWorld, DroppingEverythingWhereThereIsNoWayBackLosesNothing) {
     EXPECT_NE(items[i][0], 1) << "item " << i + 1 << " was left in the boat";
   }
   ExpectVictoryWithTheFullScore(states, lines.size());
+}
+
+// The ways out of a room the player is not in are the ones open now: the barrier and the
+// lighthouse door, once opened, lead on for every room, and not before.
+TEST(ShippedStory, TheWaysOfEveryRoomAreTheOnesOpenNow) {
+  testing::GameFolder folder;
+  std::filesystem::copy(ORLIMOND_GAME_FOLDER "/Orlimond", folder.Path("Orlimond"),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  world::NullHost host;
+  auto loaded = play::Game::Load(folder.root(), host);
+  ASSERT_TRUE(loaded.game) << loaded.error.Message();
+  play::Game& game = *loaded.game;
+  constexpr int kGate = 25, kCourtyard = 26, kOutside = 11, kInside = 12, kNorth = 1, kEast = 3;
+
+  auto exits = game.ExitsOfRooms();
+  ASSERT_GT(exits.size(), static_cast<size_t>(kCourtyard));
+  EXPECT_EQ(exits[kGate].rooms[kNorth], 0);
+  EXPECT_EQ(exits[kOutside].rooms[kEast], 0);
+
+  const auto lines = WalkthroughLines();
+  for (size_t i = 0; i < 61 && i < lines.size(); ++i) game.RunTurn(lines[i]);  // up to the barrier going up
+  ASSERT_EQ(game.state().currentRoom, kGate);
+  game.RunTurn("south");
+  exits = game.ExitsOfRooms();
+  EXPECT_EQ(exits[kGate].rooms[kNorth], kCourtyard);
+  EXPECT_EQ(exits[kOutside].rooms[kEast], kInside);
+  EXPECT_EQ(exits[static_cast<size_t>(game.state().currentRoom)].rooms, world::CurrentExits(game.state()).rooms);
+}
+
+// A game saved by the previous version (before items were added at the end of the list, after
+// BUY TORCH) loads, and the rest of the walkthrough wins from it.
+TEST(ShippedStory, AGameSavedBeforeTheNewItemsLoadsAndWins) {
+  const auto written = text::ReadFileBytes(ORLIMOND_GAME_FIXTURES "/shop-with-the-torch-before-the-new-scenery.sav");
+  ASSERT_TRUE(written);
+  const auto parsed = saves::ParseSaveFile(text::SplitLines(*written), "shop-with-the-torch-before-the-new-scenery.sav");
+  ASSERT_TRUE(parsed.data) << parsed.error.Message();
+  testing::GameFolder folder;
+  std::filesystem::copy(ORLIMOND_GAME_FOLDER "/Orlimond", folder.Path("Orlimond"),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  world::NullHost host;
+  auto loaded = play::Game::Load(folder.root(), host, *parsed.data);
+  ASSERT_TRUE(loaded.game && !loaded.saveError) << (loaded.saveError ? loaded.saveError->Message() : loaded.error.Message());
+  play::Game& game = *loaded.game;
+  EXPECT_EQ(game.state().currentRoom, 7);
+  EXPECT_EQ(game.state().score, 4);
+  const auto lines = WalkthroughLines();
+  bool won = false;
+  for (size_t i = 7; i < lines.size(); ++i) won = game.RunTurn(lines[i]).victory;
+  EXPECT_EQ(game.state().score, 100);
+  EXPECT_TRUE(won);
 }
 
 // The playable folder holds the world lists scrambled, as shipped, and the game reads them.

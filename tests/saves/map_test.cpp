@@ -232,6 +232,28 @@ TEST(MapPlanTest, VisitMarksBeyondTheSavedRoomsCountAsUnvisited) {
   EXPECT_TRUE(OfRoom(plan, 2).empty());
 }
 
+// A way the game has not opened draws no line; the hidden codes of up and down stay.
+TEST(MapWaysTest, OnlyTheWaysOpenNowKeepTheirCodes) {
+  const std::string line = "rm:01-dsc:A gate./nme:Gate/map:AAhB--CC------------/coo:600x900/";
+  struct Case {
+    std::vector<int> open;  // the exits 1 … 10 open now
+    const char* codes;
+  };
+  const Case cases[] = {
+      {{1, 4}, "AAhB--CC------------"},
+      {{4}, "--hB--CC------------"},  // north closed; south is the hidden code of down
+      {{}, "--hB----------------"},
+  };
+  for (const Case& c : cases) {
+    world::RoomExits exits;
+    for (int k : c.open) exits.rooms[static_cast<size_t>(k)] = 2;
+    const std::string result = WithWaysOpenNow(line, exits);
+    EXPECT_EQ(ReadMapRoom(result).exits, ReadMapRoom(std::string("map:") + c.codes + "/").exits) << c.codes;
+    EXPECT_NE(result.find("coo:600x900/"), std::string::npos);
+  }
+  EXPECT_EQ(WithWaysOpenNow("nme:No map/", {}), "nme:No map/");
+}
+
 TEST(NoteFitsTest, HoldsFiveHundredStoredCharactersWithoutTheMarkerSigns) {
   EXPECT_TRUE(NoteFits(std::string(500, 'a')));
   EXPECT_FALSE(NoteFits(std::string(501, 'a')));

@@ -72,7 +72,7 @@ void Shell::OpenMenu() {
 
 void Shell::OpenMap() {
   if (!game_) return;
-  auto* map = new MapWindow(main_.get(), *store_, game_->game().state());
+  auto* map = new MapWindow(main_.get(), *store_, game_->session());
   connect(map, &MapWindow::returnChosen, this, [this, map] {
     if (auto notes = map->ChangedNotes(); notes && game_) game_->session().TakeNotes(*notes);
     MapReturn();

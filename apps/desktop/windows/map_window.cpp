@@ -215,7 +215,7 @@ void NotesBox::focusOutEvent(QFocusEvent* event) {
   emit focusLost();
 }
 
-MapWindow::MapWindow(QWidget* parent, ControlStore& store, const world::GameState& game)
+MapWindow::MapWindow(QWidget* parent, ControlStore& store, const play::GameSession& game)
     : Screen(parent, QStringLiteral("frmMap"), kScreenSize), store_(store), game_(game) {
   SetBackground(store.Screen(ScreenPicture::Title), colour::kDialogUnder);
   background_ = GamePicture(store, "screens/map.png");
@@ -248,7 +248,7 @@ void MapWindow::Activated() {
 }
 
 void MapWindow::DrawMap() {
-  session_.emplace(saves::MapSession::OfGame(store_.root(), game_));
+  session_.emplace(game_.Map());
   plan_.emplace(session_->Plan());
   mapPicture_->setPixmap(DrawMapPicture(background_, plan_ ? plan_->Shapes() : std::vector<saves::MapShape>{}));
   notes_->setReadOnly(!session_);

@@ -3,6 +3,7 @@
 // name, picture and notes of one room at a time. It shows the game in memory, writes edited
 // notes to the quick save and the notes file, and hands them to the game on the way back.
 
+#include "play/game_session.h"
 #include <optional>
 
 #include <QPixmap>
@@ -49,7 +50,7 @@ class MapWindow : public Screen {
  public:
   // Opens over the game screen, in the same place, and shows `game`, the game in memory, which
   // outlives the window.
-  MapWindow(QWidget* parent, ControlStore& store, const world::GameState& game);
+  MapWindow(QWidget* parent, ControlStore& store, const play::GameSession& game);
 
   // The notes as the player left them (encoded, room numbers 0 … R); nothing when unchanged.
   std::optional<std::vector<std::string>> ChangedNotes() const;
@@ -77,7 +78,7 @@ class MapWindow : public Screen {
   void MouseReleasedOverMap(QPoint position, Qt::MouseButton button);
 
   ControlStore& store_;
-  const world::GameState& game_;
+  const play::GameSession& game_;
   std::optional<saves::MapSession> session_;
   std::optional<saves::MapPlan> plan_;
   QPixmap background_;
