@@ -58,6 +58,26 @@ int FewestSlips(uint32_t a, uint32_t b) {
   return std::max(std::popcount(a & ~b), std::popcount(b & ~a));
 }
 
+// How likely a slip of the keys is to have made the typed word from the candidate: two letters
+// swapped, then a letter left out, then a letter changed, then one put in.
+int SlipKind(std::string_view typed, std::string_view candidate) {
+  if (candidate.size() > typed.size()) return 1;
+  if (candidate.size() < typed.size()) return 3;
+  std::string a(typed);
+  std::string b(candidate);
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  return a == b ? 0 : 2;
+}
+
+// The lexicon's sections a word may be in, one bit each; a section not listed has none.
+constexpr std::array<std::string_view, 8> kSections{"*det", "*pron", "*conj", "*adv", "*prep", "*vb", "*n", "*adj"};
+
+uint8_t SectionBit(std::string_view section) {
+  const auto at = std::find(kSections.begin(), kSections.end(), section);
+  return at == kSections.end() ? 0 : static_cast<uint8_t>(1u << (at - kSections.begin()));
+}
+
 // The words of a lexicon line: "+pick up" gives "pick" and "up".
 template <typename Add>
 void ForEachWordOfLine(std::string_view line, Add&& add) {
@@ -83,14 +103,16 @@ int SlipsAllowed(size_t letters) {
 }
 
 KnownWords::KnownWords(const Lexicon& lexicon, const std::vector<std::string>& others) {
-  auto add = [&](std::string_view word, bool verb) {
+  auto add = [&](std::string_view word, bool verb, uint8_t sections) {
     std::string lower = text::ToLower(word);
     const auto [at, added] = entryOf_.try_emplace(lower, entries_.size());
     if (added) {
       const uint32_t letters = LettersOf(lower);
-      entries_.push_back({std::move(lower), letters, verb});
+      entries_.push_back({std::move(lower), letters, sections, verb});
     } else {
-      entries_[at->second].verb = entries_[at->second].verb || verb;
+      Entry& entry = entries_[at->second];
+      entry.verb = entry.verb || verb;
+      entry.sections |= sections;
     }
   };
   std::string_view section;
@@ -99,56 +121,60 @@ KnownWords::KnownWords(const Lexicon& lexicon, const std::vector<std::string>& o
       section = line;
       continue;
     }
-    ForEachWordOfLine(line, [&](std::string_view word) { add(word, section == "*vb"); });
+    ForEachWordOfLine(line, [&](std::string_view word) { add(word, section == "*vb", SectionBit(section)); });
   }
   // A verb phrase's first word is a verb; the words after it are its particles.
   for (const std::string& line : lexicon.verbs()) {
     if (line.empty() || line[0] == '*') continue;
     bool first = true;
     ForEachWordOfLine(line, [&](std::string_view word) {
-      add(word, first);
+      add(word, first, 0);
       first = false;
     });
   }
-  for (const std::string& word : others) add(word, false);
+  for (const std::string& word : others) add(word, false, SectionBit("*n"));
 }
 
 bool KnownWords::Knows(std::string_view word) const {
   return entryOf_.contains(text::ToLower(word)) || entryOf_.contains(text::ToLower(Singular(word)));
 }
 
-std::optional<std::string> KnownWords::Nearest(std::string_view typed, bool verbPlace,
+std::optional<std::string> KnownWords::Nearest(std::string_view typed, bool verbPlace, std::string_view wordClass,
                                                const std::vector<std::string>& inView) const {
   const int allowed = SlipsAllowed(typed.size());
   if (allowed == 0) return std::nullopt;
   const std::string word = text::ToLower(typed);
   const uint32_t letters = LettersOf(word);
-  // Candidates compare by slips, then things in view first, then the nearer length ("lmap" is
-  // "lamp" swapped rather than "map" with a letter more).
+  // Candidates compare by slips, then things in view first, then words of the class the place
+  // asks for ("the dor" is "the door", not "the for"), then by the kind of slip ("lmap" is
+  // "lamp" swapped rather than "map" with a letter put in; "dor" is "door" with one left out
+  // rather than "dog" with one changed).
   struct Rank {
     int slips;
     bool notInView;
-    size_t lengthGap;
+    bool otherClass;
+    int kind;
     auto operator<=>(const Rank&) const = default;
   };
+  const uint8_t wanted = SectionBit(wordClass);
   std::optional<std::string> nearest;
-  Rank best{allowed + 1, true, 0};
-  auto consider = [&](const std::string& candidate, uint32_t candidateLetters, bool inViewList) {
+  Rank best{allowed + 1, true, true, 0};
+  auto consider = [&](const std::string& candidate, uint32_t candidateLetters, uint8_t sections, bool inViewList) {
     if (FewestSlips(letters, candidateLetters) > std::min(best.slips, allowed)) return;
     const int slips = SlipsOfLowerCase(word, candidate, allowed);
     if (slips > allowed || slips == 0) return;
     const bool seen = inViewList || std::find(inView.begin(), inView.end(), candidate) != inView.end();
-    const Rank rank{slips, !seen, candidate.size() > word.size() ? candidate.size() - word.size() : word.size() - candidate.size()};
+    const Rank rank{slips, !seen, (sections & wanted) == 0, SlipKind(word, candidate)};
     if (rank < best) {
       nearest = candidate;
       best = rank;
     }
   };
   if (!verbPlace) {
-    for (const std::string& candidate : inView) consider(candidate, LettersOf(candidate), true);
+    for (const std::string& candidate : inView) consider(candidate, LettersOf(candidate), 0, true);
   }
   for (const Entry& entry : entries_) {
-    if (!verbPlace || entry.verb) consider(entry.word, entry.letters, false);
+    if (!verbPlace || entry.verb) consider(entry.word, entry.letters, entry.sections, false);
   }
   return nearest;
 }

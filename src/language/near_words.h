@@ -30,15 +30,18 @@ class KnownWords {
   bool Knows(std::string_view word) const;
 
   // The known word or word of `inView` (lower case) nearest to `typed`, within the slips its
-  // length allows: the fewest slips first, then a word of `inView`, then the word nearer in
-  // length, then the earlier word. At the place of the verb only verbs count. Nothing when no
-  // word is near enough.
-  std::optional<std::string> Nearest(std::string_view typed, bool verbPlace, const std::vector<std::string>& inView) const;
+  // length allows: the fewest slips first, then a word of `inView`, then a word of the section
+  // `wordClass` ("*n", the class the parser gave the place), then the likelier kind of slip
+  // (letters swapped, left out, changed, put in), then the earlier word. At the place of the
+  // verb only verbs count. Nothing when no word is near enough.
+  std::optional<std::string> Nearest(std::string_view typed, bool verbPlace, std::string_view wordClass,
+                                     const std::vector<std::string>& inView) const;
 
  private:
   struct Entry {
     std::string word;  // lower case
     uint32_t letters;  // which letters it holds
+    uint8_t sections;  // which sections of the word list hold it
     bool verb;
   };
 

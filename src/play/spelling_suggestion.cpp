@@ -82,7 +82,7 @@ std::optional<Suggestion> SuggestSpelling(const language::KnownWords& known, con
         inView = WordsInView(state);
         inViewFound = true;
       }
-      const auto nearest = known.Nearest(word, i == 0, inView);
+      const auto nearest = known.Nearest(word, i == 0, words.classes[at], inView);
       if (!nearest) return std::nullopt;
       suggestion.unknown.push_back(word);
       word = *nearest;

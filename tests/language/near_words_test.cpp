@@ -25,7 +25,8 @@ TEST(SlipsTest, CountsLettersLeftOutPutInChangedOrSwapped) {
 
 class KnownWordsTest : public ::testing::Test {
  protected:
-  Lexicon lexicon{{"*det", "the", "*vb", "take", "+get", "drop", "*n", "lamp", "map", "coat", "*adj", "red", "*end"},
+  Lexicon lexicon{{"*det", "the", "*prep", "for", "*vb", "take", "+get", "drop", "*n", "lamp", "map", "coat", "door", "*adj",
+                   "red", "*end"},
                   {"*verb1", "take", "+pick up", "*verb2", "drop", "*end"}};
   KnownWords known{lexicon, {"wall", "window"}};
 };
@@ -34,34 +35,39 @@ TEST_F(KnownWordsTest, KnowsTheLexiconTheOtherWordsAndPlurals) {
   for (const char* word : {"take", "GET", "pick", "up", "lamp", "lamps", "wall", "windows"}) {
     EXPECT_TRUE(known.Knows(word)) << word;
   }
-  for (const char* word : {"tkae", "lmap", "*vb", "+get", "door"}) EXPECT_FALSE(known.Knows(word)) << word;
+  for (const char* word : {"tkae", "lmap", "*vb", "+get", "chair"}) EXPECT_FALSE(known.Knows(word)) << word;
 }
 
 TEST_F(KnownWordsTest, FindsTheNearestWord) {
   struct Case {
     const char* typed;
     bool verbPlace;
+    const char* wordClass;  // the parser's class of the place
     std::vector<std::string> inView;
     const char* nearest;  // "" for none
   };
   const Case cases[] = {
-      {"tkae", true, {}, "take"},
-      {"dorp", true, {}, "drop"},
-      {"pikc", true, {}, "pick"},         // a verb phrase's first word is a verb
-      {"lmap", true, {}, ""},             // at the verb's place only verbs
-      {"lmap", false, {}, "lamp"},        // a swap is nearer than "map" with a letter less
-      {"teh", false, {}, "the"},
-      {"windw", false, {}, "window"},     // the other words too
-      {"cot", false, {}, "coat"},
-      {"cot", false, {"cut"}, "cut"},     // a thing in view first
-      {"cot", false, {"cost"}, "cost"},   // ... also against an earlier word as near
-      {"ta", true, {}, ""},               // too short to guess
-      {"tkaee", true, {}, "take"},        // two slips from five letters on
-      {"tkaw", true, {}, ""},             // only one up to four
-      {"xyzzy", false, {}, ""},
+      {"tkae", true, "*vb", {}, "take"},
+      {"dorp", true, "*vb", {}, "drop"},
+      {"pikc", true, "*vb", {}, "pick"},        // a verb phrase's first word is a verb
+      {"lmap", true, "*vb", {}, ""},            // at the verb's place only verbs
+      {"teh", false, "*adj", {}, "the"},
+      {"windw", false, "*n", {}, "window"},     // the other words too
+      {"cot", false, "*n", {}, "coat"},
+      {"cot", false, "*n", {"cut"}, "cut"},     // a thing in view first
+      {"cot", false, "*n", {"cost"}, "cost"},   // ... also against an earlier word as near
+      {"dor", false, "*n", {}, "door"},         // the class the place asks for before the kind of slip
+      {"dor", false, "*prep", {}, "for"},
+      {"dor", false, "*adv", {}, "door"},       // a letter left out before one changed
+      {"lmap", false, "*adv", {}, "lamp"},      // letters swapped before a letter put in
+      {"mpa", false, "*n", {}, "map"},
+      {"ta", true, "*vb", {}, ""},              // too short to guess
+      {"tkaee", true, "*vb", {}, "take"},       // two slips from five letters on
+      {"tkaw", true, "*vb", {}, ""},            // only one up to four
+      {"xyzzy", false, "*n", {}, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(known.Nearest(c.typed, c.verbPlace, c.inView).value_or(""), c.nearest) << c.typed;
+    EXPECT_EQ(known.Nearest(c.typed, c.verbPlace, c.wordClass, c.inView).value_or(""), c.nearest) << c.typed;
   }
 }
 
