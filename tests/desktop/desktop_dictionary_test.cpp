@@ -220,6 +220,24 @@ class DictionaryWindowTest : public QObject {
     QVERIFY(!dictionary.Enabled(kAdd));
   }
 
+  // No part of the window lies over the first letters of the headword or the translation.
+  void theEntryTextsStartClearOfThePartsOverThem() {
+    Dictionary dictionary;
+    DictionaryWindow& window = dictionary.Open();
+    dictionary.Search(QStringLiteral("house"));
+    for (const QString& name : {QStringLiteral("lblEng"), QStringLiteral("lblCze")}) {
+      auto* band = dictionary.Find<QLabel>(name);
+      const QRect text = band->geometry().adjusted(band->indent(), 0, 0, 0);
+      const QRect firstLetter(text.topLeft(), QSize(band->fontMetrics().horizontalAdvance(band->text().left(1)), text.height()));
+      const QList<QWidget*> parts = window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+      for (qsizetype above = parts.indexOf(band) + 1; above < parts.size(); ++above) {
+        QWidget* part = parts[above];
+        if (!part->isVisible() || part == dictionary.Find(kCover)) continue;  // the cover hides on purpose
+        QVERIFY2(!part->geometry().intersects(firstLetter), qPrintable(name + QStringLiteral(" under ") + part->objectName()));
+      }
+    }
+  }
+
   // The header names the direction in use, whichever way it was chosen.
   void theHeaderSaysTheDirection() {
     Dictionary dictionary;

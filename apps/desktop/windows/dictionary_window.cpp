@@ -72,6 +72,7 @@ constexpr Font kSmall{8.25, true};
 using colour::kBlack;
 
 constexpr QColor kDirectionText{0xB8, 0xA8, 0x88};
+constexpr int kBandIndent = 4;
 
 constexpr Part<Kind> kParts[] = {
     {Kind::Direction, "lblDirection", {250, 23, 100, 17}, "", {}, kDirectionText},
@@ -191,6 +192,8 @@ QWidget* MakePart(QWidget* window, const ControlStore& store, const Part<Kind>& 
     case Kind::Band: {
       auto* band = new QLabel(window);
       band->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      // The narrow bands at the ends lie over the text bands' first pixels: the text starts after.
+      band->setIndent(kBandIndent);
       made = band;
       break;
     }
