@@ -14,6 +14,7 @@
 #include "json_session.h"
 #include "json_state.h"
 #include "play/leftover_files.h"
+#include "play/screen_texts.h"
 #include "saves/map_notes.h"
 #include "saves/save_load.h"
 #include "text/code_page.h"
@@ -263,6 +264,29 @@ const char* orlimond_lesson() {
            text::JsonString(e.soundField) + "]";
   }
   return Answer(out + "]");
+}
+
+// Adds a looked-up entry (its six fields as the look-up gave them, UTF-8) to the lesson, by the
+// English (czech 0) or the Czech-English column: {"ok": bool, "problem": text}.
+const char* orlimond_lesson_add(int czech, const char* headword, const char* grammarNote, const char* translation,
+                                const char* definition, const char* pictureFile, const char* soundField) {
+  const dictionary::DictionaryEntry entry{text::FromUtf8(headword),   text::FromUtf8(grammarNote),
+                                          text::FromUtf8(translation), text::FromUtf8(definition),
+                                          text::FromUtf8(pictureFile), text::FromUtf8(soundField)};
+  const auto layout = czech != 0 ? dictionary::EntryLayout::CzechEnglish : dictionary::EntryLayout::English;
+  auto list = dictionary::LoadLessonList(The().root);
+  const auto refused = [](const char* problem) { return Answer(std::string("{\"ok\": false, \"problem\": \"") + problem + "\"}"); };
+  if (dictionary::IsInLesson(list, entry, layout)) return refused("That word is in your lesson already.");
+  if (!dictionary::AddToLesson(list, entry, layout)) return refused("Your lesson is full.");
+  if (!dictionary::WriteLessonFile(The().root, list)) return refused("The lesson could not be written.");
+  return Answer("{\"ok\": true, \"problem\": \"\"}");
+}
+
+// The story screen's text and the victory screen's, its victory code drawn from `seed`, both
+// in the game's markup: {"story": text, "victory": text}.
+const char* orlimond_screen_texts(unsigned seed) {
+  const std::string victory = std::string(play::kVictoryText) + play::VictoryCode(play::DrawVictoryNumbers(seed));
+  return Answer("{\"story\": " + text::JsonString(play::kStoryText) + ", \"victory\": " + text::JsonString(victory) + "}");
 }
 
 // The files written, appended to or removed since the last call: ["/path" …].
