@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Serves a folder over HTTP on localhost with the types browsers require of module scripts
-(.mjs) and WebAssembly (.wasm). Usage: serve_web.py FOLDER [PORT]"""
+(.mjs) and WebAssembly (.wasm). Usage: serve_web.py FOLDER [PORT] (8080; 0 picks a free one)"""
 
 import functools
 import http.server
@@ -32,7 +32,7 @@ def main():
     port = int(sys.argv[2]) if len(sys.argv) == 3 else 8080
     handler = functools.partial(Handler, directory=folder)
     with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
-        print(f"Orlimond is served on http://localhost:{port}/ (Ctrl+C stops it)", flush=True)
+        print(f"Orlimond is served on http://localhost:{server.server_address[1]}/ (Ctrl+C stops it)", flush=True)
         try:
             server.serve_forever()
         except KeyboardInterrupt:

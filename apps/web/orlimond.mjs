@@ -269,6 +269,12 @@ export class Orlimond {
       [language === 'cz' ? 1 : 0, ...entry]);
   }
 
+  // A sound field's transcription ("key.br.wav|ki:") in IPA symbols ("kiː"); '' when none.
+  transcription(soundField) {
+    const bar = soundField.indexOf('|');
+    return bar < 0 ? '' : this.call('transcription', ['string'], [soundField.slice(bar + 1)]);
+  }
+
   // The story text and the victory text with a victory code drawn from seed, in the game's markup.
   screenTexts(seed = Date.now() >>> 0) {
     return this.json('screen_texts', ['number'], [seed]);

@@ -10,6 +10,7 @@
 #include "dictionary/lesson.h"
 #include "dictionary/lookup_json.h"
 #include "dictionary/tips.h"
+#include "dictionary/transcription.h"
 #include "help_pages.h"
 #include "json_session.h"
 #include "json_state.h"
@@ -280,6 +281,14 @@ const char* orlimond_lesson_add(int czech, const char* headword, const char* gra
   if (!dictionary::AddToLesson(list, entry, layout)) return refused("Your lesson is full.");
   if (!dictionary::WriteLessonFile(The().root, list)) return refused("The lesson could not be written.");
   return Answer("{\"ok\": true, \"problem\": \"\"}");
+}
+
+// A stored transcription (the part of a sound field after "|", UTF-8) as the IPA symbols of
+// the glyphs the dictionary window draws for it, UTF-8.
+const char* orlimond_transcription(const char* stored) {
+  std::string symbols;
+  for (char glyph : dictionary::ConvertTranscription(text::FromUtf8(stored))) symbols += dictionary::GlyphFor(glyph).symbol;
+  return Answer(symbols);
 }
 
 // The story screen's text and the victory screen's, its victory code drawn from `seed`, both

@@ -308,3 +308,12 @@ test('the story and the victory texts, the victory code drawn from the seed', as
   assert.equal(Number(a) + Number(b) + Number(c), Number(sum));
   assert.equal(game.screenTexts(7).victory, victory, 'the same seed, the same code');
 });
+
+test("an entry's transcription in the IPA symbols of the window's glyphs", { skip: noDictionary }, async () => {
+  const game = await piecesGame();
+  for (const [word, ipa] of [['key', 'kiː'], ['noticeboard', 'ˈnəʊtɪsbɔːd']]) {
+    const [entry] = (await game.lookupFetching('en', word)).entries;
+    assert.equal(game.transcription(entry[5]), ipa, `${word}: ${entry[5]}`);
+  }
+  assert.equal(game.transcription('dog.wav'), '', 'no transcription');
+});

@@ -78,8 +78,8 @@ export class DictionaryWindow {
     const [headword, grammar, translation, definition, picture, sound] = entry ?? ['', '', '', '', '', ''];
     this.$('entry-headword').textContent = entry ? headword : this.found ? 'No such word in the dictionary.' : '';
     this.$('entry-grammar').textContent = grammar;
-    const transcription = sound.includes('|') ? sound.slice(sound.indexOf('|') + 1) : '';
-    this.$('entry-transcription').textContent = transcription ? `[${transcription}]` : '';
+    const transcription = this.game.transcription(sound);
+    this.$('entry-transcription').textContent = transcription ? `/${transcription}/` : '';
     this.$('entry-translation').textContent = translation ? `Czech: ${translation}` : '';
     this.$('entry-definition').textContent = definition;
     this.$('entry-hear').hidden = !entry;

@@ -152,12 +152,23 @@ export class GameScreen {
       const state = JSON.parse(this.game.lineBytes(encoder.encode(line)));
       if (state.critical) return this.notify(state.critical);
       this.notify(this.game.notice());
+      const moved = state.room !== this.state?.room;
       this.show(state);
+      this.bringIntoSight(moved);
+      document.body.dataset.lines = Number(document.body.dataset.lines ?? 0) + 1;
       this.keep(state);
       this.focus();
       this.openWindows(state.windows);
     }).catch((error) => this.notify(`That command could not be run: ${error.message}`));
     return this.busy;
+  }
+
+  // Where the page scrolls as a whole (a phone): a new room from its top, else the reply under
+  // the command line.
+  bringIntoSight(moved) {
+    if (document.scrollingElement.scrollHeight <= innerHeight) return;
+    if (moved) window.scrollTo({ top: 0 });
+    else this.command.scrollIntoView({ block: 'start' });
   }
 
   // Keeps the game; the turns kept so far are marked on the page for tools and tests.

@@ -6,6 +6,7 @@ import { BrowserStore } from '../browser-store.mjs';
 import { DictionaryPieces, Orlimond } from '../orlimond.mjs';
 import { Keeper } from './keeper.mjs';
 import { GameScreen } from './game-screen.mjs';
+import { pictureFile } from './game-view.mjs';
 import { render } from './markup.mjs';
 import { watchWords } from './words.mjs';
 import { DictionaryWindow } from './dictionary-window.mjs';
@@ -60,7 +61,7 @@ class App {
     this.dictionary = dictionary;
     this.windows = {
       dictionary: new DictionaryWindow($('dictionary-window'), this.game, dictionary),
-      map: new MapWindow($('map-window'), this.game, new URL('Orlimond/gfx/screens/map.svg', gameUrl).href),
+      map: new MapWindow($('map-window'), this.game, (picture) => new URL(pictureFile(picture), gameUrl).href),
       slots: new SlotsWindow($('slots-window'), this.game, core.FS, store, (state) => this.screen.loaded(state)),
       tips: new TipsWindow($('tips-window'), this.game),
       about: new AboutWindow($('about-window'), this.game),
@@ -154,7 +155,8 @@ class App {
       else if (action === 'about') this.windows.about.open();
     });
     $('story-screen').querySelector('[data-action="start"]').addEventListener('click', () => this.play({ fresh: true, window: 'tips' }));
-    $('victory-screen').querySelector('[data-action="exit"]').addEventListener('click', () => this.title());
+    $('story-screen').querySelector('[data-action="back"]').addEventListener('click', () => this.title());
+    for (const exit of $('victory-screen').querySelectorAll('[data-action="exit"]')) exit.addEventListener('click', () => this.title());
     $('menu-window').addEventListener('click', (event) => {
       const action = event.target.closest('button[data-action]')?.dataset.action;
       if (action) this.menu(action);

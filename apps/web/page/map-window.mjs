@@ -1,5 +1,5 @@
 // The map window: the plan of the visited rooms drawn from the game's shapes, and the player's
-// note for a room chosen on it (by a click, or by the list for the keyboard).
+// note for a room chosen on it (by a click, or from the list of rooms by the keyboard).
 
 const svgNs = 'http://www.w3.org/2000/svg';
 const unitsPerPixel = 15;
@@ -29,26 +29,27 @@ export function shapeElement(shape) {
 }
 
 export class MapWindow {
-  constructor(dialog, game, background) {
-    this.dialog = dialog;
-    this.game = game;
-    this.background = background;
+  // pictureUrl(picture): the URL of a room picture ({ bank, index }).
+  constructor(dialog, game, pictureUrl) {
+    Object.assign(this, { dialog, game, pictureUrl });
     this.room = 0;
     this.drawing = dialog.querySelector('#map-drawing');
+    this.rooms = dialog.querySelector('#map-room');
+    this.picture = dialog.querySelector('#map-room-picture');
     this.note = dialog.querySelector('#map-note');
-    this.label = dialog.querySelector('#map-note-label');
     this.problem = dialog.querySelector('#map-problem');
     this.drawing.addEventListener('click', (event) => {
       const room = Number(event.target.closest('[data-room]')?.dataset.room);
       if (room) this.choose(room);
     });
-    this.drawing.addEventListener('change', (event) => {
-      if (event.target.name === 'map-room') this.choose(Number(event.target.value));
-    });
+    this.rooms.addEventListener('change', () => this.choose(Number(this.rooms.value)));
+    // A note is kept when it is left: another room chosen, or the map closed.
+    this.note.addEventListener('change', () => this.keepNote());
     dialog.addEventListener('click', (event) => {
-      const action = event.target.closest('button[data-action]')?.dataset.action;
-      if (action === 'keep-note') this.keepNote();
-      else if (action === 'close') dialog.close();
+      if (event.target.closest('button[data-action="close"]')) dialog.close();
+    });
+    dialog.addEventListener('close', () => {
+      if (this.plan && this.note.value !== this.plan.rooms[this.room - 1]?.note.replaceAll('\r\n', '\n')) this.keepNote();
     });
   }
 
@@ -58,59 +59,50 @@ export class MapWindow {
     this.draw();
     this.choose(this.plan.current);
     this.dialog.showModal();
+    this.rooms.focus();
   }
 
   draw() {
-    const svg = element('svg', { viewBox: `0 0 ${size.width} ${size.height}`, role: 'img', 'aria-label': 'The map of the rooms I have seen' });
-    svg.append(element('image', { href: this.background, x: 0, y: 0, width: size.width, height: size.height }));
+    const svg = element('svg', { viewBox: `0 0 ${size.width} ${size.height}`, 'aria-hidden': 'true' });
     const byRoom = new Map();
     for (const shape of this.plan.shapes) {
       const node = shapeElement(shape);
-      if (shape.room) {
-        if (!byRoom.has(shape.room)) {
-          const group = element('g', { 'data-room': shape.room, class: 'map-room' });
-          byRoom.set(shape.room, group);
-          svg.append(group);
-        }
-        byRoom.get(shape.room).append(node);
-      } else {
+      if (!shape.room) {
         svg.append(node);
+        continue;
       }
+      if (!byRoom.has(shape.room)) {
+        const group = element('g', { 'data-room': shape.room, class: 'map-spot' });
+        byRoom.set(shape.room, group);
+        svg.append(group);
+      }
+      byRoom.get(shape.room).append(node);
     }
-    // The rooms as a list too, for the keyboard and screen readers.
-    const list = document.createElement('fieldset');
-    list.className = 'map-rooms';
-    list.append(Object.assign(document.createElement('legend'), { textContent: 'Rooms I have seen' }));
-    for (const room of this.plan.rooms.filter((r) => r.visited)) {
-      const label = document.createElement('label');
-      const radio = Object.assign(document.createElement('input'), { type: 'radio', name: 'map-room', value: room.room });
-      radio.checked = room.room === this.plan.current;
-      label.append(radio, ` ${room.name}${room.note ? ' ✎' : ''}`);
-      list.append(label);
-    }
-    this.drawing.replaceChildren(svg, list);
+    this.drawing.replaceChildren(svg);
+    this.rooms.replaceChildren(...this.plan.rooms.filter((room) => room.visited).map((room) =>
+      Object.assign(document.createElement('option'), { value: room.room, textContent: room.note ? `${room.name} ✎` : room.name })));
   }
 
   choose(room) {
     const chosen = this.plan.rooms[room - 1];
     if (!chosen?.visited) return;
     this.room = room;
-    this.label.textContent = `Notes: ${chosen.name}`;
+    this.rooms.value = String(room);
+    this.picture.src = this.pictureUrl({ bank: 'room', index: room });
     this.note.value = chosen.note.replaceAll('\r\n', '\n');
     this.problem.textContent = '';
     for (const group of this.drawing.querySelectorAll('[data-room]')) group.classList.toggle('chosen', Number(group.dataset.room) === room);
-    const radio = this.drawing.querySelector(`input[value="${room}"]`);
-    if (radio) radio.checked = true;
   }
 
   async keepNote() {
-    const kept = await this.game.setNote(this.room, this.note.value);
-    this.problem.textContent = kept.ok ? 'The note is kept.' : 'That note could not be kept (it may be too long).';
-    if (kept.ok) {
-      this.plan = this.game.map();
-      const room = this.room;
-      this.draw();
-      this.choose(room);
+    const room = this.room;
+    const kept = await this.game.setNote(room, this.note.value);
+    if (!kept.ok) {
+      this.problem.textContent = 'That note could not be kept (it may be too long).';
+      return;
     }
+    this.plan = this.game.map();
+    this.draw();
+    this.rooms.value = String(this.room);
   }
 }
