@@ -1,16 +1,18 @@
-// Pictures of the web game at a phone's, a laptop's and a 4K screen's size, for the README and
-// for looking at: node tests/web/page_screenshots.mjs [WEB_FOLDER] [OUT_FOLDER]
+// Pictures of the web game at a laptop's and a phone's size for the README, and with --4k at a
+// 4K screen's size too, for looking at:
+//   node tests/web/page_screenshots.mjs [--4k] [WEB_FOLDER] [OUT_FOLDER]
 
 import fs from 'node:fs';
 import path from 'node:path';
 import { launch, openPage, serve, sourceDir, typeLine } from './page_harness.mjs';
 
-const web = path.resolve(process.argv[2] ?? path.join(sourceDir, 'build/web'));
-const out = path.resolve(process.argv[3] ?? path.join(sourceDir, 'docs/screenshots'));
+const args = process.argv.slice(2).filter((arg) => arg !== '--4k');
+const web = path.resolve(args[0] ?? path.join(sourceDir, 'build/web'));
+const out = path.resolve(args[1] ?? path.join(sourceDir, 'docs/screenshots'));
 const sizes = {
   desktop: { width: 1280, height: 800 },
   phone: { width: 390, height: 844, mobile: true },
-  '4k': { width: 3840, height: 2160 },
+  ...(process.argv.includes('--4k') && { '4k': { width: 3840, height: 2160 } }),
 };
 const turns = ['read letter', 'n', 'n', 'read noticeboard', 'jdi na sever'];
 
@@ -31,7 +33,10 @@ try {
     await page.waitForSelector('body[data-screen="game-screen"]');
     await page.evaluate(() => document.querySelector('dialog[open]')?.close());
     for (const line of turns) await typeLine(page, line);
-    await page.evaluate(() => document.activeElement.blur());
+    await page.evaluate(() => {
+      document.activeElement.blur();
+      window.scrollTo(0, 0);
+    });
     await shot('game');
     await page.evaluate(() => orlimondApp.lookUp('noticeboard'));
     await page.waitForFunction(() => !document.querySelector('#entry-picture').hidden && document.querySelector('#entry-picture').complete);

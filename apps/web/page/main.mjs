@@ -190,6 +190,7 @@ async function main() {
   else app.title();
   globalThis.orlimondApp = app;
   document.body.dataset.ready = 'true';
+  requestAnimationFrame(() => performance.mark('orlimond-first-screen'));
 }
 
 main().catch((error) => {
