@@ -6,6 +6,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { launch, openPage, serve, sourceDir, typeLine, waitKept } from './page_harness.mjs';
@@ -68,6 +69,52 @@ test('a reload continues the game; "New game" starts afresh', async () => {
   await page.keyboard.press('Escape'); // the tips of the day, when they open at the start
   assert.equal(await page.evaluate(() => document.body.dataset.turns), '0');
   assert.match(await text(page, '#description'), /fishing boat/);
+  await context.close();
+});
+
+test('the command line: Up and Down bring back the lines typed, Ctrl+Z takes the last turn back', async () => {
+  const { page, context } = await openPage(browser, `${server.url}index.html#play`);
+  for (const line of ['n', 'x boards']) await typeLine(page, line);
+  const value = () => page.$eval('#command', (input) => input.value);
+  const walked = [];
+  for (const key of ['ArrowUp', 'ArrowUp', 'ArrowUp', 'ArrowDown', 'ArrowDown']) {
+    await page.keyboard.press(key);
+    walked.push(await value());
+  }
+  assert.deepEqual(walked, ['x boards', 'n', 'n', 'x boards', '']);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('z');
+  await page.keyboard.up('Control');
+  await page.waitForFunction(() => document.body.dataset.turns === '1');
+  assert.match(await text(page, '#transcript'), /^nOkay, I go to the north\.\s*$/);
+  assert.match(await text(page, '#notice'), /taken back/);
+  await context.close();
+});
+
+test('a save file uploaded into a slot: a saved game is taken, anything else refused with the slot as it was', async (t) => {
+  const { page, context } = await openPage(browser, `${server.url}index.html#play`);
+  for (const line of ['read letter', 'n', 'n']) await typeLine(page, line);
+  await page.keyboard.press('F9');
+  await page.click('#slots-window [data-action="act"]');
+  await page.waitForSelector('#slots-window:not([open])');
+  const saved = await page.evaluate(() => [...orlimondApp.core.FS.readFile('/game/Orlimond/saved/saved1.sav')]);
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'orlimond-upload-'));
+  t.after(() => fs.rmSync(folder, { recursive: true }));
+  fs.writeFileSync(path.join(folder, 'good.sav'), Buffer.from(saved));
+  fs.writeFileSync(path.join(folder, 'notes.txt'), 'not a saved game\n');
+
+  await page.keyboard.press('F10');
+  await page.click('#slot-list li:nth-child(2) input');
+  const slots = () => page.$$eval('#slot-list label', (labels) => labels.map((label) => label.textContent.trim()));
+  const upload = async (name) => {
+    await (await page.$('#upload')).uploadFile(path.join(folder, name));
+    await page.waitForFunction((file) => document.querySelector('#slots-problem').textContent.includes(file), {}, name);
+    return text(page, '#slots-problem');
+  };
+  assert.match(await upload('notes.txt'), /not a saved game of Orlimond; slot 2 is as it was/);
+  assert.equal((await slots())[1], '2. empty');
+  assert.match(await upload('good.sav'), /is in slot 2 now/);
+  assert.equal((await slots())[1].slice(3), (await slots())[0].slice(3));
   await context.close();
 });
 
