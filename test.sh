@@ -21,7 +21,7 @@ build_web
 tests/web/web_checks.sh build/orlimond-text build/game build/web
 
 echo "== Web game (the page in headless Chromium) =="
-ORLIMOND_WEB="$PWD/build/web" node --test tests/web/page_test.mjs
+ORLIMOND_WEB="$PWD/build/web" node --test tests/web/page_units_test.mjs tests/web/page_test.mjs
 
 echo "== Sanitizer build (address, undefined behaviour) =="
 CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

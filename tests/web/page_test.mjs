@@ -118,18 +118,22 @@ test('a save file uploaded into a slot: a saved game is taken, anything else ref
   await context.close();
 });
 
+// The middle of a word of the room's description, in the page's coordinates.
+const wordInRoom = (page, word) => page.evaluate((wanted) => {
+  const node = [...document.querySelectorAll('#description p')].flatMap((p) => [...p.childNodes])
+    .find((n) => n.nodeType === Node.TEXT_NODE && n.textContent.includes(` ${wanted}`));
+  const range = document.createRange();
+  const start = node.textContent.indexOf(` ${wanted}`) + 1;
+  range.setStart(node, start + 1);
+  range.setEnd(node, start + 3);
+  const box = range.getBoundingClientRect();
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}, word);
+
 test('a double-click on a word of the room opens its entry with its picture', async () => {
   const { page, context } = await openPage(browser, `${server.url}index.html#play`);
   await typeLine(page, 'n');
-  const at = await page.evaluate(() => {
-    const node = [...document.querySelectorAll('#description p')].flatMap((p) => [...p.childNodes]).find((n) => n.nodeType === 3 && / jetty/.test(n.textContent));
-    const range = document.createRange();
-    const start = node.textContent.indexOf('jetty');
-    range.setStart(node, start + 1);
-    range.setEnd(node, start + 3);
-    const box = range.getBoundingClientRect();
-    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-  });
+  const at = await wordInRoom(page, 'jetty');
   await page.mouse.click(at.x, at.y, { clickCount: 2 });
   await page.waitForSelector('#dictionary-window[open][data-state="shown"]');
   assert.equal(await text(page, '#entry-headword'), 'jetty');
@@ -160,12 +164,41 @@ test('a phone held upright: nothing sideways, every control in reach, the comman
     return missed;
   });
   assert.deepEqual(unreachable, []);
+
+  // A touch held on a word looks it up.
+  await page.evaluate(() => window.scrollTo(0, 0));
+  const at = await wordInRoom(page, 'boat');
+  await page.touchscreen.touchStart(at.x, at.y);
+  await new Promise((resolve) => setTimeout(resolve, 700));
+  await page.touchscreen.touchEnd();
+  await page.waitForSelector('#dictionary-window[open][data-state="shown"]');
+  assert.equal(await text(page, '#entry-headword'), 'boat');
+  await page.evaluate(() => document.querySelector('#dictionary-window').close());
   // With the on-screen keyboard up (the window 400 px lower), the command line stays in sight.
   await page.setViewport({ width: 390, height: 444, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
   await page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
   await page.focus('#command');
   const box = await page.$eval('#command', (input) => input.getBoundingClientRect().toJSON());
   assert.ok(box.top >= 0 && box.bottom <= 444, `the command line at ${box.top}..${box.bottom}`);
+  await context.close();
+});
+
+test('a note written on the map is kept when the map closes, and after a reload', async () => {
+  const { page, context } = await openPage(browser, `${server.url}index.html#play`);
+  for (const line of ['n', 'n']) await typeLine(page, line);
+  await page.keyboard.press('F5');
+  await page.waitForSelector('#map-window[open]');
+  assert.deepEqual(await page.$$eval('#map-room option', (options) => options.map((o) => o.textContent)), ['Fishing boat', 'Wooden jetty', 'Harbour']);
+  await page.select('#map-room', '2');
+  await page.type('#map-note', 'gulls\nasleep');
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => orlimondApp.game.map().rooms[1].note === 'gulls\r\nasleep');
+  await waitKept(page);
+  await page.reload();
+  await page.waitForSelector('body[data-ready]');
+  await page.keyboard.press('F5');
+  await page.select('#map-room', '2');
+  assert.equal(await page.$eval('#map-note', (note) => note.value), 'gulls\nasleep');
   await context.close();
 });
 

@@ -28,9 +28,7 @@ export function wordAtPoint(x, y) {
   const caret = caretAt(x, y);
   if (!caret || caret.node.nodeType !== Node.TEXT_NODE) return '';
   if (!caret.node.parentElement?.closest('.lookable')) return '';
-  const text = caret.node.textContent;
-  // The caret may stand just after the word's last letter.
-  return wordAt(text, caret.offset) || wordAt(text, Math.max(0, caret.offset - 1));
+  return wordAt(caret.node.textContent, caret.offset);
 }
 
 // Calls lookUp(word) on a double-click or a held touch over a lookable text under root.
