@@ -37,7 +37,9 @@ export class GameScreen {
     const $ = (id) => document.getElementById(id);
     this.command = $('command');
     this.notice = $('notice');
-    this.view = new GameView({ picture: $('room-picture'), description: $('description'), transcript: $('transcript'), score: $('score') }, gameUrl);
+    this.view = new GameView({
+      picture: $('room-picture'), description: $('description'), roomNews: $('room-news'), transcript: $('transcript'), score: $('score'),
+    }, gameUrl);
     this.history = new CommandHistory();
     this.reader = new Reader();
     this.busy = Promise.resolve();

@@ -2,7 +2,7 @@
 // transcript, newest turn first. A new turn is added to the transcript (a live region) as one
 // entry, so a screen reader reads the new reply and not the whole page again.
 
-import { render } from './markup.mjs';
+import { plainText, render } from './markup.mjs';
 
 const historySize = 20;
 
@@ -24,8 +24,9 @@ export function isOneTurnOn(previous, next) {
 }
 
 export class GameView {
-  constructor({ picture, description, transcript, score }, gameUrl) {
+  constructor({ picture, description, roomNews, transcript, score }, gameUrl) {
     this.picture = picture;
+    this.roomNews = roomNews;
     this.description = description;
     this.transcript = transcript;
     this.score = score;
@@ -57,6 +58,9 @@ export class GameView {
       this.description.replaceChildren(render(state.description, { description: true }));
       this.shownDescription = state.description;
     }
+    // A screen reader hears a new room described after the reply.
+    if (this.history && state.room !== this.room) this.roomNews.textContent = plainText(state.description, { description: true });
+    this.room = state.room;
     this.score.textContent = `Score ${state.score} · Turns ${state.turns}`;
     this.showHistory(state.history);
   }

@@ -67,7 +67,7 @@ class App {
       about: new AboutWindow($('about-window'), this.game),
     };
     this.screen = new GameScreen(this, gameUrl);
-    watchWords(document.body, (word) => this.lookUp(word));
+    watchWords(document.body, (word, language) => this.lookUp(word, language));
     this.wire();
   }
 
@@ -160,9 +160,6 @@ class App {
     $('menu-window').addEventListener('click', (event) => {
       const action = event.target.closest('button[data-action]')?.dataset.action;
       if (action) this.menu(action);
-    });
-    $('story-screen').addEventListener('keydown', (event) => {
-      if (event.key === 'Enter' && event.target === document.body) this.play({ fresh: true, window: 'tips' });
     });
     // A click on a dialog's backdrop closes it, as Esc does.
     for (const dialog of document.querySelectorAll('dialog')) {

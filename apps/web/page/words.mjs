@@ -31,12 +31,15 @@ export function wordAtPoint(x, y) {
   return wordAt(caret.node.textContent, caret.offset);
 }
 
-// Calls lookUp(word) on a double-click or a held touch over a lookable text under root.
+// The dictionary for a text: Czech-English for Czech text, else English.
+const languageOf = (element) => (element.closest('[lang]')?.lang === 'cs' ? 'cz' : 'en');
+
+// Calls lookUp(word, language) on a double-click or a held touch over a lookable text under root.
 export function watchWords(root, lookUp) {
   root.addEventListener('dblclick', (event) => {
     if (!event.target.closest?.('.lookable')) return;
     const word = wordAtPoint(event.clientX, event.clientY) || window.getSelection()?.toString().trim();
-    if (word) lookUp(word);
+    if (word) lookUp(word, languageOf(event.target));
   });
 
   let hold = null;
@@ -47,7 +50,7 @@ export function watchWords(root, lookUp) {
   root.addEventListener('pointerdown', (event) => {
     cancel();
     if (event.pointerType === 'mouse' || !event.target.closest?.('.lookable')) return;
-    const { clientX: x, clientY: y } = event;
+    const { clientX: x, clientY: y, target } = event;
     hold = {
       x, y, fired: false,
       timer: setTimeout(() => {
@@ -55,7 +58,7 @@ export function watchWords(root, lookUp) {
         if (word) {
           hold.fired = true;
           window.getSelection()?.removeAllRanges();
-          lookUp(word);
+          lookUp(word, languageOf(target));
         }
       }, holdMs),
     };
