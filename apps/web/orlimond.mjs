@@ -217,6 +217,11 @@ export class Orlimond {
     return this.kept('tips');
   }
 
+  // Whether the tips open when a game starts (after tips() opened them): { ok }.
+  async showTipsAtStart(show) {
+    return this.kept('tips_show_at_start', ['number'], [show ? 1 : 0]);
+  }
+
   help() {
     return this.json('help');
   }

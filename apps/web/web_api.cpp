@@ -3,6 +3,7 @@
 // A returned text stays valid until the next call.
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ struct Module {
   std::unique_ptr<apps::JsonSession> session;
   std::string answer;
   std::string notice;
+  std::optional<dictionary::TipsOfTheDay> tips;  // as the last opening of the tips left them
 };
 
 Module& The() {
@@ -218,7 +220,7 @@ const char* orlimond_set_note(int room, const char* note) {
 // The tips of the day as a window opens them (the number shown is stored):
 // {"number", "show", "tips": [[english, czech] …]}.
 const char* orlimond_tips() {
-  const auto tips = dictionary::TipsOfTheDay::Open(The().root);
+  const auto& tips = The().tips.emplace(dictionary::TipsOfTheDay::Open(The().root));
   std::string out = "{\"number\": " + std::to_string(tips.number()) + ", \"show\": " + Bool(tips.showTicked()) + ", \"tips\": [";
   const auto all = dictionary::ReadTips(The().root);
   for (size_t i = 0; i < all.size(); ++i) {
@@ -226,6 +228,13 @@ const char* orlimond_tips() {
     out += "[" + text::JsonString(all[i].english) + ", " + text::JsonString(all[i].czech) + "]";
   }
   return Answer(out + "]}");
+}
+
+// Whether the tips open when a game starts, stored as the tips window's box does, with the
+// number its last opening showed: {"ok": bool}; false also when the tips were never opened.
+const char* orlimond_tips_show_at_start(int show) {
+  auto& tips = The().tips;
+  return Answer(std::string("{\"ok\": ") + Bool(tips && tips->SetShowOnStart(show != 0)) + "}");
 }
 
 // The help pages: [[title, text or null] …], UTF-8.

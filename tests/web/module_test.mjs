@@ -317,3 +317,18 @@ test("an entry's transcription in the IPA symbols of the window's glyphs", { ski
   }
   assert.equal(game.transcription('dog.wav'), '', 'no transcription');
 });
+
+test('the tips: each opening moves on by one; the box for a tip at the start is stored as set', async () => {
+  const core = await loadCore();
+  copyIntoMemory(core.FS, path.join(gameFolder, 'Orlimond'), '/game/Orlimond');
+  const game = new Orlimond(core, '/game');
+  assert.deepEqual(await game.showTipsAtStart(false), { ok: false }, 'before the tips were opened');
+  const first = await game.tips();
+  assert.equal(first.show, true);
+  assert.deepEqual(await game.showTipsAtStart(false), { ok: true });
+  const second = await game.tips();
+  assert.equal(second.show, false);
+  assert.equal(second.number, first.number % first.tips.length + 1);
+  await game.showTipsAtStart(true);
+  assert.equal((await game.tips()).show, true);
+});

@@ -112,6 +112,8 @@ export class SlotsWindow {
 export class TipsWindow {
   constructor(dialog, game) {
     Object.assign(this, { dialog, game });
+    this.atStart = dialog.querySelector('#tips-at-start');
+    this.atStart.addEventListener('change', () => game.showTipsAtStart(this.atStart.checked));
     dialog.addEventListener('click', (event) => {
       const action = event.target.closest('button[data-action]')?.dataset.action;
       if (action === 'previous') this.show(this.at - 1);
@@ -125,6 +127,7 @@ export class TipsWindow {
     const tips = await this.game.tips();
     this.tips = tips.tips;
     if (this.tips.length === 0 || (atStart && !tips.show)) return;
+    this.atStart.checked = tips.show;
     this.show(tips.number - 1);
     this.dialog.showModal();
   }
