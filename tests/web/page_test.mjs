@@ -130,7 +130,7 @@ const wordInRoom = (page, word) => page.evaluate((wanted) => {
   return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
 }, word);
 
-test('a double-click on a word of the room opens its entry with its picture', async () => {
+test('a double-click on a word of the room opens its entry with its picture; Hear plays its recording', async () => {
   const { page, context } = await openPage(browser, `${server.url}index.html#play`);
   await typeLine(page, 'n');
   const at = await wordInRoom(page, 'jetty');
@@ -141,6 +141,16 @@ test('a double-click on a word of the room opens its entry with its picture', as
     const picture = document.querySelector('#entry-picture');
     return !picture.hidden && picture.complete && picture.naturalWidth > 0;
   });
+  const recording = page.waitForResponse((response) => /\/sounds\/jetty[^/]*\.opus$/.test(response.url()));
+  await page.click('#entry-hear');
+  const response = await recording;
+  assert.equal(response.status(), 200);
+  assert.equal(response.headers()['content-type'], 'audio/ogg');
+  await page.waitForFunction(() => {
+    const audio = orlimondApp.windows.dictionary.audio;
+    return audio.currentTime > 0 || audio.ended;
+  });
+  assert.equal(await text(page, '#dictionary-problem'), '');
   await context.close();
 });
 
