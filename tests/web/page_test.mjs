@@ -69,6 +69,11 @@ test('a reload continues the game; "New game" starts afresh', async () => {
   await page.keyboard.press('Escape'); // the tips of the day, when they open at the start
   assert.equal(await page.evaluate(() => document.body.dataset.turns), '0');
   assert.match(await text(page, '#description'), /fishing boat/);
+  // Back before a first turn: the new game, not the one left.
+  assert.equal(page.url(), `${server.url}index.html#play`);
+  await page.reload();
+  await page.waitForSelector('body[data-ready]');
+  assert.equal(await page.evaluate(() => document.body.dataset.turns), '0');
   await context.close();
 });
 

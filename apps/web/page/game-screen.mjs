@@ -176,8 +176,7 @@ export class GameScreen {
   // Keeps the game; the turns kept so far are marked on the page for tools and tests.
   keep(state) {
     this.keeping = this.keeping.then(async () => {
-      await this.game.keep();
-      if (!(await this.app.keeper.keep())) throw new Error('the game could not be written');
+      await this.app.keeper.keep();
       document.body.dataset.turnsKept = state.turns;
     }).catch((error) => this.notify(`Your game could not be kept in this browser: ${error.message}. Save it to a slot and download it.`));
   }

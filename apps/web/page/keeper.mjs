@@ -1,7 +1,8 @@
-// The player's game kept in the browser between visits: written after every turn and read back
-// when the page opens again. Everything the page does about it goes through here.
+// The player's game kept in the browser between visits: the core writes its automatic save
+// after every turn, and the page opens it again on return. Everything the page does about it
+// goes through here.
 
-const keptFile = 'Orlimond/data/quicksave.dat';
+const keptFile = 'Orlimond/saved/autosave.sav';
 
 export class Keeper {
   // game: an Orlimond; FS: its module's file system; store: where files are kept (or null).
@@ -13,30 +14,27 @@ export class Keeper {
   }
 
   has() {
-    return this.FS.analyzePath(this.path).exists;
+    return this.game.canContinue();
   }
 
-  // Writes the game in progress; resolves to whether it was kept.
+  // Hands what the last call wrote (the automatic save among it) to the store.
   async keep() {
-    return (await this.game.quickSave()).ok;
+    await this.game.keep();
   }
 
   // The kept game, or a new one when there is none: { state, notices }.
   async resume() {
-    return this.game.open({ quickSave: this.has() });
+    return this.game.open({ continuing: this.has(), keepAutomatically: true });
   }
 
-  // A new game, kept at once so that a return continues it.
+  // A new game; the one kept before is gone, so that a return before the first turn does not
+  // bring it back.
   async fresh() {
-    const opened = await this.game.open();
-    if (opened.state) await this.keep();
+    const opened = await this.game.open({ keepAutomatically: true });
+    if (opened.state && this.FS.analyzePath(this.path).exists) {
+      this.FS.unlink(this.path);
+      await this.store?.keep([{ path: this.path, bytes: null }]);
+    }
     return opened;
-  }
-
-  // A won game is not continued: the next visit starts afresh.
-  async forget() {
-    if (!this.has()) return;
-    this.FS.unlink(this.path);
-    await this.store?.keep([{ path: this.path, bytes: null }]);
   }
 }

@@ -95,7 +95,6 @@ class App {
 
   victory() {
     $('victory-text').replaceChildren(render(this.game.screenTexts().victory));
-    this.keeper.forget();
     this.show('victory-screen');
   }
 
