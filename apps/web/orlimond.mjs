@@ -161,6 +161,11 @@ export class Orlimond {
     }
   }
 
+  // A click on the inventory picture: the state line after it (files changed stay to be kept).
+  inventoryClick() {
+    return this.core.UTF8ToString(this.core._orlimond_inventory_click());
+  }
+
   // What the last line was told (a cut line), or ''.
   notice() {
     return this.call('notice');

@@ -116,6 +116,16 @@ const char* orlimond_line(const char* bytes, int length) {
   });
 }
 
+// A click on the inventory picture: the list recorded as a turn without running the rules; the
+// state line as orlimond_line gives it, empty when no game is open.
+const char* orlimond_inventory_click() {
+  return Guarded([]() -> std::string {
+    if (!Open()) return "";
+    const auto outcome = The().session->session().ClickInventory();
+    return apps::StateJson(The().session->game().state(), outcome.windows, outcome.victory);
+  });
+}
+
 // What the last line was told (a cut line), UTF-8; empty when nothing.
 const char* orlimond_notice() { return The().notice.c_str(); }
 

@@ -332,3 +332,23 @@ test('the tips: each opening moves on by one; the box for a tip at the start is 
   await game.showTipsAtStart(true);
   assert.equal((await game.tips()).show, true);
 });
+
+test('a click on the inventory records its list as a turn and runs no rule', async () => {
+  const core = await loadCore();
+  copyIntoMemory(core.FS, path.join(gameFolder, 'Orlimond'), '/game/Orlimond');
+  const game = new Orlimond(core, '/game');
+  assert.equal(game.inventoryClick(), '', 'no game open');
+  await game.open();
+  const before = await game.run('n');
+  const after = JSON.parse(game.inventoryClick());
+  // The list a typed "inventory" gives, less the space a typed turn's reply ends with.
+  assert.deepEqual(after.history[0], ['inventory', nativeReply(freshGame(), ['n', 'inventory']).trimEnd()]);
+  assert.equal(after.turns, before.turns + 1);
+  assert.deepEqual(after.items, before.items);
+});
+
+// The reply the native game gives to the last of the lines.
+function nativeReply(root, lines) {
+  const out = execFileSync(native, ['--root', root, '--json'], { input: lines.join('\n') + '\n', encoding: 'utf8' });
+  return JSON.parse(out.trim().split('\n').at(-1)).history[0][1];
+}

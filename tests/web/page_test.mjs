@@ -163,6 +163,9 @@ test('a phone held upright: nothing sideways, every control in reach, the comman
   const { page, context } = await openPage(browser, `${server.url}index.html#play`, { width: 390, height: 844, mobile: true });
   await page.tap('.pad [data-line="n"]');
   await page.waitForFunction(() => document.body.dataset.lines === '1');
+  await page.tap('.pad [data-action="inventory"]');
+  await page.waitForFunction(() => document.body.dataset.lines === '2');
+  assert.match(await page.$eval('#transcript .turn', (turn) => turn.textContent), /^inventoryI am carrying a mission letter/);
   const unreachable = await page.evaluate(async () => {
     const missed = [];
     if (document.documentElement.scrollWidth > innerWidth) missed.push(`page ${document.documentElement.scrollWidth} px wide`);

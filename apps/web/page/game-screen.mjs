@@ -96,7 +96,7 @@ export class GameScreen {
     const { windows } = this.app;
     switch (action) {
       case 'menu': return this.openMenu();
-      case 'inventory': return this.run('inventory');
+      case 'inventory': return this.turn(() => ({ line: this.game.inventoryClick(), notice: '' }));
       case 'map': return windows.map.open();
       case 'save': case 'load': return windows.slots.open(action);
       case 'dictionary': return windows.dictionary.open(window.getSelection()?.toString().trim().split(/\s+/)[0] ?? '');
@@ -144,16 +144,24 @@ export class GameScreen {
 
   // One line typed: the reply shown at once, the game kept after it; the windows it asked for.
   run(line) {
-    this.busy = this.busy.then(async () => {
+    return this.turn(async () => {
       try {
         this.game.useDictionary(await this.app.dictionary());
         await this.game.prepareLine(line);
       } catch {
         // Without the dictionary the turn is played without its Czech hint.
       }
-      const state = JSON.parse(this.game.lineBytes(encoder.encode(line)));
+      return { line: this.game.lineBytes(encoder.encode(line)), notice: this.game.notice() };
+    });
+  }
+
+  // A turn played by play() ({ line: the state line it gives, notice }), after the turns before it.
+  turn(play) {
+    this.busy = this.busy.then(async () => {
+      const played = await play();
+      const state = JSON.parse(played.line);
       if (state.critical) return this.notify(state.critical);
-      this.notify(this.game.notice());
+      this.notify(played.notice);
       const moved = state.room !== this.state?.room;
       this.show(state);
       this.bringIntoSight(moved);
