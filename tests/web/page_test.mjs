@@ -1,6 +1,7 @@
 // The web game in headless Chromium: the walkthrough typed into the page wins with 100, a reload
 // continues the game, a double-click on a word of the room opens its entry, a phone's screen
-// has every control in reach and nothing sideways, and axe-core finds no serious fault.
+// has every control in reach and nothing sideways, and axe-core finds no serious fault; the
+// command line's history and undo, uploads into a slot, map notes and Hear besides.
 // Run: node --test tests/web/page_test.mjs, with ORLIMOND_WEB (build/web) set.
 
 import { after, before, test } from 'node:test';
@@ -159,7 +160,7 @@ test('a double-click on a word of the room opens its entry with its picture; Hea
   await context.close();
 });
 
-test('a phone held upright: nothing sideways, every control in reach, the command line above the keyboard', async () => {
+test('a phone held upright: nothing sideways, every control in reach, the command line above the keyboard, a held touch looks up', async () => {
   const { page, context } = await openPage(browser, `${server.url}index.html#play`, { width: 390, height: 844, mobile: true });
   await page.tap('.pad [data-line="n"]');
   await page.waitForFunction(() => document.body.dataset.lines === '1');
