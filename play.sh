@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
 # Sets everything up on a Debian 12 machine and starts the game.
+#   ./play.sh           the desktop game (the terminal game without a display)
+#   ./play.sh --web     builds the web game and serves build/web on http://localhost:8080
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-ensure_packages scripts/packages-play.txt
+web=false
+packages=(scripts/packages-play.txt)
+if [ "${1:-}" = "--web" ]; then
+  web=true
+  packages+=(scripts/packages-web.txt)
+  shift
+fi
+ensure_packages "${packages[@]}"
 ORLIMOND_TARGET=play build_game
 build_dictionary
 
+if $web; then
+  build_web
+  exec python3 scripts/serve_web.py build/web "${ORLIMOND_WEB_PORT:-8080}"
+fi
 if [ -x build/orlimond ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/orlimond --root build/game "$@"
 elif [ -x build/orlimond-text ]; then

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-ensure_packages scripts/packages-play.txt scripts/packages-test.txt
+ensure_packages scripts/packages-play.txt scripts/packages-web.txt scripts/packages-test.txt
 export QT_QPA_PLATFORM=offscreen
 
 build_game -DORLIMOND_WERROR=ON
@@ -12,16 +12,16 @@ build_dictionary
 ctest --test-dir build --output-on-failure -j2
 
 echo "== Web module (WebAssembly, checked through Node against the native game) =="
-# em++ finds its own Node modules only where Node is Debian's.
-export NODE_PATH=/usr/share/nodejs
 command -v npm > /dev/null || ensure_packages <(echo npm)
 # Its data (build/web/game, build/web/dictionary) is made from the native build's world tool and
 # dictionary; the recordings are converted once (minutes) and kept.
-emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLIMOND_WEB_DIR="$PWD/build/web" \
-  -DORLIMOND_NATIVE_BUILD_DIR="$PWD/build"
-cmake --build build/wasm
-(cd tests/web && npm ci --no-audit --no-fund --silent)
+build_web
+# The browser is Debian's chromium: the driver downloads none.
+(cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
 tests/web/web_checks.sh build/orlimond-text build/game build/web
+
+echo "== Web game (the page in headless Chromium) =="
+ORLIMOND_WEB="$PWD/build/web" node --test tests/web/page_units_test.mjs tests/web/page_test.mjs
 
 echo "== Sanitizer build (address, undefined behaviour) =="
 CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

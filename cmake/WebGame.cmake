@@ -11,3 +11,12 @@ foreach(picture IN LISTS pictures)
   get_filename_component(folder ${picture} DIRECTORY)
   file(COPY ${SOURCE}/art/${picture} DESTINATION ${TARGET}/Orlimond/gfx/${folder})
 endforeach()
+
+# The files a page puts into the module's file system before the game opens (not the pictures,
+# which it shows by their URLs): manifest.json {"files": ["Orlimond/data/rooms.dat", …]}.
+file(GLOB_RECURSE files RELATIVE ${TARGET} ${TARGET}/Orlimond/data/* ${TARGET}/Orlimond/saved/*)
+list(SORT files)
+list(TRANSFORM files PREPEND "\"")
+list(TRANSFORM files APPEND "\"")
+list(JOIN files ",\n  " files)
+file(WRITE ${TARGET}/manifest.json "{\"files\": [\n  ${files}\n]}\n")

@@ -40,3 +40,13 @@ build_dictionary() {
     touch "$marker"
   fi
 }
+
+# build_web: the web game into build/web from the native build in build/ (the first build
+# converts the dictionary's recordings, which takes a few minutes; later ones only look).
+build_web() {
+  # em++ finds its own Node modules only where Node is Debian's.
+  export NODE_PATH=/usr/share/nodejs
+  emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLIMOND_WEB_DIR="$PWD/build/web" \
+    -DORLIMOND_NATIVE_BUILD_DIR="$PWD/build"
+  cmake --build build/wasm
+}

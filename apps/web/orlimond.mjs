@@ -14,6 +14,7 @@ export class DictionaryPieces {
     this.source = source;
     this.locate = locate;
     this.recordings = null;
+    this.pictures = null;
     this.held = new Map();
     this.fetched = [];
   }
@@ -51,6 +52,22 @@ export class DictionaryPieces {
       if (name) return this.locate(`sounds/${name}.opus`);
     }
     return null;
+  }
+
+  // The URL of an entry's picture ("key.png"), or null when it names none or no such picture
+  // exists (letter case ignored). The list of pictures (pictures/index.json) is fetched once.
+  async pictureUrl(pictureFile) {
+    const name = pictureFile.trim();
+    if (!name || name === '-' || name.toLowerCase() === '<none>' || /[/\\]/.test(name)) return null;
+    this.pictures ??= this.source('pictures/index.json').then((bytes) => {
+      const names = JSON.parse(new TextDecoder().decode(bytes));
+      return new Map(names.map((picture) => [picture.toLowerCase(), picture]));
+    }).catch((error) => {
+      this.pictures = null;
+      throw error;
+    });
+    const found = (await this.pictures).get(name.toLowerCase());
+    return found ? this.locate(`pictures/${found}`) : null;
   }
 
   // Puts the files the core named ("Dictionary/Eng/a.dat" under root) into FS as far as they
@@ -144,6 +161,11 @@ export class Orlimond {
     }
   }
 
+  // A click on the inventory picture: the state line after it (files changed stay to be kept).
+  inventoryClick() {
+    return this.core.UTF8ToString(this.core._orlimond_inventory_click());
+  }
+
   // What the last line was told (a cut line), or ''.
   notice() {
     return this.call('notice');
@@ -200,6 +222,11 @@ export class Orlimond {
     return this.kept('tips');
   }
 
+  // Whether the tips open when a game starts (after tips() opened them): { ok }.
+  async showTipsAtStart(show) {
+    return this.kept('tips_show_at_start', ['number'], [show ? 1 : 0]);
+  }
+
   help() {
     return this.json('help');
   }
@@ -218,18 +245,48 @@ export class Orlimond {
     this.dictionary = pieces;
   }
 
-  // lookup, once the pieces it reads are in the module's file system. The core names them;
-  // the irregular forms, once there, can name the letter file of a further base form.
+  // lookup, once the pieces it reads are in the module's file system.
   async lookupFetching(language, word) {
-    const czech = language === 'cz' ? 1 : 0;
+    await this.bringPieces(language === 'cz' ? 1 : 0, word);
+    return this.lookup(language, word);
+  }
+
+  // The core names the pieces a search reads; the irregular forms, once there, can name the
+  // letter file of a further base form.
+  async bringPieces(czech, word) {
     for (;;) {
       const files = JSON.parse(this.call('lookup_files', ['number', 'string'], [czech, word]));
       if ((await this.dictionary.bring(this.core.FS, this.root, files)) === 0) break;
     }
-    return this.lookup(language, word);
+  }
+
+  // Brings the pieces a line's Czech hint may read: each word's English and Czech letter files.
+  // Words of one or two letters never get a hint. Without a dictionary, nothing.
+  async prepareLine(text) {
+    if (!this.dictionary) return;
+    const words = new Set(text.toLowerCase().split(/[^\p{L}]+/u).filter((word) => word.length > 2));
+    await Promise.all([...words].flatMap((word) => [this.bringPieces(0, word), this.bringPieces(1, word)]));
   }
 
   lesson() {
     return this.json('lesson');
+  }
+
+  // Adds an entry as lookup gave it ([headword, grammarNote, translation, definition,
+  // pictureFile, soundField]) to the lesson: { ok, problem }.
+  async lessonAdd(language, entry) {
+    return this.kept('lesson_add', ['number', 'string', 'string', 'string', 'string', 'string', 'string'],
+      [language === 'cz' ? 1 : 0, ...entry]);
+  }
+
+  // A sound field's transcription ("key.br.wav|ki:") in IPA symbols ("kiː"); '' when none.
+  transcription(soundField) {
+    const bar = soundField.indexOf('|');
+    return bar < 0 ? '' : this.call('transcription', ['string'], [soundField.slice(bar + 1)]);
+  }
+
+  // The story text and the victory text with a victory code drawn from seed, in the game's markup.
+  screenTexts(seed = Date.now() >>> 0) {
+    return this.json('screen_texts', ['number'], [seed]);
   }
 }

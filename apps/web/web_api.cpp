@@ -3,6 +3,7 @@
 // A returned text stays valid until the next call.
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,10 +11,12 @@
 #include "dictionary/lesson.h"
 #include "dictionary/lookup_json.h"
 #include "dictionary/tips.h"
+#include "dictionary/transcription.h"
 #include "help_pages.h"
 #include "json_session.h"
 #include "json_state.h"
 #include "play/leftover_files.h"
+#include "play/screen_texts.h"
 #include "saves/map_notes.h"
 #include "saves/save_load.h"
 #include "text/code_page.h"
@@ -30,6 +33,7 @@ struct Module {
   std::unique_ptr<apps::JsonSession> session;
   std::string answer;
   std::string notice;
+  std::optional<dictionary::TipsOfTheDay> tips;  // as the last opening of the tips left them
 };
 
 Module& The() {
@@ -109,6 +113,16 @@ const char* orlimond_line(const char* bytes, int length) {
     std::string line;
     if (!apps::ReadToolLine(in, line, m.notice)) line.clear();
     return m.session->Line(line);
+  });
+}
+
+// A click on the inventory picture: the list recorded as a turn without running the rules; the
+// state line as orlimond_line gives it, empty when no game is open.
+const char* orlimond_inventory_click() {
+  return Guarded([]() -> std::string {
+    if (!Open()) return "";
+    const auto outcome = The().session->session().ClickInventory();
+    return apps::StateJson(The().session->game().state(), outcome.windows, outcome.victory);
   });
 }
 
@@ -216,7 +230,7 @@ const char* orlimond_set_note(int room, const char* note) {
 // The tips of the day as a window opens them (the number shown is stored):
 // {"number", "show", "tips": [[english, czech] …]}.
 const char* orlimond_tips() {
-  const auto tips = dictionary::TipsOfTheDay::Open(The().root);
+  const auto& tips = The().tips.emplace(dictionary::TipsOfTheDay::Open(The().root));
   std::string out = "{\"number\": " + std::to_string(tips.number()) + ", \"show\": " + Bool(tips.showTicked()) + ", \"tips\": [";
   const auto all = dictionary::ReadTips(The().root);
   for (size_t i = 0; i < all.size(); ++i) {
@@ -224,6 +238,13 @@ const char* orlimond_tips() {
     out += "[" + text::JsonString(all[i].english) + ", " + text::JsonString(all[i].czech) + "]";
   }
   return Answer(out + "]}");
+}
+
+// Whether the tips open when a game starts, stored as the tips window's box does, with the
+// number its last opening showed: {"ok": bool}; false also when the tips were never opened.
+const char* orlimond_tips_show_at_start(int show) {
+  auto& tips = The().tips;
+  return Answer(std::string("{\"ok\": ") + Bool(tips && tips->SetShowOnStart(show != 0)) + "}");
 }
 
 // The help pages: [[title, text or null] …], UTF-8.
@@ -263,6 +284,37 @@ const char* orlimond_lesson() {
            text::JsonString(e.soundField) + "]";
   }
   return Answer(out + "]");
+}
+
+// Adds a looked-up entry (its six fields as the look-up gave them, UTF-8) to the lesson, by the
+// English (czech 0) or the Czech-English column: {"ok": bool, "problem": text}.
+const char* orlimond_lesson_add(int czech, const char* headword, const char* grammarNote, const char* translation,
+                                const char* definition, const char* pictureFile, const char* soundField) {
+  const dictionary::DictionaryEntry entry{text::FromUtf8(headword),   text::FromUtf8(grammarNote),
+                                          text::FromUtf8(translation), text::FromUtf8(definition),
+                                          text::FromUtf8(pictureFile), text::FromUtf8(soundField)};
+  const auto layout = czech != 0 ? dictionary::EntryLayout::CzechEnglish : dictionary::EntryLayout::English;
+  auto list = dictionary::LoadLessonList(The().root);
+  const auto refused = [](const char* problem) { return Answer(std::string("{\"ok\": false, \"problem\": \"") + problem + "\"}"); };
+  if (dictionary::IsInLesson(list, entry, layout)) return refused("That word is in your lesson already.");
+  if (!dictionary::AddToLesson(list, entry, layout)) return refused("Your lesson is full.");
+  if (!dictionary::WriteLessonFile(The().root, list)) return refused("The lesson could not be written.");
+  return Answer("{\"ok\": true, \"problem\": \"\"}");
+}
+
+// A stored transcription (the part of a sound field after "|", UTF-8) as the IPA symbols of
+// the glyphs the dictionary window draws for it, UTF-8.
+const char* orlimond_transcription(const char* stored) {
+  std::string symbols;
+  for (char glyph : dictionary::ConvertTranscription(text::FromUtf8(stored))) symbols += dictionary::GlyphFor(glyph).symbol;
+  return Answer(symbols);
+}
+
+// The story screen's text and the victory screen's, its victory code drawn from `seed`, both
+// in the game's markup: {"story": text, "victory": text}.
+const char* orlimond_screen_texts(unsigned seed) {
+  const std::string victory = std::string(play::kVictoryText) + play::VictoryCode(play::DrawVictoryNumbers(seed));
+  return Answer("{\"story\": " + text::JsonString(play::kStoryText) + ", \"victory\": " + text::JsonString(victory) + "}");
 }
 
 // The files written, appended to or removed since the last call: ["/path" …].

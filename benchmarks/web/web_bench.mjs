@@ -49,11 +49,16 @@ const results = {
 fs.rmSync(work, { recursive: true });
 
 
-// What the first screen needs: the module, its JavaScript, the world's files, the first room's
-// picture and the dictionary's manifest; against a budget of 3 MB transferred.
+// What the first screen needs: the page, the module, its JavaScript, the world's files, the
+// title's and the first room's pictures and the dictionary's manifest; against a budget of 3 MB
+// transferred.
 const webGame = path.join(web, 'game', 'Orlimond');
+const pageFiles = fs.existsSync(path.join(web, 'page')) ? fs.readdirSync(path.join(web, 'page')).map((f) => path.join(web, 'page', f)) : [];
 const first = [
-  ...['orlimond-core.wasm', 'orlimond-core.mjs', 'orlimond.mjs', 'browser-store.mjs'].map((f) => path.join(web, f)),
+  ...['index.html', 'orlimond-core.wasm', 'orlimond-core.mjs', 'orlimond.mjs', 'browser-store.mjs'].map((f) => path.join(web, f)),
+  ...pageFiles,
+  path.join(web, 'game', 'manifest.json'),
+  path.join(webGame, 'gfx', 'screens', 'title.svg'),
   ...fs.readdirSync(path.join(webGame, 'data')).filter((f) => f.endsWith('.dat')).map((f) => path.join(webGame, 'data', f)),
   path.join(webGame, 'gfx', 'rooms', 'room01.svg'),
   path.join(web, 'dictionary', 'manifest.json'),
@@ -80,10 +85,10 @@ const kB = (n) => `${(n / 1024).toFixed(0)} kB`;
 const MB = (n) => `${(n / 1048576).toFixed(1)} MB`;
 for (const [name, value] of Object.entries(results)) console.log(`${name.padEnd(40)} ${value.toFixed(3)}`);
 const screen = sizes(first);
-const module = sizes(first.filter((f) => path.dirname(f) === web));
+const module = sizes(first.filter((f) => [web, path.join(web, 'page')].includes(path.dirname(f))));
 console.log(`${'first screen, raw'.padEnd(40)} ${kB(screen.raw)} (${screen.files} files)`);
 console.log(`${'first screen, gzip -9'.padEnd(40)} ${kB(screen.gzip)} (${(100 * screen.gzip / 3e6).toFixed(0)}% of 3 MB)`);
-console.log(`${'first screen, brotli'.padEnd(40)} ${kB(screen.brotli)} (module and scripts ${kB(module.brotli)})`);
+console.log(`${'first screen, brotli'.padEnd(40)} ${kB(screen.brotli)} (module, page and scripts ${kB(module.brotli)})`);
 const pieces = sizes(filesUnder(path.join(web, 'dictionary'), '.dat'));
 console.log(`${'dictionary pieces'.padEnd(40)} ${pieces.files} files, ${kB(pieces.raw)} raw, ${kB(pieces.gzip)} gzip -9, ${kB(pieces.brotli)} brotli`);
 const total = (files) => files.reduce((sum, f) => sum + fs.statSync(f).size, 0);

@@ -267,3 +267,106 @@ test('the recording of a looked-up word is there', { skip: !fs.existsSync(path.j
     assert.equal(fs.readFileSync(file).subarray(28, 36).toString(), 'OpusHead');
   }
 });
+
+test('Czech typed in gets the native hint once prepareLine has brought its pieces', { skip: noDictionary }, async () => {
+  const lines = ['jdi na sever', 'vezmi klíč', 'take the lamp'];
+  const nativeRoot = freshGame();
+  fs.symlinkSync(path.join(gameFolder, 'Dictionary'), path.join(nativeRoot, 'Dictionary'));
+  const expected = execFileSync(native, ['--root', nativeRoot, '--json'], { input: lines.join('\n') + '\n', encoding: 'utf8' })
+    .trim().split('\n').slice(1).map((line) => JSON.parse(line).history[0][1]);
+  assert.match(expected[0], /In English: jdi = go, sever = north/);
+  const game = await piecesGame();
+  await game.open();
+  for (const [i, line] of lines.entries()) {
+    await game.prepareLine(line);
+    assert.equal((await game.run(line)).history[0][1], expected[i], line);
+  }
+});
+
+test("an entry's picture: its file in the pictures' list, letter case ignored, or none", async () => {
+  const source = new DictionaryPieces({ files: {} }, async (name) => {
+    assert.equal(name, 'pictures/index.json');
+    return new TextEncoder().encode(JSON.stringify(['key.png', 'Anchor.png']));
+  }, (name) => `https://example.org/dictionary/${name}`);
+  const cases = [['key.png', 'key.png'], ['KEY.PNG', 'key.png'], ['anchor.png', 'Anchor.png'], ['-', null], ['<none>', null],
+    ['', null], ['lamp.png', null], ['../key.png', null]];
+  for (const [file, name] of cases) {
+    assert.equal(await source.pictureUrl(file), name && `https://example.org/dictionary/pictures/${name}`, file);
+  }
+});
+
+test('the pictures of the shipped entries are in the web data', { skip: noDictionary }, async () => {
+  const game = await piecesGame();
+  const [entry] = (await game.lookupFetching('en', 'key')).entries;
+  const file = await game.dictionary.pictureUrl(entry[4]);
+  assert.ok(file && fs.readFileSync(file).subarray(1, 4).toString() === 'PNG', `${entry[4]} gives ${file}`);
+});
+
+test('an entry added to the lesson is kept once; the lesson reads it back', { skip: noDictionary }, async () => {
+  const store = { kept: [], async keep(changes) { this.kept.push(...changes.map((change) => change.path)); } };
+  const core = await loadCore();
+  copyIntoMemory(core.FS, path.join(gameFolder, 'Orlimond'), '/game/Orlimond');
+  const game = new Orlimond(core, '/game', store);
+  game.useDictionary(diskPieces(pieces));
+  const [key] = (await game.lookupFetching('en', 'key')).entries;
+  assert.deepEqual(await game.lessonAdd('en', key), { ok: false, problem: 'The lesson could not be written.' }, 'no lesson folder');
+  core.FS.mkdirTree('/game/Lexora/Lessons');
+  assert.deepEqual(await game.lessonAdd('en', key), { ok: true, problem: '' });
+  assert.ok(store.kept.some((file) => file.endsWith('My Quarrow Vcb.txt')), store.kept.join());
+  assert.deepEqual(await game.lessonAdd('en', key), { ok: false, problem: 'That word is in your lesson already.' });
+  assert.deepEqual(game.lesson().map((entry) => entry[0]), ['key']);
+});
+
+test('the story and the victory texts, the victory code drawn from the seed', async () => {
+  const game = new Orlimond(await loadCore(), '/game');
+  const { story, victory } = game.screenTexts(7);
+  assert.match(story, /^!pThick black smoke .*secret agent Ed.*i!$/s);
+  assert.match(victory, /CONGRATULATIONS! .*VICTORY CODE:!p!iORL-417\d+x\d+62\d+-\d+i!$/);
+  const [, a, b, c, sum] = victory.match(/ORL-417(\d)x(\d)62(\d)-(\d+)/);
+  assert.equal(Number(a) + Number(b) + Number(c), Number(sum));
+  assert.equal(game.screenTexts(7).victory, victory, 'the same seed, the same code');
+});
+
+test("an entry's transcription in the IPA symbols of the window's glyphs", { skip: noDictionary }, async () => {
+  const game = await piecesGame();
+  for (const [word, ipa] of [['key', 'kiː'], ['noticeboard', 'ˈnəʊtɪsbɔːd']]) {
+    const [entry] = (await game.lookupFetching('en', word)).entries;
+    assert.equal(game.transcription(entry[5]), ipa, `${word}: ${entry[5]}`);
+  }
+  assert.equal(game.transcription('dog.wav'), '', 'no transcription');
+});
+
+test('the tips: each opening moves on by one; the box for a tip at the start is stored as set', async () => {
+  const core = await loadCore();
+  copyIntoMemory(core.FS, path.join(gameFolder, 'Orlimond'), '/game/Orlimond');
+  const game = new Orlimond(core, '/game');
+  assert.deepEqual(await game.showTipsAtStart(false), { ok: false }, 'before the tips were opened');
+  const first = await game.tips();
+  assert.equal(first.show, true);
+  assert.deepEqual(await game.showTipsAtStart(false), { ok: true });
+  const second = await game.tips();
+  assert.equal(second.show, false);
+  assert.equal(second.number, first.number % first.tips.length + 1);
+  await game.showTipsAtStart(true);
+  assert.equal((await game.tips()).show, true);
+});
+
+test('a click on the inventory records its list as a turn and runs no rule', async () => {
+  const core = await loadCore();
+  copyIntoMemory(core.FS, path.join(gameFolder, 'Orlimond'), '/game/Orlimond');
+  const game = new Orlimond(core, '/game');
+  assert.equal(game.inventoryClick(), '', 'no game open');
+  await game.open();
+  const before = await game.run('n');
+  const after = JSON.parse(game.inventoryClick());
+  // The list a typed "inventory" gives, less the space a typed turn's reply ends with.
+  assert.deepEqual(after.history[0], ['inventory', nativeReply(freshGame(), ['n', 'inventory']).trimEnd()]);
+  assert.equal(after.turns, before.turns + 1);
+  assert.deepEqual(after.items, before.items);
+});
+
+// The reply the native game gives to the last of the lines.
+function nativeReply(root, lines) {
+  const out = execFileSync(native, ['--root', root, '--json'], { input: lines.join('\n') + '\n', encoding: 'utf8' });
+  return JSON.parse(out.trim().split('\n').at(-1)).history[0][1];
+}
