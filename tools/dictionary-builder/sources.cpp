@@ -227,6 +227,17 @@ std::map<std::string, int> LoadScowl(const std::filesystem::path& folder, int la
   return levels;
 }
 
+std::set<std::string> LoadScowlVariety(const std::filesystem::path& folder, const std::string& variety, int largestLevel) {
+  std::set<std::string> words;
+  for (int level : {10, 20, 35, 40, 50, 55, 60, 70}) {
+    const auto path = folder / (variety + "-words." + std::to_string(level));
+    if (level > largestLevel || !std::filesystem::exists(path)) continue;
+    std::istringstream lines(ReadWholeFile(path));
+    for (std::string word; std::getline(lines, word);) words.insert(word);
+  }
+  return words;
+}
+
 std::map<std::string, std::string> LoadEmojiNames(const std::filesystem::path& annotations) {
   std::map<std::string, std::string> names;
   QFile file(QString::fromStdString(annotations.string()));
