@@ -139,6 +139,22 @@ TEST_F(ShippedDictionary, CzechFormsFindTheCommonestEnglish) {
   }
 }
 
+// The British transcription gives BATH words the long vowel of "father", TRAP words the short one.
+TEST_F(ShippedDictionary, BritishTranscriptionHasTheLongVowelOfBathWords) {
+  const struct {
+    const char* word;
+    bool longVowel;
+  } cases[] = {{"path", true},  {"ask", true},    {"after", true}, {"class", true}, {"dance", true},
+               {"plant", true}, {"answer", true}, {"glasses", true}, {"cat", false}, {"hand", false}};
+  for (const auto& c : cases) {
+    DictionaryLookup lookup(kGameRoot);
+    ASSERT_GT(lookup.LookUpEnglish(c.word), 0) << c.word;
+    const std::string& field = lookup.history().entries[1].soundField;
+    const std::string transcription = field.substr(field.find('|') + 1);
+    EXPECT_EQ(transcription.find("a:") != std::string::npos, c.longVowel) << c.word << " " << transcription;
+  }
+}
+
 // Every record carries Czech, so no entry without it can stand before one with it.
 TEST_F(ShippedDictionary, EveryEnglishRecordHasCzech) {
   std::vector<std::string> without;

@@ -241,11 +241,47 @@ class Builder {
     for (const auto& [czech, good] : verdicts) {
       if (!good && droppedFreeDict.size() < 12) droppedFreeDict.push_back(czech);
     }
+    DropInflectedTranslations(spelling);
     std::erase_if(freeDict_, [](const auto& entry) { return entry.second.empty(); });
     Progress("spell check: dropped " + std::to_string(droppedCore.size()) + " translations of the core" +
              (droppedCore.empty() ? "" : ":"));
     for (const auto& dropped : droppedCore) Progress("  " + dropped);
     Progress("spell check: dropped " + std::to_string(freeDictCount) + " FreeDict translations" + Sample(droppedFreeDict));
+  }
+
+  // Words the Czech dictionary derives from another but that are dictionary forms themselves:
+  // adjectives ("-ý", "-í"), nouns of quality and of action ("-ost", "-ní", "-tí") and adverbs
+  // made of adjectives ("rychle" of "rychlý").
+  static bool DictionaryFormOfItsOwn(const std::string& word, const std::string& stem) {
+    for (const char* ending : {"ý", "í", "ost"}) {
+      if (EndsWith(word, ending)) return true;
+    }
+    const bool ofAdjective = EndsWith(stem, "ý") || EndsWith(stem, "í");
+    return ofAdjective && (EndsWith(word, "e") || EndsWith(word, "ě") || EndsWith(word, "y"));
+  }
+
+  // A one-word translation that is only an inflected form of another Czech word ("kladl" of
+  // "klást", "trhán" of "trhat") names no dictionary form of its part of speech: it goes.
+  void DropInflectedTranslations(const CzechSpelling& spelling) {
+    std::map<std::string, bool> inflected;
+    std::vector<std::string> sample;
+    size_t dropped = 0;
+    for (auto& [headword, translations] : freeDict_) {
+      std::erase_if(translations, [&](const Translation& t) {
+        if (t.czech.find(' ') != std::string::npos || (t.czech[0] >= 'A' && t.czech[0] <= 'Z')) return false;
+        auto verdict = inflected.find(t.czech);
+        if (verdict == inflected.end()) {
+          const auto stems = spelling.Stems(t.czech);
+          const bool form = !stems.empty() && std::find(stems.begin(), stems.end(), t.czech) == stems.end() &&
+                            !DictionaryFormOfItsOwn(t.czech, stems.front());
+          verdict = inflected.emplace(t.czech, form).first;
+          if (form && sample.size() < 12) sample.push_back(t.czech + "<" + stems.front());
+        }
+        dropped += verdict->second ? 1u : 0u;
+        return verdict->second;
+      });
+    }
+    Progress("inflected forms among FreeDict's translations, dropped: " + std::to_string(dropped) + Sample(sample));
   }
 
   bool InCore(const std::string& word) const { return core_.byHeadword.count(LowerAscii(word)) > 0; }
