@@ -617,9 +617,15 @@ class Builder {
       const auto masculine = [&](const std::string& czech) {
         return key != "adj" || EndsWith(czech, "ý") || EndsWith(czech, "í") || czech.find(' ') != std::string::npos;
       };
+      // A verb's infinitive ("vstát") before its other forms ("vstal").
+      const auto infinitive = [&](const std::string& czech) {
+        const std::string first = czech.substr(0, czech.find(' '));
+        return key != "v" || EndsWith(first, "t") || EndsWith(first, "ti") || EndsWith(first, "ci");
+      };
       std::sort(others.begin(), others.end(), [&](const auto& a, const auto& b) {
         const bool aPhrase = a.first.find(' ') != std::string::npos, bPhrase = b.first.find(' ') != std::string::npos;
         if (masculine(a.first) != masculine(b.first)) return masculine(a.first);
+        if (infinitive(a.first) != infinitive(b.first)) return infinitive(a.first);
         if (a.second.first != b.second.first) return a.second.first > b.second.first;
         if (aPhrase != bPhrase) return !aPhrase;
         if (a.first.size() != b.first.size()) return a.first.size() < b.first.size();
