@@ -882,12 +882,15 @@ class Builder {
     for (const auto& [key, forms] : czechIrregular_) irregular[key.first] = forms;
     for (const std::string& lemma : czechKeys_) {
       add(lemma, lemma);
-      if (lemma.find(' ') != std::string::npos) continue;
-      for (const std::string& form : morphology.Forms(lemma)) {
+      // A reflexive verb ("napít se") is typed in the forms of its verb ("napiju").
+      std::string word = lemma;
+      if (EndsWith(lemma, " se") || EndsWith(lemma, " si")) word.resize(lemma.size() - 3);
+      if (word.find(' ') != std::string::npos) continue;
+      for (const std::string& form : morphology.Forms(word)) {
         if (form == lemma) continue;
         // The spell checker's own stemming has to lead the form back to the word.
         const auto stems = spelling_->Stems(form);
-        if (std::find(stems.begin(), stems.end(), lemma) == stems.end()) {
+        if (std::find(stems.begin(), stems.end(), word) == stems.end()) {
           if (refusedSample.size() < 12) refusedSample.push_back(form + "<" + lemma);
           ++refused;
           continue;
