@@ -1,8 +1,10 @@
-# Copies the files the dictionary's look-ups read (the per-letter files and the irregular forms)
+# Copies the files the dictionary's look-ups read (the per-letter files, the Czech forms, the
+# irregular forms and the words whose stems are unrelated)
 # for the web, with manifest.json: {"files": {"Eng/a.dat": size, …}}, names relative to it.
 # cmake -DSOURCE=build/game/Dictionary -DTARGET=build/web/dictionary -P WebDictionary.cmake
-file(REMOVE_RECURSE ${TARGET}/Eng ${TARGET}/Cze)
-file(GLOB pieces RELATIVE ${SOURCE} ${SOURCE}/Eng/*.dat ${SOURCE}/Cze/*.dat ${SOURCE}/irreg.dat ${SOURCE}/irregverbs.dat)
+file(REMOVE_RECURSE ${TARGET}/Eng ${TARGET}/Cze ${TARGET}/CzeForms)
+file(GLOB pieces RELATIVE ${SOURCE} ${SOURCE}/Eng/*.dat ${SOURCE}/Cze/*.dat ${SOURCE}/CzeForms/*.dat ${SOURCE}/irreg.dat
+  ${SOURCE}/irregverbs.dat ${SOURCE}/nostems.dat)
 list(SORT pieces)
 set(entries "")
 foreach(piece IN LISTS pieces)

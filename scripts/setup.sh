@@ -35,7 +35,7 @@ build_dictionary() {
   fi
   if [ ! -f "$marker" ] || [ "$builder" -nt "$marker" ] ||
      [ -n "$(find tools/dictionary-builder game/Orlimond/data game/art/words -type f -newer "$marker" -print -quit)" ]; then
-    echo "Building the dictionary data into build/game (this takes a minute) ..."
+    echo "Building the dictionary data into build/game (this takes a minute or two) ..."
     "$builder" --target build/game
     touch "$marker"
   fi

@@ -55,16 +55,10 @@ bool IsEnglishWord(const std::filesystem::path& root, std::string_view word) {
 
 }  // namespace
 
-std::string WithoutAccents(std::string_view codePageText) {
-  std::string plain(codePageText);
-  for (char& c : plain) {
-    if (const size_t at = AccentedLetters().find(c); at != std::string::npos) c = kPlainLetters[at];
-  }
-  return plain;
-}
-
 std::string EnglishOfCzech(const std::filesystem::path& root, std::string_view word) {
   if (word.empty()) return {};
+  DictionaryLookup lookup(root);
+  if (lookup.LookUpCzech(word) > 0) return lookup.history().entries[1].translation;
   if (const auto file = FindLetterFile(root, kCzechFolder, word)) {
     std::string english = FirstEnglish(*file, [&](std::string_view czech) { return text::EqualsIgnoringCase(czech, word); });
     if (!english.empty()) return english;

@@ -8,10 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace orlimond::dictionary {
+#include "dictionary/czech_forms.h"
 
-// Czech and Czech without its accents are the same word here: "klic" is "klíč".
-std::string WithoutAccents(std::string_view codePageText);
+namespace orlimond::dictionary {
 
 // The English word of the first Czech-English record of `word` (letter case ignored), or of the
 // first record that equals it once accents are dropped; empty when there is none.

@@ -12,8 +12,10 @@ namespace orlimond::dictionary {
 // Folders of the dictionary data under the working folder.
 inline constexpr std::string_view kEnglishFolder = "Dictionary/Eng";
 inline constexpr std::string_view kCzechFolder = "Dictionary/Cze";
+inline constexpr std::string_view kCzechFormsFolder = "Dictionary/CzeForms";
 inline constexpr std::string_view kIrregularFormsFile = "Dictionary/irreg.dat";
 inline constexpr std::string_view kIrregularVerbsFile = "Dictionary/irregverbs.dat";
+inline constexpr std::string_view kUnrelatedStemsFile = "Dictionary/nostems.dat";
 inline constexpr std::string_view kSoundFolder = "Dictionary/SndBank";
 inline constexpr std::string_view kPictureFolder = "Dictionary/PicBank";
 

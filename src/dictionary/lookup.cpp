@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dictionary/czech_forms.h"
 #include "dictionary/data_files.h"
 #include "text/code_page.h"
 #include "text/delimited_values.h"
@@ -161,12 +162,17 @@ std::vector<std::string> SearchDataFiles(const std::filesystem::path& root, bool
   };
   if (czech) {
     addLetterFile(kCzechFolder, codePageText);
+    const std::string forms = CzechFormsFile(codePageText);
+    if (forms.empty()) return files;
+    files.push_back(forms);
+    for (const std::string& lemma : CzechDictionaryForms(root, codePageText)) addLetterFile(kCzechFolder, lemma);
     return files;
   }
   // As SearchJson and LookUpEnglish: the stems keep the first letter of the word.
   const std::string word = NormaliseEnglishText(codePageText);
   if (word.empty()) return files;
   addLetterFile(kEnglishFolder, word);
+  files.emplace_back(kUnrelatedStemsFile);
   for (const std::string_view irregular : {kIrregularFormsFile, kIrregularVerbsFile}) {
     files.emplace_back(irregular);
     addLetterFile(kEnglishFolder, FindIrregularBase(text::ResolvePath(root, irregular), word).base);
@@ -174,13 +180,25 @@ std::vector<std::string> SearchDataFiles(const std::filesystem::path& root, bool
   return files;
 }
 
+bool StemsUnrelated(const std::filesystem::path& root, std::string_view word) {
+  const auto content = ReadReadableBytes(text::ResolvePath(root, kUnrelatedStemsFile));
+  if (!content) return false;
+  LineCursor cursor(*content);
+  for (std::string_view line; cursor.Next(line);) {
+    if (text::EqualsIgnoringCase(line, word)) return true;
+  }
+  return false;
+}
+
 int DictionaryLookup::LookUpEnglish(std::string_view text) {
   history_.matchCount = 0;
   FindEnglishHeadword(text);
-  const std::string stem = ReduceEnding(text);
-  if (!text::EqualsIgnoringCase(stem, text)) FindEnglishHeadword(stem);
-  const std::string stemWithE = stem + "e";
-  if (!text::EqualsIgnoringCase(stemWithE, text)) FindEnglishHeadword(stemWithE);
+  if (!StemsUnrelated(root_, text)) {
+    const std::string stem = ReduceEnding(text);
+    if (!text::EqualsIgnoringCase(stem, text)) FindEnglishHeadword(stem);
+    const std::string stemWithE = stem + "e";
+    if (!text::EqualsIgnoringCase(stemWithE, text)) FindEnglishHeadword(stemWithE);
+  }
   AddIrregularBase(kIrregularFormsFile, text);
   AddIrregularBase(kIrregularVerbsFile, text);
   if (history_.matchCount == 0) {
@@ -193,21 +211,31 @@ int DictionaryLookup::LookUpEnglish(std::string_view text) {
   return history_.matchCount;
 }
 
+void DictionaryLookup::FindCzechWord(std::string_view word) {
+  const auto file = FindLetterFile(root_, kCzechFolder, word);
+  const auto content = file ? ReadReadableBytes(*file) : std::nullopt;
+  if (!content) return;
+  ScanRecords<kCzechRecordLines>(*content, word, [&](const auto& lines) {
+    const auto shown = history_.entries.begin() + 1;
+    const auto end = shown + std::min(history_.matchCount, LookupHistory::kPositionsPerPage);
+    // One answer per English word, whichever Czech form led to it.
+    if (std::any_of(shown, end, [&](const DictionaryEntry& e) { return e.translation == lines[1]; })) return;
+    ++history_.matchCount;
+    if (history_.matchCount > LookupHistory::kPositionsPerPage) return;
+    DictionaryEntry entry;
+    entry.headword = std::string(lines[0]);
+    entry.translation = std::string(lines[1]);
+    entry.soundField = std::string(lines[2]);
+    history_.entries[static_cast<size_t>(history_.matchCount)] = std::move(entry);
+  });
+}
+
 int DictionaryLookup::LookUpCzech(std::string_view text) {
   history_.matchCount = 0;
-  const auto file = FindLetterFile(root_, kCzechFolder, text);
-  const auto content = file ? ReadReadableBytes(*file) : std::nullopt;
-  if (content) {
-    ScanRecords<kCzechRecordLines>(*content, text, [&](const auto& lines) {
-      ++history_.matchCount;
-      if (history_.matchCount > LookupHistory::kPositionsPerPage) return;
-      DictionaryEntry entry;
-      entry.headword = std::string(lines[0]);
-      entry.translation = std::string(lines[1]);
-      entry.soundField = std::string(lines[2]);
-      history_.entries[static_cast<size_t>(history_.matchCount)] = std::move(entry);
-    });
-  }
+  // The dictionary forms of the word in the data's order, the commonest first ("šel" is "jít"
+  // before the past participle it translates), then the word as typed.
+  for (const std::string& lemma : CzechDictionaryForms(root_, text)) FindCzechWord(lemma);
+  FindCzechWord(text);
   if (history_.matchCount > 0) history_.currentSlot = 1;
   return history_.matchCount;
 }

@@ -62,6 +62,9 @@ struct IrregularBase {
 // The base form listed before "+word" in an irregular forms file.
 IrregularBase FindIrregularBase(const std::filesystem::path& file, std::string_view word);
 
+// True when the data lists `word` as one whose regular-ending stems are other, unrelated words.
+bool StemsUnrelated(const std::filesystem::path& root, std::string_view word);
+
 // The data files a search for `codePageText` reads, as UTF-8 paths relative to `root` with
 // lower-case names. The irregular forms files decide which further letter files an English
 // search reads, so while they are missing under `root` the list lacks those letter files.
@@ -72,11 +75,13 @@ class DictionaryLookup {
  public:
   explicit DictionaryLookup(std::filesystem::path root) : root_(std::move(root)) {}
 
-  // Fills page 0 with the records of `text` (already normalised), its stem, the stem with "e"
-  // and its irregular base forms, or with the no-match entry. Pushes the history once.
+  // Fills page 0 with the records of `text` (already normalised), its stem and the stem with "e"
+  // (unless the data lists their headwords as unrelated to it) and its irregular base forms, or
+  // with the no-match entry. Pushes the history once.
   int LookUpEnglish(std::string_view text);
 
-  // Overwrites positions 1 to k of page 0 with the Czech-English records of `text`.
+  // Overwrites positions 1 to k of page 0 with the Czech-English records of the dictionary forms
+  // of `text` (typed with or without accents) and of `text` itself, one per English word.
   int LookUpCzech(std::string_view text);
 
   // One scan of the English file of `word`'s first letter, adding its records to the lookup under way.
@@ -90,6 +95,7 @@ class DictionaryLookup {
 
  private:
   void AddIrregularBase(std::string_view file, std::string_view text);
+  void FindCzechWord(std::string_view word);
 
   std::filesystem::path root_;
   LookupHistory history_;

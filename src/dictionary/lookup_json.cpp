@@ -35,6 +35,9 @@ std::string SearchJson(DictionaryLookup& lookup, bool czech, std::string_view co
 }
 
 std::string LookupJson(const std::filesystem::path& root, bool czech, std::string_view codePageText) {
+  // Blanks around the word are no part of it.
+  while (!codePageText.empty() && (codePageText.front() == ' ' || codePageText.front() == '\t')) codePageText.remove_prefix(1);
+  while (!codePageText.empty() && (codePageText.back() == ' ' || codePageText.back() == '\t')) codePageText.remove_suffix(1);
   DictionaryLookup lookup(root);
   return SearchJson(lookup, czech, codePageText);
 }

@@ -15,7 +15,7 @@ namespace orlimond::dictionary {
 // and describes the page on display.
 std::string SearchJson(DictionaryLookup& lookup, bool czech, std::string_view codePageText);
 
-// A fresh window's search over the data under `root`.
+// A fresh window's search over the data under `root`, blanks around the text dropped.
 std::string LookupJson(const std::filesystem::path& root, bool czech, std::string_view codePageText);
 
 }  // namespace orlimond::dictionary

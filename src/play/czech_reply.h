@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "play/sentence_facts.h"
 #include "language/lexicon.h"
@@ -15,5 +16,9 @@ namespace orlimond::play {
 // the empty text for every other sentence.
 std::string CzechReplyHint(const std::filesystem::path& root, const language::Lexicon& lexicon,
                            const language::CommandWords& words, const SentenceFacts& sentence);
+
+// A line that is only a Czech call for help ("pomoc", "nápověda", letter case and accents
+// aside) becomes the English command "help"; any other line stays as typed (code page).
+std::string EnglishOfCzechCommand(std::string_view typed);
 
 }  // namespace orlimond::play

@@ -191,7 +191,7 @@ TurnOutcome Game::RunTurn(std::string_view typedText) {
           if (!sentence.empty() && sentence.back() == ' ') sentence.pop_back();
         }
       } else {
-        sentence = typed;
+        sentence = EnglishOfCzechCommand(typed);
         lang.analysisMode = !sentence.empty() && sentence.back() == '*';
         if (lang.analysisMode) sentence.pop_back();
         if (lang.which) {

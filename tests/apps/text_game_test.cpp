@@ -305,6 +305,7 @@ TEST_F(TextGameTest, CzechTypedInGetsTheEnglishWordsAfterTheGamesOwnReply) {
       {"jdi na sever", "(In English: jdi = go, sever = north)"},
       {"vezmi klic", "(In English: vezmi = take, klic = key)"},
       {"otevri dvere", "(In English: otevri = open, dvere = door)"},
+      {"vezmi klíčem", "(In English: vezmi = take, klíčem = key)"},
       {"xyzzy plugh", ""},
       {"take the unicorn", ""},
       {"take the most", ""},
@@ -317,6 +318,7 @@ TEST_F(TextGameTest, CzechTypedInGetsTheEnglishWordsAfterTheGamesOwnReply) {
   folder_.Write("Dictionary/Cze/s.dat", {"sever", "north", "", ""});
   folder_.Write("Dictionary/Cze/v.dat", {"vezmi", "take", "", ""});
   folder_.Write("Dictionary/Cze/k.dat", {"klíč", "key", "", ""});
+  folder_.Write("Dictionary/CzeForms/k.dat", {"klic\tklíč\tklíč", "klicem\tklíčem\tklíč"});
   folder_.Write("Dictionary/Cze/o.dat", {"otevři", "open", "", ""});
   folder_.Write("Dictionary/Cze/d.dat", {"dveře", "door", "", ""});
   // "most" is Czech for a bridge, but an English word first.

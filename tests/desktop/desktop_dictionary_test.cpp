@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -337,6 +338,24 @@ class DictionaryWindowTest : public QObject {
     dictionary.Search(QStringLiteral("klíč"));
     QTest::qWait(100);
     QCOMPARE(dictionary.played, QStringList{QStringLiteral("key.am.wav")});
+  }
+
+  void aHeadwordWithoutARecordingIsSpokenInstead() {
+    Dictionary dictionary;
+    dictionary.Open();
+    QSignalSpy spoken(dictionary.window, &DictionaryWindow::speakWord);
+    dictionary.Search(QStringLiteral("lamp"));
+    QVERIFY(dictionary.Shown(QStringLiteral("imgSnd")));
+    QTRY_COMPARE(spoken.count(), 1);
+    QCOMPARE(spoken.takeFirst().at(0).toString(), QStringLiteral("lamp"));
+    dictionary.Click(QStringLiteral("imgSnd"));
+    QTRY_COMPARE(spoken.count(), 1);
+    QVERIFY(dictionary.played.isEmpty());
+    // A recorded word plays its recording and is not spoken.
+    spoken.clear();
+    dictionary.Search(QStringLiteral("house"));
+    QTRY_COMPARE(dictionary.played, QStringList{QStringLiteral("house.br.wav")});
+    QCOMPARE(spoken.count(), 0);
   }
 
   void aPictureThatCannotBeReadCountsAsNone() {

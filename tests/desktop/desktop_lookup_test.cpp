@@ -154,6 +154,32 @@ class LookupTest : public QObject {
     QTRY_COMPARE(Headword(fixture), QStringLiteral("socha"));
   }
 
+  void theContextMenuOffersThePhraseAWordMakesWithItsNeighbours() {
+    DesktopFixture fixture;
+    WriteDictionary(fixture);
+    fixture.folder().Write("Dictionary/Eng/s.dat", {"stand", "", "stát", "be upright on the feet", "-", "", "",  //
+                                                    "stand in", "v.", "zaskočit", "take the place of another", "-", "", ""});
+    auto& game = fixture.StartNewGame();
+    auto* description = Find<QTextEdit>(&game, QStringLiteral("txtRoomDesc"));
+    // "stands in the corner": the form of the verb and the word after it make the phrase.
+    QMenu* menu = OpenMenu(description, PointOf(description, QStringLiteral("in the")));
+    QVERIFY(menu);
+    QAction* phrase = menu->findChild<QAction*>(QStringLiteral("actLookUpPhrase"));
+    QVERIFY(phrase);
+    QCOMPARE(phrase->text(), QStringLiteral("Look up \u201Cstand in\u201D"));
+    phrase->trigger();
+    menu->close();
+    QTRY_COMPARE(Headword(fixture), QStringLiteral("stand in"));
+    QTest::keyClick(fixture.shell().dialog(), Qt::Key_Escape);
+    QTRY_VERIFY(!fixture.shell().dialog());
+    // A word that makes no phrase is offered alone.
+    menu = OpenMenu(description, PointOf(description, QStringLiteral("corner")));
+    QVERIFY(menu);
+    QVERIFY(menu->findChild<QAction*>(QStringLiteral("actLookUp")));
+    QVERIFY(!menu->findChild<QAction*>(QStringLiteral("actLookUpPhrase")));
+    menu->close();
+  }
+
   void theSlowPaceIsSwitchedByShiftF2AndRemembered() {
     DesktopFixture fixture;
     auto& game = fixture.StartNewGame();

@@ -31,6 +31,10 @@ TEST_F(LookupJsonTest, PrintsThePageOfOneSearchOnOneLine) {
   // Czech-English text is not normalised, and an empty box searches nothing.
   EXPECT_EQ(LookupJson(data.root(), true, text::FromUtf8("dům.")), "{\"matchCount\": 0, \"currentSlot\": 0, \"entries\": []}");
   EXPECT_EQ(LookupJson(data.root(), false, ""), "{\"matchCount\": 0, \"currentSlot\": 0, \"entries\": []}");
+  // Blanks around the word are dropped in both directions.
+  EXPECT_EQ(LookupJson(data.root(), false, " \thouses  "), LookupJson(data.root(), false, "houses"));
+  EXPECT_EQ(LookupJson(data.root(), true, text::FromUtf8("  dům ")), LookupJson(data.root(), true, text::FromUtf8("dům")));
+  EXPECT_EQ(LookupJson(data.root(), false, "   "), LookupJson(data.root(), false, ""));
 }
 
 }  // namespace

@@ -154,6 +154,25 @@ TEST_F(EnglishLookup, AMissingIrregularFileIsReportedAndTheLookupGoesOn) {
   EXPECT_EQ(Search("better"), std::vector<std::string>{"dobrý"});
 }
 
+TEST_F(EnglishLookup, WordsListedWithUnrelatedStemsSkipTheirStems) {
+  data.Write("Dictionary/Eng/i.dat", English({{"idly", "nečinně"}, {"ID", "průkaz"}, {"idle", "nečinný"}}));
+  data.Write("Dictionary/Eng/g.dat", English({{"gently", "jemně"}, {"gent", "pán"}}));
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Search("idly"), (V{"nečinně", "průkaz"}));
+  data.Write("Dictionary/nostems.dat", {"gently", "IDLY"});
+  const struct {
+    const char* typed;
+    V shown;
+  } cases[] = {
+      {"idly", {"nečinně"}},
+      {"Gently", {"jemně"}},
+      {"houses", {"domy", "hous", "dům", "sněmovna"}},  // not listed: stems as before
+  };
+  for (const auto& c : cases) EXPECT_EQ(Search(c.typed), c.shown) << c.typed;
+  EXPECT_TRUE(StemsUnrelated(data.root(), "idly"));
+  EXPECT_FALSE(StemsUnrelated(data.root(), "idle"));
+}
+
 TEST(FindIrregularBase, ReturnsTheLastBaseBeforeThePlusForm) {
   DataFolder data;
   data.Write("irr.dat", {"be,+was,+were", " \"see\" , +saw", "+seen", "+"});

@@ -95,6 +95,66 @@ TEST_F(ShippedDictionary, CommonWordsAndFormsShowTheTeachersFirstTranslation) {
   }
 }
 
+// Words beyond the common ones, irregular forms, phrases, and forms whose stems are other words.
+TEST_F(ShippedDictionary, WiderWordsFormsAndPhrasesFindTheirHeadword) {
+  const struct {
+    const char* typed;
+    const char* headword;
+  } cases[] = {
+      {"castle", "castle"},   {"tomato", "tomato"},       {"cinema", "cinema"},     {"helmet", "helmet"},
+      {"goose", "goose"},     {"surgery", "surgery"},     {"prejudice", "prejudice"}, {"crow", "crow"},
+      {"geese", "goose"},     {"wept", "weep"},           {"fled", "flee"},         {"oxen", "oxen"},  // "voli", its own plural record
+      {"give up", "give up"}, {"pick up", "pick up"},     {"look after", "look after"},
+      {"of course", "of course"}, {"in front of", "in front of"}, {"by the way", "by the way"},
+      {"run out of", "run out of"}, {"idly", "idly"},     {"gently", "gently"},
+  };
+  for (const auto& c : cases) {
+    const FirstAnswer answer = LookUp(c.typed);
+    EXPECT_EQ(answer.headword, c.headword) << c.typed;
+    EXPECT_FALSE(answer.czech.empty()) << c.typed;
+  }
+  // No record of an unrelated word after the word's own.
+  for (const char* typed : {"idly", "gently"}) {
+    DictionaryLookup lookup(kGameRoot);
+    const int found = lookup.LookUpEnglish(typed);
+    for (int i = 1; i <= found; ++i) EXPECT_EQ(lookup.history().entries[static_cast<size_t>(i)].headword, typed);
+  }
+}
+
+// Czech typed in its forms and without accents, with the English a teacher gives first.
+TEST_F(ShippedDictionary, CzechFormsFindTheCommonestEnglish) {
+  const struct {
+    const char* typed;
+    const char* english;
+  } cases[] = {
+      {"kávu", "coffee"}, {"klobásu", "sausage"}, {"psovi", "dog"},  {"klíčem", "key"},     {"lampu", "lamp"},
+      {"knihy", "book"},  {"děti", "child"},       {"mám", "have"},   {"krásná", "beautiful"}, {"šel", "go"},
+      {"dum", "house"},   {"dvere", "door"},       {"klic", "key"},   {"heslo", "password"}, {"velký", "big"},
+      {"přístav", "harbour"}, {"pomoc", "help"},
+  };
+  for (const auto& c : cases) {
+    DictionaryLookup lookup(kGameRoot);
+    EXPECT_GT(lookup.LookUpCzech(text::FromUtf8(c.typed)), 0) << c.typed;
+    EXPECT_EQ(text::ToUtf8(lookup.history().entries[1].translation), c.english) << c.typed;
+  }
+}
+
+// The British transcription gives BATH words the long vowel of "father", TRAP words the short one.
+TEST_F(ShippedDictionary, BritishTranscriptionHasTheLongVowelOfBathWords) {
+  const struct {
+    const char* word;
+    bool longVowel;
+  } cases[] = {{"path", true},  {"ask", true},    {"after", true}, {"class", true}, {"dance", true},
+               {"plant", true}, {"answer", true}, {"glasses", true}, {"cat", false}, {"hand", false}};
+  for (const auto& c : cases) {
+    DictionaryLookup lookup(kGameRoot);
+    ASSERT_GT(lookup.LookUpEnglish(c.word), 0) << c.word;
+    const std::string& field = lookup.history().entries[1].soundField;
+    const std::string transcription = field.substr(field.find('|') + 1);
+    EXPECT_EQ(transcription.find("a:") != std::string::npos, c.longVowel) << c.word << " " << transcription;
+  }
+}
+
 // Every record carries Czech, so no entry without it can stand before one with it.
 TEST_F(ShippedDictionary, EveryEnglishRecordHasCzech) {
   std::vector<std::string> without;

@@ -207,12 +207,12 @@ test('the first look-up of a word fetches only its pieces, once', { skip: noDict
     return source.fetched.slice(before).sort();
   };
   const cases = [
-    ['en', 'went', ['Eng/g.dat', 'Eng/w.dat', 'irreg.dat', 'irregverbs.dat']],
+    ['en', 'went', ['Eng/g.dat', 'Eng/w.dat', 'irreg.dat', 'irregverbs.dat', 'nostems.dat']],
     ['en', 'walked', []],
     ['en', 'better', ['Eng/b.dat']],
     ['en', 'going', []],
-    ['cz', 'čtyři', ['Cze/č.dat']],
-    ['cz', 'pes', ['Cze/p.dat']],
+    ['cz', 'čtyři', ['Cze/č.dat', 'CzeForms/c.dat']],
+    ['cz', 'pes', ['Cze/p.dat', 'CzeForms/p.dat']],
     ['en', '1x', []],
   ];
   for (const [language, word, expected] of cases) assert.deepEqual(await fetchedFor(language, word), expected, `${language} ${word}`);

@@ -24,6 +24,19 @@ struct CzechSpelling::Impl {
     if (iconv(toDictionary, &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) return {};
     return std::string(out.data(), out.size() - outLeft);
   }
+
+  std::string Decode(const std::string& text) const {
+    if (fromDictionary == reinterpret_cast<iconv_t>(-1)) return text;
+    std::vector<char> out(text.size() * 4 + 4);
+    char* in = const_cast<char*>(text.data());
+    size_t inLeft = text.size(), outLeft = out.size();
+    char* outPtr = out.data();
+    iconv(fromDictionary, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(fromDictionary, &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) return {};
+    return std::string(out.data(), out.size() - outLeft);
+  }
+
+  iconv_t fromDictionary = reinterpret_cast<iconv_t>(-1);
 };
 
 CzechSpelling::CzechSpelling(const std::filesystem::path& affix, const std::filesystem::path& words)
@@ -34,11 +47,15 @@ CzechSpelling::CzechSpelling(const std::filesystem::path& affix, const std::file
   impl_->handle = Hunspell_create(affix.c_str(), words.c_str());
   if (!impl_->handle) throw std::runtime_error("cannot load " + words.string());
   const std::string encoding = Hunspell_get_dic_encoding(impl_->handle);
-  if (encoding != "UTF-8" && encoding != "utf-8") impl_->toDictionary = iconv_open(encoding.c_str(), "UTF-8");
+  if (encoding != "UTF-8" && encoding != "utf-8") {
+    impl_->toDictionary = iconv_open(encoding.c_str(), "UTF-8");
+    impl_->fromDictionary = iconv_open("UTF-8", encoding.c_str());
+  }
 }
 
 CzechSpelling::~CzechSpelling() {
   if (impl_->toDictionary != reinterpret_cast<iconv_t>(-1)) iconv_close(impl_->toDictionary);
+  if (impl_->fromDictionary != reinterpret_cast<iconv_t>(-1)) iconv_close(impl_->fromDictionary);
   Hunspell_destroy(impl_->handle);
 }
 
@@ -60,6 +77,17 @@ std::string CzechSpelling::FirstRejected(const std::string& translation, const s
     word.clear();
   }
   return {};
+}
+
+std::vector<std::string> CzechSpelling::Stems(const std::string& word) const {
+  std::vector<std::string> stems;
+  const std::string encoded = impl_->Encode(word);
+  if (encoded.empty()) return stems;
+  char** list = nullptr;
+  const int count = Hunspell_stem(impl_->handle, &list, encoded.c_str());
+  for (int i = 0; i < count; ++i) stems.push_back(impl_->Decode(list[i]));
+  if (list) Hunspell_free_list(impl_->handle, &list, count);
+  return stems;
 }
 
 }  // namespace orlimond::builder

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orlimond::builder {
 
@@ -18,6 +19,9 @@ class CzechSpelling {
   // The first word of a UTF-8 translation that the dictionary rejects, or the empty text. The
   // English headword itself passes: a name stays as it is ("Agnes, ženské jméno").
   std::string FirstRejected(const std::string& translation, const std::string& headword = {}) const;
+
+  // The dictionary forms the spell checker's stemming gives a single word.
+  std::vector<std::string> Stems(const std::string& word) const;
 
  private:
   struct Impl;

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <tuple>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
+#include "czech_morphology.h"
 #include "czech_spelling.h"
+#include "dictionary/czech_forms.h"
 #include "dictionary/lookup.h"
 #include "images.h"
 #include "ipa_notation.h"
@@ -38,6 +42,16 @@ const char* const kSourcePackages[] = {"scowl", "dict-freedict-eng-ces", "wordne
                                        "fonts-noto-color-emoji", "unicode-cldr-core", "hunspell-cs"};
 
 constexpr size_t kTranslationsPerRecord = 4;
+
+// Candidate headwords outside SCOWL's lists rank after its largest size level, phrases last.
+constexpr int kOutsideScowl = 90;
+constexpr int kPhraseLevel = 95;
+// Every word of a phrase headword is at most this rare.
+constexpr int kPhraseWordLevel = 35;
+
+// The adverbs and prepositions of phrasal verbs.
+const std::set<std::string> kParticles = {"up", "down", "out", "off", "in", "on", "away", "back", "over", "about",
+                                          "around", "round", "through", "along", "across", "forward", "apart", "aside"};
 
 // Function words, which WordNet does not hold, with their grammar notes.
 const std::map<std::string, std::string> kFunctionWords = {
@@ -126,6 +140,7 @@ struct Record {
   std::string speakCodesAmerican;  // the same for the American recording
   bool form = false;               // an inflected form pointing to its base, kept out of the Czech list
   bool core = false;               // from the learner's core
+  bool recorded = false;           // spoken into the sound bank (the core's and the story's words)
   std::string transcription;
 };
 
@@ -145,11 +160,14 @@ class Builder {
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Eng");
     std::filesystem::create_directories(root / "Cze");
+    std::filesystem::create_directories(root / "CzeForms");
     std::filesystem::create_directories(root / "SndBank");
     std::filesystem::create_directories(root / "PicBank");
     WriteEnglish(root / "Eng");
     WriteCzech(root / "Cze");
+    WriteCzechForms(root / "CzeForms");
     WriteIrregularForms(root);
+    WriteUnrelatedStems(root);
     WritePictures(root / "PicBank");
     if (options_.sounds) WriteSounds(root / "SndBank");
     WriteLexora();
@@ -157,7 +175,7 @@ class Builder {
 
  private:
   void LoadSources() {
-    const int largestLevel = options_.headwordCount <= 5000 ? 35 : 50;
+    const int largestLevel = options_.headwordCount <= 5000 ? 35 : 70;
     Progress("reading SCOWL word lists (size levels up to " + std::to_string(largestLevel) + ")");
     scowl_ = LoadScowl(kScowl, largestLevel);
     Progress("reading WordNet data files");
@@ -170,6 +188,9 @@ class Builder {
     irregularForms_ = LoadIrregularList(options_.listsFolder / "irregular-forms.txt");
     overrides_ = LoadOverrides(options_.listsFolder / "translation-overrides.txt");
     czechForms_ = LoadOverrides(options_.listsFolder / "czech-forms.txt");
+    czechIrregular_ = LoadOverrides(options_.listsFolder / "czech-irregular-forms.txt");
+    czechFirst_ = LoadOverrides(options_.listsFolder / "czech-english-first.txt");
+    americanOnly_ = LoadScowlVariety(kScowl, "american", 70);
     std::istringstream otherSenses(ReadWholeFile(options_.listsFolder / "emoji-other-senses.txt"));
     for (std::string line; std::getline(otherSenses, line);) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -196,7 +217,8 @@ class Builder {
   // what went: the core's by line (to be mended there), FreeDict's as a count and a sample.
   void CheckSpelling() {
     Progress("checking the Czech spelling of the translations");
-    const CzechSpelling spelling(kCzechAffixes, kCzechWords);
+    spelling_ = std::make_unique<CzechSpelling>(kCzechAffixes, kCzechWords);
+    const CzechSpelling& spelling = *spelling_;
     std::vector<std::string> droppedCore, droppedFreeDict;
     for (CoreEntry& entry : core_.entries) {
       std::erase_if(entry.translations, [&](const std::string& czech) {
@@ -219,11 +241,47 @@ class Builder {
     for (const auto& [czech, good] : verdicts) {
       if (!good && droppedFreeDict.size() < 12) droppedFreeDict.push_back(czech);
     }
+    DropInflectedTranslations(spelling);
     std::erase_if(freeDict_, [](const auto& entry) { return entry.second.empty(); });
     Progress("spell check: dropped " + std::to_string(droppedCore.size()) + " translations of the core" +
              (droppedCore.empty() ? "" : ":"));
     for (const auto& dropped : droppedCore) Progress("  " + dropped);
     Progress("spell check: dropped " + std::to_string(freeDictCount) + " FreeDict translations" + Sample(droppedFreeDict));
+  }
+
+  // Words the Czech dictionary derives from another but that are dictionary forms themselves:
+  // adjectives ("-ý", "-í"), nouns of quality and of action ("-ost", "-ní", "-tí") and adverbs
+  // made of adjectives ("rychle" of "rychlý").
+  static bool DictionaryFormOfItsOwn(const std::string& word, const std::string& stem) {
+    for (const char* ending : {"ý", "í", "ost"}) {
+      if (EndsWith(word, ending)) return true;
+    }
+    const bool ofAdjective = EndsWith(stem, "ý") || EndsWith(stem, "í");
+    return ofAdjective && (EndsWith(word, "e") || EndsWith(word, "ě") || EndsWith(word, "y"));
+  }
+
+  // A one-word translation that is only an inflected form of another Czech word ("kladl" of
+  // "klást", "trhán" of "trhat") names no dictionary form of its part of speech: it goes.
+  void DropInflectedTranslations(const CzechSpelling& spelling) {
+    std::map<std::string, bool> inflected;
+    std::vector<std::string> sample;
+    size_t dropped = 0;
+    for (auto& [headword, translations] : freeDict_) {
+      std::erase_if(translations, [&](const Translation& t) {
+        if (t.czech.find(' ') != std::string::npos || (t.czech[0] >= 'A' && t.czech[0] <= 'Z')) return false;
+        auto verdict = inflected.find(t.czech);
+        if (verdict == inflected.end()) {
+          const auto stems = spelling.Stems(t.czech);
+          const bool form = !stems.empty() && std::find(stems.begin(), stems.end(), t.czech) == stems.end() &&
+                            !DictionaryFormOfItsOwn(t.czech, stems.front());
+          verdict = inflected.emplace(t.czech, form).first;
+          if (form && sample.size() < 12) sample.push_back(t.czech + "<" + stems.front());
+        }
+        dropped += verdict->second ? 1u : 0u;
+        return verdict->second;
+      });
+    }
+    Progress("inflected forms among FreeDict's translations, dropped: " + std::to_string(dropped) + Sample(sample));
   }
 
   bool InCore(const std::string& word) const { return core_.byHeadword.count(LowerAscii(word)) > 0; }
@@ -258,10 +316,22 @@ class Builder {
     };
     std::vector<Candidate> candidates;
     for (const auto& [word, level] : scowl_) {
-      if (word.empty() || !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) continue;
+      if (!IsLowerWord(word)) continue;
       if (!IsDictionaryForm(word) || !HasTranslation(word)) continue;
       candidates.push_back({level, Frequency(word), word});
     }
+    // FreeDict's other headwords that WordNet knows as words of their class, then its phrases.
+    size_t phrases = 0;
+    for (const auto& [word, translations] : freeDict_) {
+      if (scowl_.count(word)) continue;
+      if (IsLowerWord(word) && wordNet_.Find(word) && IsDictionaryForm(word)) {
+        candidates.push_back({kOutsideScowl, Frequency(word), word});
+      } else if (IsPhrase(word)) {
+        candidates.push_back({kPhraseLevel, Frequency(word), word});
+        ++phrases;
+      }
+    }
+    Progress("candidates: " + std::to_string(candidates.size()) + ", of them phrases: " + std::to_string(phrases));
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
       if (a.level != b.level) return a.level < b.level;
       if (a.frequency != b.frequency) return a.frequency > b.frequency;
@@ -271,7 +341,10 @@ class Builder {
       if (static_cast<int>(headwords_.size()) >= options_.headwordCount) break;
       Add(Spelling(candidate.word));
     }
-    for (const CoreEntry& entry : core_.entries) Add(entry.headword);
+    for (const CoreEntry& entry : core_.entries) {
+      Add(entry.headword);
+      recordedHeadwords_.insert(LowerAscii(entry.headword));
+    }
     size_t gameAdded = 0;
     std::vector<std::string> missing;
     for (const std::string& word : storyWords_) {
@@ -284,6 +357,7 @@ class Builder {
       for (const auto& form : forms) {
         if (!HasTranslation(form) || !IsDictionaryForm(form)) continue;
         found = true;
+        recordedHeadwords_.insert(LowerAscii(form));
         if (!IsHeadword(form) && Add(Spelling(form))) ++gameAdded;
       }
       if (!found) missing.push_back(word);
@@ -291,6 +365,32 @@ class Builder {
     Progress("headwords: " + std::to_string(headwords_.size()) + " (" + std::to_string(gameAdded) +
              " of them only for the game's words); words of the game without Czech: " + std::to_string(missing.size()) +
              Sample(missing, 40));
+  }
+
+  static bool IsLowerWord(const std::string& word) {
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  }
+
+  // A phrase of two to four common words: a WordNet lemma ("give up", "of course"), a verb with
+  // its particles ("run out of"), or a fixed phrase held together by a function word ("in front of").
+  bool IsPhrase(const std::string& phrase) const {
+    std::vector<std::string> words;
+    std::istringstream split(phrase);
+    for (std::string word; split >> word;) words.push_back(word);
+    if (words.size() < 2 || words.size() > 4 || std::count(phrase.begin(), phrase.end(), ' ') + 1 != static_cast<long>(words.size())) {
+      return false;
+    }
+    const auto common = [&](const std::string& word) {
+      const auto level = scowl_.find(word);
+      return IsLowerWord(word) && (kFunctionWords.count(word) > 0 || (level != scowl_.end() && level->second <= kPhraseWordLevel));
+    };
+    if (!std::all_of(words.begin(), words.end(), common)) return false;
+    if (wordNet_.Find(phrase)) return true;
+    const auto particle = [](const std::string& word) { return kParticles.count(word) > 0 || kFunctionWords.count(word) > 0; };
+    const WordNet::Lemma* verb = wordNet_.Find(words.front());
+    if (verb && verb->present[static_cast<size_t>(WordClass::Verb)] && std::all_of(words.begin() + 1, words.end(), particle)) return true;
+    return std::any_of(words.begin(), words.end(), [](const std::string& w) { const auto f = kFunctionWords.find(w); return f != kFunctionWords.end() && (f->second == "prep" || f->second == "det"); }) &&
+           !std::all_of(words.begin(), words.end(), [](const std::string& w) { return kFunctionWords.count(w) > 0; });
   }
 
   bool IsHeadword(const std::string& word) const { return headwordsLower_.count(LowerAscii(word)) > 0; }
@@ -517,12 +617,21 @@ class Builder {
       const auto masculine = [&](const std::string& czech) {
         return key != "adj" || EndsWith(czech, "ý") || EndsWith(czech, "í") || czech.find(' ') != std::string::npos;
       };
+      // A verb's infinitive ("vstát") before its other forms ("vstal").
+      const auto infinitive = [&](const std::string& czech) {
+        const std::string first = czech.substr(0, czech.find(' '));
+        return key != "v" || EndsWith(first, "t") || EndsWith(first, "ti") || EndsWith(first, "ci");
+      };
       std::sort(others.begin(), others.end(), [&](const auto& a, const auto& b) {
         const bool aPhrase = a.first.find(' ') != std::string::npos, bPhrase = b.first.find(' ') != std::string::npos;
         if (masculine(a.first) != masculine(b.first)) return masculine(a.first);
+        if (infinitive(a.first) != infinitive(b.first)) return infinitive(a.first);
         if (a.second.first != b.second.first) return a.second.first > b.second.first;
         if (aPhrase != bPhrase) return !aPhrase;
         if (a.first.size() != b.first.size()) return a.first.size() < b.first.size();
+        // Of two words as short, one that means few other headwords first ("hrad" before "tvrz"
+        // for "castle").
+        if (Senses(a.first) != Senses(b.first)) return Senses(a.first) < Senses(b.first);
         return a.second.second < b.second.second;
       });
       for (const auto& other : others) add(other.first);
@@ -536,6 +645,20 @@ class Builder {
     return records;
   }
 
+  // How many FreeDict headwords a Czech translation stands for.
+  size_t Senses(const std::string& czech) {
+    if (czechSenses_.empty()) {
+      for (const auto& [headword, translations] : freeDict_) {
+        std::set<std::string> once;
+        for (const auto& t : translations) {
+          if (once.insert(t.czech).second) ++czechSenses_[t.czech];
+        }
+      }
+    }
+    const auto found = czechSenses_.find(czech);
+    return found == czechSenses_.end() ? 0 : found->second;
+  }
+
   void MakeRecords() {
     Progress("making records and transcriptions");
     Speech& speech = *speech_;
@@ -546,7 +669,7 @@ class Builder {
       if (std::find(formsAhead_.begin(), formsAhead_.end(), headword) != formsAhead_.end()) {
         for (Record& own : RecordsOf(headword)) records.push_back(std::move(own));
       }
-      const Notation plain = Transcribe(speech.Ipa(Accent::British, headword));
+      const Notation plain = TranscribeWords(speech.Ipa(Accent::British, headword));
       const std::string base = text::ToUtf8(text::ToLower(text::FromUtf8(headword)));
       const bool noun = std::any_of(records.begin(), records.end(), [](const Record& r) { return r.classKey == "n"; });
       const bool verb = std::any_of(records.begin(), records.end(), [](const Record& r) { return r.classKey == "v"; });
@@ -555,7 +678,10 @@ class Builder {
         nounIpa = LastWord(speech.Ipa(Accent::British, "the " + headword));
         verbIpa = LastWord(speech.Ipa(Accent::British, "to " + headword));
       }
+      const bool recorded = recordedHeadwords_.count(LowerAscii(headword)) > 0;
       for (Record& record : records) {
+        record.recorded = recorded;
+        if (record.classKey == "v" && !record.form) AddPhrasalVerbs(record);
         record.soundBase = base;
         record.transcription = plain.stored;
         if (nounIpa != verbIpa && (record.classKey == "n" || record.classKey == "v")) {
@@ -587,9 +713,43 @@ class Builder {
              std::to_string(inexact_) + "; unknown IPA symbols: " + std::to_string(unknownSymbols_));
   }
 
+  // The phrasal verbs of a verb, named after its definition: "…; phrasal verbs: give in, give up".
+  void AddPhrasalVerbs(Record& record) {
+    if (phrasalVerbs_.empty()) {
+      for (const auto& [headword, rank] : headwords_) {
+        const size_t space = headword.find(' ');
+        if (space == std::string::npos) continue;
+        std::istringstream rest(headword.substr(space + 1));
+        bool particles = true;
+        for (std::string word; particles && rest >> word;) particles = kParticles.count(word) || kFunctionWords.count(word);
+        const WordNet::Lemma* verb = wordNet_.Find(headword.substr(0, space));
+        if (particles && verb && verb->present[static_cast<size_t>(WordClass::Verb)]) {
+          phrasalVerbs_[headword.substr(0, space)].push_back(headword);
+        }
+      }
+      phrasalVerbs_[""];  // made once
+    }
+    const auto found = phrasalVerbs_.find(record.headword);
+    if (found == phrasalVerbs_.end()) return;
+    record.definition += (record.definition.empty() ? "" : "; ") + std::string("phrasal verbs: ") + Join(found->second);
+  }
+
   static std::string LastWord(const std::string& text) {
     const size_t space = text.find_last_of(' ');
     return space == std::string::npos ? text : text.substr(space + 1);
+  }
+
+  // A phrase word by word, the words apart as spoken.
+  Notation TranscribeWords(const std::string& ipa) {
+    Notation joined;
+    std::istringstream words(ipa);
+    for (std::string word; words >> word;) {
+      const Notation one = Transcribe(word);
+      joined.glyphs += (joined.glyphs.empty() ? "" : " ") + one.glyphs;
+      joined.stored += (joined.stored.empty() ? "" : " ") + one.stored;
+      joined.exact = joined.exact && one.exact;
+    }
+    return joined;
   }
 
   Notation Transcribe(const std::string& ipa) {
@@ -646,6 +806,7 @@ class Builder {
       std::string czech;  // code page
       int rank;
       const Record* record;
+      int preference = 0;  // lower first
     };
     std::vector<Pair> pairs;
     std::set<std::pair<std::string, std::string>> seen;
@@ -654,7 +815,7 @@ class Builder {
       for (const auto& translation : record.translations) {
         const std::string czech = text::FromUtf8(translation);
         if (seen.emplace(text::ToLower(czech), record.headword).second) {
-          pairs.push_back({czech, headwords_.at(record.headword), &record});
+          pairs.push_back({czech, headwords_.at(record.headword), &record, Preference(translation, record.headword)});
         }
       }
     }
@@ -665,19 +826,127 @@ class Builder {
       if (record == records_.end()) continue;
       for (const std::string& form : forms) {
         const std::string czech = text::FromUtf8(form);
-        if (seen.emplace(text::ToLower(czech), record->headword).second) pairs.push_back({czech, -1, &*record});
+        if (seen.emplace(text::ToLower(czech), record->headword).second) pairs.push_back({czech, -1, &*record, -1});
       }
     }
     std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
       const std::string la = text::ToLower(a.czech), lb = text::ToLower(b.czech);
-      return la != lb ? la < lb : a.rank < b.rank;
+      if (la != lb) return la < lb;
+      return a.preference != b.preference ? a.preference < b.preference : a.rank < b.rank;
     });
     std::map<std::string, std::vector<std::string>> files;
     for (const Pair& p : pairs) {
+      const std::string key = text::ToUtf8(p.czech);
+      czechKeys_.insert(key);
+      if (auto known = czechRank_.find(key); known == czechRank_.end() || known->second > p.rank) czechRank_[key] = p.rank;
       auto& lines = files[FileLetter(p.czech)];
       lines.insert(lines.end(), {p.czech, text::FromUtf8(p.record->headword), SoundField(*p.record), ""});
     }
     WriteLetterFiles(folder, files, "Czech-English list (" + std::to_string(pairs.size()) + " records)");
+  }
+
+  // Which English answer of a Czech word comes first: the hand-checked choice, then a headword
+  // that gives it first in one of its records, a British spelling before an American one.
+  int Preference(const std::string& czech, const std::string& headword) {
+    if (auto chosen = czechFirst_.find({czech, ""}); chosen != czechFirst_.end()) {
+      const auto& list = chosen->second;
+      if (const auto at = std::find(list.begin(), list.end(), headword); at != list.end()) return static_cast<int>(at - list.begin());
+    }
+    if (firstTranslations_.empty()) {
+      for (const Record& r : records_) {
+        if (!r.form && !r.translations.empty()) firstTranslations_.emplace(r.headword, r.translations.front());
+      }
+    }
+    const auto [from, to] = firstTranslations_.equal_range(headword);
+    const bool primary = std::any_of(from, to, [&](const auto& entry) { return entry.second == czech; });
+    const bool american = americanOnly_.count(headword) > 0;
+    return 100 + (primary ? 0 : 2) + (american ? 1 : 0);
+  }
+
+  // The forms a learner types of every one-word Czech answer, each beside its dictionary form:
+  // per-letter files of "form without accents TAB form TAB dictionary form" lines, by the first
+  // letter without accents, so that a form typed with or without accents reads one file. The
+  // dictionary forms of one spelling come in the order of their commonest English headword.
+  void WriteCzechForms(const std::filesystem::path& folder) {
+    Progress("making the Czech forms");
+    const CzechMorphology morphology(kCzechAffixes, kCzechWords);
+    std::set<std::tuple<std::string, int, std::string, std::string>> entries;  // code page: plain form, rank, form, lemma
+    size_t made = 0, refused = 0;
+    std::vector<std::string> refusedSample;
+    const auto add = [&](const std::string& form, const std::string& lemma) {
+      const std::string codeForm = text::ToLower(text::FromUtf8(form)), codeLemma = text::FromUtf8(lemma);
+      if (!Representable(form) || !Representable(lemma)) return;
+      entries.emplace(dictionary::WithoutAccents(codeForm), czechRank_.at(lemma), codeForm, codeLemma);
+    };
+    std::map<std::string, std::vector<std::string>> irregular;
+    for (const auto& [key, forms] : czechIrregular_) irregular[key.first] = forms;
+    for (const std::string& lemma : czechKeys_) {
+      add(lemma, lemma);
+      // A reflexive verb ("napít se") is typed in the forms of its verb ("napiju").
+      std::string word = lemma;
+      if (EndsWith(lemma, " se") || EndsWith(lemma, " si")) word.resize(lemma.size() - 3);
+      if (word.find(' ') != std::string::npos) continue;
+      for (const std::string& form : morphology.Forms(word)) {
+        if (form == lemma) continue;
+        // The spell checker's own stemming has to lead the form back to the word.
+        const auto stems = spelling_->Stems(form);
+        if (std::find(stems.begin(), stems.end(), word) == stems.end()) {
+          if (refusedSample.size() < 12) refusedSample.push_back(form + "<" + lemma);
+          ++refused;
+          continue;
+        }
+        add(form, lemma);
+        ++made;
+      }
+      if (auto listed = irregular.find(lemma); listed != irregular.end()) {
+        for (const std::string& form : listed->second) add(form, lemma);
+      }
+    }
+    std::vector<std::string> unchecked;
+    for (const auto& [lemma, forms] : irregular) {
+      for (const std::string& form : forms) {
+        if (!spelling_->FirstRejected(form).empty()) unchecked.push_back(form);
+      }
+    }
+    std::map<std::string, std::vector<std::string>> files;
+    for (const auto& [plain, rank, form, lemma] : entries) {
+      files[FileLetter(plain)].push_back(plain + "\t" + form + "\t" + lemma);
+    }
+    WriteLetterFiles(folder, files, "Czech forms (" + std::to_string(entries.size()) + " lines, " + std::to_string(made) +
+                                        " made by the suffix rules, " + std::to_string(refused) + " refused by the stemming" +
+                                        Sample(refusedSample) + "; hand-listed forms the spell check rejects: " +
+                                        std::to_string(unchecked.size()) + Sample(unchecked) + ")");
+  }
+
+  // Words that have records of their own and whose regular-ending stems name an unrelated
+  // headword ("idly" is no form of "ID", "gently" none of "gent"): their lookups skip the stems.
+  void WriteUnrelatedStems(const std::filesystem::path& root) {
+    std::set<std::string> known(storyWords_.begin(), storyWords_.end());
+    for (const auto& [word, level] : scowl_) known.insert(word);
+    for (const auto& [word, rank] : headwords_) known.insert(word);
+    std::vector<std::string> lines, sample;
+    for (const std::string& word : known) {
+      if (!IsLowerWord(word) || !IsHeadword(word)) continue;
+      const std::string stem = dictionary::ReduceEnding(word);
+      if (LowerAscii(stem) == word) continue;
+      const auto bases = wordNet_.BaseForms(word);
+      const auto irregular = irregularBase_.find(word);
+      const auto related = [&](const std::string& candidate) {
+        return std::find(bases.begin(), bases.end(), candidate) != bases.end() ||
+               (irregular != irregularBase_.end() && irregular->second == candidate);
+      };
+      bool unrelated = false;
+      for (const std::string& tried : {stem, stem + "e"}) {
+        if (tried != word && IsHeadword(tried) && !related(LowerAscii(tried))) unrelated = true;
+      }
+      if (!unrelated) continue;
+      lines.push_back(word);
+      if (sample.size() < 12) sample.push_back(word);
+    }
+    if (!text::WriteFileAtomically(root / "nostems.dat", text::JoinLines(lines), kBulk)) {
+      throw std::runtime_error("cannot write the unrelated stems file");
+    }
+    Progress("words whose stems name unrelated headwords: " + std::to_string(lines.size()) + Sample(sample));
   }
 
   void WriteIrregularForms(const std::filesystem::path& root) {
@@ -769,7 +1038,9 @@ class Builder {
   void WriteSounds(const std::filesystem::path& folder) {
     Speech& speech = *speech_;
     std::map<std::string, const Record*> bases;
-    for (const auto& record : records_) bases.emplace(record.soundBase, &record);
+    for (const auto& record : records_) {
+      if (record.recorded) bases.emplace(record.soundBase, &record);
+    }
     for (Accent accent : {Accent::British, Accent::American}) {
       const std::string suffix = accent == Accent::British ? ".br.wav" : ".am.wav";
       size_t done = 0;
@@ -817,6 +1088,16 @@ class Builder {
   std::map<std::string, std::string> irregularBase_;
   std::map<std::pair<std::string, std::string>, std::vector<std::string>> overrides_;
   std::map<std::pair<std::string, std::string>, std::vector<std::string>> czechForms_;
+  std::map<std::pair<std::string, std::string>, std::vector<std::string>> czechIrregular_;  // lemma -> forms
+  std::map<std::pair<std::string, std::string>, std::vector<std::string>> czechFirst_;      // Czech -> English first
+  std::set<std::string> americanOnly_;
+  std::unique_ptr<CzechSpelling> spelling_;
+  std::set<std::string> czechKeys_;                         // the Czech words of the Czech-English list (UTF-8)
+  std::set<std::string> recordedHeadwords_;
+  std::unordered_map<std::string, size_t> czechSenses_;      // Czech translation -> FreeDict headwords giving it                 // lower case
+  std::map<std::string, std::vector<std::string>> phrasalVerbs_;  // verb -> its phrase headwords
+  std::map<std::string, int> czechRank_;                    // Czech word -> rank of its commonest English headword
+  std::multimap<std::string, std::string> firstTranslations_;  // headword -> the first translation of each record
   LearnerCore core_;
   std::vector<std::string> storyWords_;
   std::map<std::string, int> headwords_;  // headword -> rank

@@ -227,6 +227,17 @@ std::map<std::string, int> LoadScowl(const std::filesystem::path& folder, int la
   return levels;
 }
 
+std::set<std::string> LoadScowlVariety(const std::filesystem::path& folder, const std::string& variety, int largestLevel) {
+  std::set<std::string> words;
+  for (int level : {10, 20, 35, 40, 50, 55, 60, 70}) {
+    const auto path = folder / (variety + "-words." + std::to_string(level));
+    if (level > largestLevel || !std::filesystem::exists(path)) continue;
+    std::istringstream lines(ReadWholeFile(path));
+    for (std::string word; std::getline(lines, word);) words.insert(word);
+  }
+  return words;
+}
+
 std::map<std::string, std::string> LoadEmojiNames(const std::filesystem::path& annotations) {
   std::map<std::string, std::string> names;
   QFile file(QString::fromStdString(annotations.string()));
@@ -289,9 +300,15 @@ std::map<std::pair<std::string, std::string>, std::vector<std::string>> LoadOver
     if (line.empty() || line[0] == '#') continue;
     const size_t colon = line.find(':');
     if (colon == std::string::npos) continue;
+    // "headword part-of-speech", the headword of one or more words.
     std::istringstream head(line.substr(0, colon));
-    std::string headword, pos;
-    head >> headword >> pos;
+    std::vector<std::string> words;
+    for (std::string word; head >> word;) words.push_back(word);
+    if (words.empty()) continue;
+    std::string pos = words.size() > 1 ? words.back() : "";
+    if (words.size() > 1) words.pop_back();
+    std::string headword;
+    for (const auto& word : words) headword += (headword.empty() ? "" : " ") + word;
     auto& list = overrides[{headword, pos}];
     for (const std::string& part : SplitOn(line.substr(colon + 1), ',')) {
       if (!Trim(part).empty()) list.push_back(Trim(part));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -62,6 +63,9 @@ std::unordered_map<std::string, std::vector<Translation>> LoadFreeDict(const std
 
 // SCOWL's English words, each with the smallest size level that lists it.
 std::map<std::string, int> LoadScowl(const std::filesystem::path& folder, int largestLevel);
+
+// The words of one SCOWL variety ("american", "british") up to a size level.
+std::set<std::string> LoadScowlVariety(const std::filesystem::path& folder, const std::string& variety, int largestLevel);
 
 // CLDR's English text-to-speech names of emoji: name -> emoji (the first in file order).
 std::map<std::string, std::string> LoadEmojiNames(const std::filesystem::path& annotations);

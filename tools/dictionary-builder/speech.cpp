@@ -31,9 +31,12 @@ Speech::~Speech() { espeak_Terminate(); }
 
 void Speech::Use(Accent accent) {
   if (accentSet_ && accent == accent_) return;
-  if (espeak_SetVoiceByName(accent == Accent::British ? "en" : "en-us") != EE_OK) {
-    throw std::runtime_error("espeak-ng has no English voice");
-  }
+  // The British voice of Received Pronunciation gives the long vowel of "path" and "ask"; the
+  // plain English voice, where it is missing, gives the short one of "cat".
+  const bool set = accent == Accent::British
+                       ? espeak_SetVoiceByName("en-gb-x-rp") == EE_OK || espeak_SetVoiceByName("en") == EE_OK
+                       : espeak_SetVoiceByName("en-us") == EE_OK;
+  if (!set) throw std::runtime_error("espeak-ng has no English voice");
   accent_ = accent;
   accentSet_ = true;
 }

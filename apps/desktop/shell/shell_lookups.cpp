@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 #include "dictionary/lookup.h"
+#include "dictionary/phrase_lookup.h"
 #include "dictionary/word_media.h"
 #include "windows/dictionary_window.h"
 #include "shell/shell.h"
@@ -13,7 +14,35 @@
 
 namespace orlimond::desktop {
 
+namespace {
+
+bool IsPhraseLetter(QChar c) { return c.isLetter() || c == QLatin1Char('\''); }
+
+// The words of a line as game text, and the index of the one at `position` (-1 when none).
+std::pair<std::vector<std::string>, int> WordsOfLine(const QString& line, int position) {
+  std::vector<std::string> words;
+  int index = -1;
+  for (int i = 0; i < line.size();) {
+    if (!IsPhraseLetter(line[i])) {
+      ++i;
+      continue;
+    }
+    const int start = i;
+    while (i < line.size() && IsPhraseLetter(line[i])) ++i;
+    if (position >= start && position <= i) index = static_cast<int>(words.size());
+    words.push_back(ToGameText(line.mid(start, i - start)));
+  }
+  return {std::move(words), index};
+}
+
+}  // namespace
+
 void Shell::AttachLookups(TextLookup* lookup) {
+  lookup->SetPhraseFinder([this](const QString& line, int position) {
+    const auto [words, index] = WordsOfLine(line, position);
+    if (index < 0) return QString();
+    return FromGameText(dictionary::PhraseAt(store_->root(), words, static_cast<size_t>(index)));
+  });
   connect(lookup, &TextLookup::wordDoubleClicked, this, [this](const QString& word) {
     // With Verbant's setting the double-click's selection has gone to Verbant already.
     if (!externalDictionary_.IsSet()) OpenDictionaryOn(word);

@@ -467,7 +467,14 @@ void DictionaryWindow::UpdateAddToLesson(EntryLayout layout) {
 void DictionaryWindow::FindSound(const std::string& recordedName, const std::string& headword, QWidget* icon) {
   const std::string file = dictionary::ResolveWordSound(store_.root(), recordedName.empty() ? headword : recordedName);
   kept_.soundFile = file;
-  if (file.empty()) return;
+  spokenWord_.clear();
+  if (file.empty()) {
+    if (icon != englishSoundIcon_ || headword.empty()) return;
+    spokenWord_ = headword;
+    icon->show();
+    SpeakWord();
+    return;
+  }
   icon->show();
   PlayWordSound(file);
 }
@@ -475,16 +482,31 @@ void DictionaryWindow::FindSound(const std::string& recordedName, const std::str
 void DictionaryWindow::PlayWordSound(const std::string& file) {
   // Only the newest entry's recording plays when several are shown within the delay.
   pendingSound_ = dictionary::WordSoundPath(store_.root(), file).value_or(std::filesystem::path());
+  pendingSpoken_.clear();
+  soundTimer_->start();
+}
+
+void DictionaryWindow::SpeakWord() {
+  pendingSound_.clear();
+  pendingSpoken_ = spokenWord_;
   soundTimer_->start();
 }
 
 void DictionaryWindow::PlayPendingSound() {
-  if (!pendingSound_.empty()) player_->Play(pendingSound_);
+  if (!pendingSound_.empty()) {
+    player_->Play(pendingSound_);
+  } else if (!pendingSpoken_.empty()) {
+    emit speakWord(FromGameText(pendingSpoken_));
+  }
 }
 
 void DictionaryWindow::Replay() {
   const std::string file = dictionary::ResolveWordSound(store_.root(), kept_.soundFile);
-  if (!file.empty()) PlayWordSound(file);
+  if (!file.empty()) {
+    PlayWordSound(file);
+  } else if (!spokenWord_.empty()) {
+    SpeakWord();
+  }
 }
 
 void DictionaryWindow::DrawTranscription(const std::string& stored) {

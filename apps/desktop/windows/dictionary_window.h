@@ -68,6 +68,8 @@ class DictionaryWindow : public Screen {
  signals:
   // The close spot or Esc: the shell re-enables the window that opened this one and closes it.
   void closeChosen();
+  // An English headword without a recording, to be spoken by the speech module.
+  void speakWord(const QString& word);
 
  protected:
   // Searches for a text left in the entry box; shows the Lexora notice when Lexora is missing.
@@ -98,9 +100,11 @@ class DictionaryWindow : public Screen {
   void ShowFirstButtons(int matchCount);
   void ShowMatchButton(int n);
 
-  // Finds the recording of the name (the headword when empty); shows the icon and plays it.
+  // Finds the recording of the name (the headword when empty); shows the icon and plays it. An
+  // English headword without one is spoken instead.
   void FindSound(const std::string& recordedName, const std::string& headword, QWidget* icon);
   void PlayWordSound(const std::string& file);
+  void SpeakWord();
   void PlayPendingSound();
   void Replay();
   void DrawTranscription(const std::string& stored);
@@ -119,6 +123,8 @@ class DictionaryWindow : public Screen {
   dictionary::LessonList lesson_;
   KeptTexts kept_;
   std::filesystem::path pendingSound_;
+  std::string pendingSpoken_;  // the headword to speak when the delay ends, without a recording
+  std::string spokenWord_;     // the current entry's headword when it has no recording
   bool unloaded_ = false;
   bool pictureReady_ = false;
   QPixmap loadedPicture_;

@@ -102,6 +102,17 @@ bool TextLookup::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+QString TextLookup::PhraseAt(QTextEdit* area, QPoint viewportPoint) const {
+  if (!phraseFinder_) return {};
+  const QPointF inDocument(viewportPoint.x() + area->horizontalScrollBar()->value(),
+                           viewportPoint.y() + area->verticalScrollBar()->value());
+  const int position = area->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
+  if (position < 0) return {};
+  QTextCursor cursor(area->document());
+  cursor.setPosition(position);
+  return phraseFinder_(cursor.block().text(), cursor.positionInBlock());
+}
+
 void TextLookup::ShowMenu(QTextEdit* area, QPoint viewportPoint) {
   const QString word = ChosenWord(area, viewportPoint);
   QString passage = SelectionAt(area, viewportPoint);
@@ -116,6 +127,12 @@ void TextLookup::ShowMenu(QTextEdit* area, QPoint viewportPoint) {
     const QString quoted = QStringLiteral("\u201C%1\u201D").arg(word);
     QAction* lookUp = menu->addAction(QStringLiteral("Look up %1").arg(quoted), this, [this, word] { emit lookUpWord(word); });
     lookUp->setObjectName(QStringLiteral("actLookUp"));
+    const QString phrase = area->textCursor().hasSelection() ? QString() : PhraseAt(area, viewportPoint);
+    if (!phrase.isEmpty()) {
+      QAction* lookUpPhrase = menu->addAction(QStringLiteral("Look up \u201C%1\u201D").arg(phrase), this,
+                                              [this, phrase] { emit lookUpWord(phrase); });
+      lookUpPhrase->setObjectName(QStringLiteral("actLookUpPhrase"));
+    }
     QAction* hear = menu->addAction(QStringLiteral("Hear %1").arg(quoted), this, [this, word] { emit hearWord(word); });
     hear->setObjectName(QStringLiteral("actHear"));
   }

@@ -4,6 +4,8 @@
 // screen asks for reading aloud (Shift+F2 switches between the normal and the slow pace).
 
 #include <QObject>
+
+#include <functional>
 #include <QPoint>
 #include <QString>
 
@@ -24,6 +26,12 @@ class TextLookup : public QObject {
   // The word at a point of the area's viewport, without the marks around it; empty over a blank.
   static QString WordAt(QTextEdit* area, QPoint viewportPoint);
 
+  // The phrase of the dictionary that the word at a character of a line makes with its
+  // neighbours ("pick up" for "up" in "pick up the lamp"), or the empty text. The context menu
+  // offers it beside the word.
+  using PhraseFinder = std::function<QString(const QString& line, int position)>;
+  void SetPhraseFinder(PhraseFinder finder) { phraseFinder_ = std::move(finder); }
+
  signals:
   void wordDoubleClicked(const QString& word);
   void lookUpWord(const QString& word);
@@ -40,6 +48,9 @@ class TextLookup : public QObject {
 
  private:
   void ShowMenu(QTextEdit* area, QPoint viewportPoint);
+  QString PhraseAt(QTextEdit* area, QPoint viewportPoint) const;
+
+  PhraseFinder phraseFinder_;
 };
 
 }  // namespace orlimond::desktop
