@@ -5,6 +5,8 @@
 #include "dictionary/lookup.h"
 #include "dictionary/transcription.h"
 #include "dictionary/word_media.h"
+#include "review/looked_up.h"
+#include "world/room_description.h"
 #include "text/code_page.h"
 #include "text/letter_case.h"
 #include "wrapped_text.h"
@@ -36,7 +38,8 @@ std::string EntryLine(const dictionary::DictionaryEntry& entry, bool czech) {
 
 const char* const LearnerCommands::kIntroduction =
     "?WORD looks a word up (English or Czech), /say reads aloud (again: stop; /say slow, /say normal), /undo "
-    "takes the last turn back, / lists these.";
+    "takes the last turn back, /review goes through the words you looked up, /progress shows how many you "
+    "know, / lists these.";
 
 LearnerCommands::LearnerCommands(std::filesystem::path root, std::ostream& out) : root_(std::move(root)), out_(out) {}
 
@@ -44,7 +47,7 @@ bool LearnerCommands::Handle(const std::string& line, const world::GameState& st
   const std::string typed = Trim(line);
   if (typed.empty()) return false;
   if (typed[0] == '?') {
-    LookUp(Trim(typed.substr(1)));
+    LookUp(Trim(typed.substr(1)), state);
     return true;
   }
   if (typed[0] != '/') return false;
@@ -57,7 +60,7 @@ bool LearnerCommands::Handle(const std::string& line, const world::GameState& st
   return true;
 }
 
-void LearnerCommands::LookUp(const std::string& word) {
+void LearnerCommands::LookUp(const std::string& word, const world::GameState& state) {
   if (word.empty()) {
     out_ << "Type the word after the question mark: ?lamp\n";
     return;
@@ -79,6 +82,12 @@ void LearnerCommands::LookUp(const std::string& word) {
   for (int position = 1; position <= shown; ++position) {
     out_ << ShownText(EntryLine(history.entries[static_cast<size_t>(position)], czech)) << "\n";
   }
+  const std::string problem = review::RecordLookedUp(root_, history.entries[1], czech, word, RecentText(state));
+  if (!problem.empty()) out_ << ShownText(text::ToUtf8(problem)) << "\n";
+}
+
+std::string LearnerCommands::RecentText(const world::GameState& state) const {
+  return latestReplies_ + "!p" + world::ComposeView(state).text;
 }
 
 void LearnerCommands::Say(const std::string& rest, const world::GameState& state) {
