@@ -226,7 +226,10 @@ export class Orlimond {
       const files = JSON.parse(this.call('lookup_files', ['number', 'string'], [czech, word]));
       if ((await this.dictionary.bring(this.core.FS, this.root, files)) === 0) break;
     }
-    return this.lookup(language, word);
+    const found = this.lookup(language, word);
+    // The word found entered the review list.
+    await this.keep();
+    return found;
   }
 
   lesson() {

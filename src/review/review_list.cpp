@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <type_traits>
 
 #include "dictionary/word_media.h"
 #include "text/letter_case.h"
@@ -38,10 +41,19 @@ std::string Field(std::string_view value) {
   return field;
 }
 
-template <typename Number>
-bool ParseNumber(std::string_view text, Number& value) {
+template <typename Integer>
+  requires std::is_integral_v<Integer>
+bool ParseNumber(std::string_view text, Integer& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
+}
+
+// strtod, as not every standard library reads floating point with from_chars.
+bool ParseNumber(const std::string& text, double& value) {
+  if (text.empty() || text.find_first_not_of("0123456789.-e+") != std::string::npos) return false;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && std::isfinite(value);
 }
 
 std::string CardText(const Card& card) {

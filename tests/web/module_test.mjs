@@ -198,6 +198,23 @@ test('a look-up through the pieces gives the native entries', { skip: noDictiona
   }
 });
 
+test('words found enter the review list, and the store keeps it', { skip: noDictionary }, async () => {
+  const core = await loadCore();
+  copyIntoMemory(core.FS, path.join(gameFolder, 'Orlimond'), '/game/Orlimond');
+  const kept = [];
+  const game = new Orlimond(core, '/game', { keep: async (changes) => kept.push(...changes) });
+  game.useDictionary(diskPieces(pieces));
+  for (const [language, word] of [['en', 'lamp'], ['en', 'xyzzyq'], ['en', 'Lamp'], ['cz', 'pes']]) {
+    await game.lookupFetching(language, word);
+    assert.equal(game.notice(), '');
+  }
+  const list = kept.filter((change) => change.path === '/game/Lexora/Lessons/Orlimond review.txt').at(-1);
+  assert.ok(list, 'the review list was kept');
+  const words = Buffer.from(list.bytes).toString('latin1').split('\r\n').filter((line) => line.startsWith('word\t'));
+  assert.equal(words.length, 2);
+  assert.equal(words[0].split('\t')[1], 'lamp');
+});
+
 test('the first look-up of a word fetches only its pieces, once', { skip: noDictionary }, async () => {
   const source = diskPieces(pieces);
   const game = await piecesGame(source);
