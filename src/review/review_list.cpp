@@ -127,7 +127,8 @@ std::optional<ReviewList> ParseList(const std::vector<std::string>& lines, size_
 fs::path AsidePath(const fs::path& file) {
   const std::string stem = file.stem().string() + " (damaged " + DayText(Today()) + ")";
   fs::path aside = file.parent_path() / (stem + file.extension().string());
-  for (int n = 2; fs::exists(aside); ++n) {
+  std::error_code error;
+  for (int n = 2; fs::exists(aside, error); ++n) {
     aside = file.parent_path() / (stem + " " + std::to_string(n) + file.extension().string());
   }
   return aside;
