@@ -142,9 +142,8 @@ void ShowProgress(const TerminalScreen& screen, const std::filesystem::path& roo
   for (review::Day day = today - 6; day <= today; ++day) {
     const auto found = list.reviewsPerDay.find(day);
     const int count = found == list.reviewsPerDay.end() ? 0 : found->second;
-    std::snprintf(row, sizeof row, "    %s %4d %s\n", review::DayText(day).c_str(), count,
-                  std::string(static_cast<size_t>(std::min(count, 40)), '#').c_str());
-    table += row;
+    std::snprintf(row, sizeof row, "    %s %4d", review::DayText(day).c_str(), count);
+    table += row + (count > 0 ? " " + std::string(static_cast<size_t>(std::min(count, 40)), '#') : "") + "\n";
   }
   std::cout << table;
 }

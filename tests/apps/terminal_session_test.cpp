@@ -135,6 +135,8 @@ TEST_F(TerminalSessionTest, ReviewGoesThroughTheDueCardsAndKeepsTheGrades) {
   EXPECT_NE(output.find("Right: lamp"), std::string::npos) << output;
   EXPECT_NE(output.find("Reviewed 3 cards. Words to review today: 0."), std::string::npos) << output;
   EXPECT_NE(output.find("Words looked up                   2"), std::string::npos) << output;
+  EXPECT_NE(output.find(review::DayText(review::Today()) + "    3 ###\n"), std::string::npos) << output;
+  EXPECT_EQ(output.find(" \n"), std::string::npos) << "no line ends in a space";
 
   const auto list = review::LoadReviewList(folder_.root()).list;
   ASSERT_EQ(list.words.size(), 2u);
