@@ -28,6 +28,7 @@ constexpr std::string_view kHowToPlay =
     "- HOW TO PLAY shows this page again; ABOUT shows the game's help pages.\n"
     "- ?WORD looks a word up at once (?lamp); /say reads the place or the last reply aloud.\n"
     "- /undo takes your last turn back.\n"
+    "- /review goes through the words you looked up; /progress shows how many you know.\n"
     "Up and Down bring back your earlier commands.\n"
     "Česky: napište JAK HRÁT.";
 
@@ -48,6 +49,7 @@ constexpr std::string_view kJakHrat =
     "- JAK HRÁT ukáže tuto stránku znovu; ABOUT ukáže stránky nápovědy hry (i česky).\n"
     "- ?SLOVO hned vyhledá slovo ve slovníku (?lamp); /say přečte nahlas místo nebo poslední odpověď.\n"
     "- /undo vezme zpět váš poslední tah.\n"
+    "- /review projde slovíčka, která jste hledali; /progress ukáže, kolik jich umíte.\n"
     "Šipky nahoru a dolů vrátí dřívější příkazy.";
 
 constexpr std::string_view kShortReminder =

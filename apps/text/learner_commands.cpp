@@ -5,6 +5,8 @@
 #include "dictionary/lookup.h"
 #include "dictionary/transcription.h"
 #include "dictionary/word_media.h"
+#include "review/looked_up.h"
+#include "world/room_description.h"
 #include "text/code_page.h"
 #include "text/letter_case.h"
 #include "wrapped_text.h"
@@ -40,7 +42,8 @@ std::string EntryLine(const dictionary::DictionaryEntry& entry, bool czech) {
 
 const char* const LearnerCommands::kIntroduction =
     "?WORD looks a word up (English or Czech), /say reads aloud (again: stop; /say slow, /say normal), /undo "
-    "takes the last turn back, / lists these.";
+    "takes the last turn back, /review goes through the words you looked up, /progress shows how many you "
+    "know, / lists these.";
 
 LearnerCommands::LearnerCommands(std::filesystem::path root) : root_(std::move(root)) {}
 
@@ -48,7 +51,7 @@ bool LearnerCommands::Handle(const std::string& line, const world::GameState& st
   const std::string typed = Trim(line);
   if (typed.empty()) return false;
   if (typed[0] == '?') {
-    LookUp(Trim(typed.substr(1)), screen);
+    LookUp(Trim(typed.substr(1)), state, screen);
     return true;
   }
   if (typed[0] != '/') return false;
@@ -61,7 +64,7 @@ bool LearnerCommands::Handle(const std::string& line, const world::GameState& st
   return true;
 }
 
-void LearnerCommands::LookUp(const std::string& word, const TerminalScreen& screen) const {
+void LearnerCommands::LookUp(const std::string& word, const world::GameState& state, const TerminalScreen& screen) {
   if (word.empty()) {
     screen.PrintPlain("Type the word after the question mark: ?lamp");
     return;
@@ -83,6 +86,12 @@ void LearnerCommands::LookUp(const std::string& word, const TerminalScreen& scre
   for (int position = 1; position <= shown; ++position) {
     screen.PrintParagraph(EntryLine(history.entries[static_cast<size_t>(position)], czech), kEntryIndent);
   }
+  const std::string problem = review::RecordLookedUp(root_, history.entries[1], czech, word, RecentText(state));
+  if (!problem.empty()) screen.PrintPlain(ShownText(text::ToUtf8(problem)));
+}
+
+std::string LearnerCommands::RecentText(const world::GameState& state) const {
+  return latestReplies_ + "!p" + world::ComposeView(state).text;
 }
 
 void LearnerCommands::Say(const std::string& rest, const world::GameState& state, const TerminalScreen& screen) {

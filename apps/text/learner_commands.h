@@ -5,6 +5,8 @@
 //   /say               reads the room aloud, or the latest reply; typed again, stops
 //   /say TEXT          reads the text aloud
 //   /say slow|normal   chooses the pace (remembered) and reads
+//   /review            reviews the looked-up words due today (review_prompt.h)
+//   /progress          shows the words looked up, in review and known
 //   /                  lists these
 
 #include <filesystem>
@@ -24,16 +26,23 @@ class LearnerCommands {
   // True when the code-page line was one of these lines and has been answered on the screen.
   bool Handle(const std::string& line, const world::GameState& state, const TerminalScreen& screen);
 
+  // The game's latest replies (code-page markup): a word looked up is kept with its sentence
+  // from them or from the room's description.
+  void SetLatestReplies(std::string markup) { latestReplies_ = std::move(markup); }
+  // Those replies and the room's description.
+  std::string RecentText(const world::GameState& state) const;
+
   // The line that tells the player about them.
   static const char* const kIntroduction;
 
  private:
-  void LookUp(const std::string& word, const TerminalScreen& screen) const;
+  void LookUp(const std::string& word, const world::GameState& state, const TerminalScreen& screen);
   void Say(const std::string& rest, const world::GameState& state, const TerminalScreen& screen);
   // Why nothing can be read aloud, or nothing when it can.
   std::string WhyNotReadAloud();
 
   std::filesystem::path root_;
+  std::string latestReplies_;
   speech::Reader reader_;
   speech::Pace pace_ = speech::LoadPace();
   speech::ReadAloudChoice choice_;

@@ -5,21 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "deck/anki_deck.h"
 #include "dictionary/lookup_json.h"
 #include "play/leftover_files.h"
 #include "play/player_folder.h"
 #include "terminal_play.h"
 #include "text/code_page.h"
+#include "wrapped_text.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: orlimond-text [--root DIR] [--json]\n"
     "       orlimond-text [--root DIR] --lookup en|cz TEXT\n"
+    "       orlimond-text [--root DIR] --export-anki FILE\n"
     "       orlimond-text --help | --version\n"
     "  --root DIR   the folder that holds the game folder Orlimond (default: your own game folder)\n"
     "  --json       one JSON object per line of input, for tools and tests\n"
-    "  --lookup     look TEXT up in the English or the Czech-English dictionary and print JSON\n";
+    "  --lookup     look TEXT up in the English or the Czech-English dictionary and print JSON\n"
+    "  --export-anki  write the words kept for review as an Anki deck FILE (.apkg) and a text file\n"
+    "               beside it (.txt) for Anki's text import\n";
 
 void PrintHelp(const std::filesystem::path& installed, const std::filesystem::path& player) {
   std::cout << kUsage << "\nWithout --root you play in your own game folder, which keeps your saved games, notes,\n"
@@ -48,6 +53,17 @@ std::filesystem::path PreparedPlayerFolder(const std::filesystem::path& installe
   return player;
 }
 
+int ExportAnki(const std::filesystem::path& root, const std::filesystem::path& file) {
+  const std::string problem = orlimond::deck::ExportAnki(root, file);
+  if (!problem.empty()) {
+    std::cerr << "orlimond-text: " << orlimond::apps::ShownText(orlimond::text::ToUtf8(problem)) << "\n";
+    return 1;
+  }
+  std::cout << "Written " << file.string() << " and " << orlimond::deck::TextExportPath(file).string()
+            << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,6 +72,7 @@ int main(int argc, char** argv) {
   apps::PlayOptions options;
   std::string lookupLanguage;
   std::string lookupText;
+  std::filesystem::path ankiFile;
   bool rootGiven = false;
   const std::filesystem::path installed = play::InstalledGameFolder(play::RunningProgramFolder());
   const std::filesystem::path player = play::DefaultPlayerFolder();
@@ -74,6 +91,8 @@ int main(int argc, char** argv) {
     } else if (args[i] == "--lookup" && i + 2 < args.size() && (args[i + 1] == "en" || args[i + 1] == "cz")) {
       lookupLanguage = args[++i];
       lookupText = args[++i];
+    } else if (args[i] == "--export-anki" && i + 1 < args.size()) {
+      ankiFile = args[++i];
     } else {
       std::cerr << kUsage;
       return 2;
@@ -89,6 +108,7 @@ int main(int argc, char** argv) {
     std::cout << dictionary::LookupJson(options.root, lookupLanguage == "cz", text::FromUtf8(lookupText)) << "\n";
     return 0;
   }
+  if (!ankiFile.empty()) return ExportAnki(options.root, ankiFile);
   play::RemoveLeftoverTemporaries(options.root);
   return apps::Play(options);
 }

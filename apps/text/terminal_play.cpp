@@ -19,6 +19,7 @@
 #include "line_input.h"
 #include "play/typed_line.h"
 #include "place_list.h"
+#include "review_prompt.h"
 #include "saves/save_file.h"
 #include "saves/save_load.h"
 #include "play/screen_texts.h"
@@ -102,6 +103,7 @@ class TerminalGame {
       ShowHowTo(*screen_, false);
     }
     ShowDescription();
+    ShowDueWords();
     while (true) {
       const auto line = screen_->Ask("> ", true);
       if (!line) {
@@ -113,6 +115,7 @@ class TerminalGame {
         Undo();
         continue;
       }
+      if (RunReviewLine(*line)) continue;
       if (learner_.Handle(*line, session_.game().state(), *screen_)) continue;
       if (!RunTurn(*line)) return 0;
     }
@@ -146,6 +149,24 @@ class TerminalGame {
     return true;
   }
 
+  void ShowDueWords() {
+    if (const std::string due = DueWordsLine(options_.root); !due.empty()) screen_->PrintPlain(due);
+  }
+
+  // "/review" and "/progress"; true when the line was one of them.
+  bool RunReviewLine(const std::string& line) {
+    const std::string typed = text::ToLower(Trimmed(line));
+    if (typed == "/review") {
+      RunReview(*screen_, options_.root);
+      return true;
+    }
+    if (typed == "/progress") {
+      ShowProgress(*screen_, options_.root);
+      return true;
+    }
+    return false;
+  }
+
   // Pages of the terminal game itself; true when the line asked for one.
   bool ShowFrontPage(const std::string& line) {
     switch (FrontRequestOf(line)) {
@@ -167,8 +188,13 @@ class TerminalGame {
   }
 
   void ShowReplies(const play::TurnOutcome& outcome) {
-    for (const auto& entry : outcome.replies) screen_->Print(entry.reply);
+    std::string replies;
+    for (const auto& entry : outcome.replies) {
+      screen_->Print(entry.reply);
+      replies += entry.reply + "!p";
+    }
     if (!outcome.addedToReply.empty()) screen_->Print(outcome.addedToReply);
+    learner_.SetLatestReplies(replies + outcome.addedToReply);
   }
 
   // Returns false when the player leaves the game.
@@ -178,7 +204,9 @@ class TerminalGame {
       case Window::Save: Save(); return true;
       case Window::Load: Load(); return true;
       case Window::Map: screen_->Print(PlaceList(session_.game().state(), session_.game().ExitsOfRooms()), false, 4); return true;
-      case Window::Dictionary: RunDictionaryPrompt(*screen_, options_.root); return true;
+      case Window::Dictionary:
+        RunDictionaryPrompt(*screen_, options_.root, learner_.RecentText(session_.game().state()));
+        return true;
       default: return true;
     }
   }

@@ -8,6 +8,7 @@
 #include "dictionary/transcription.h"
 #include "dictionary/word_media.h"
 #include "help_pages.h"
+#include "review/looked_up.h"
 #include "saves/save_file.h"
 #include "text/code_page.h"
 #include "text/letter_case.h"
@@ -54,7 +55,7 @@ int AskSlot(TerminalScreen& screen, const saves::SaveLoadSlots& slots, const cha
   }
 }
 
-void RunDictionaryPrompt(TerminalScreen& screen, const std::filesystem::path& root) {
+void RunDictionaryPrompt(TerminalScreen& screen, const std::filesystem::path& root, const std::string& shownText) {
   dictionary::DictionaryLookup lookup(root);
   screen.Print("Dictionary: type an English word, or CZ and a Czech word. Enter alone goes back to the game.");
   while (true) {
@@ -74,6 +75,9 @@ void RunDictionaryPrompt(TerminalScreen& screen, const std::filesystem::path& ro
     for (int position = 1; position <= std::min(found, dictionary::LookupHistory::kPositionsPerPage); ++position) {
       ShowEntry(screen, entries[static_cast<size_t>(position)], czech);
     }
+    const std::string word = czech ? Trimmed(typed.substr(3)) : typed;
+    const std::string problem = review::RecordLookedUp(root, entries[1], czech, word, shownText);
+    if (!problem.empty()) screen.PrintPlain(ShownText(text::ToUtf8(problem)));
   }
 }
 

@@ -248,7 +248,10 @@ export class Orlimond {
   // lookup, once the pieces it reads are in the module's file system.
   async lookupFetching(language, word) {
     await this.bringPieces(language === 'cz' ? 1 : 0, word);
-    return this.lookup(language, word);
+    const found = this.lookup(language, word);
+    // The word found entered the review list.
+    await this.keep();
+    return found;
   }
 
   // The core names the pieces a search reads; the irregular forms, once there, can name the

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dictionary/lesson.h"
+#include "dictionary/lookup.h"
 #include "dictionary/lookup_json.h"
 #include "dictionary/tips.h"
 #include "dictionary/transcription.h"
@@ -19,10 +20,12 @@
 #include "play/screen_texts.h"
 #include "saves/map_notes.h"
 #include "saves/save_load.h"
+#include "review/looked_up.h"
 #include "text/code_page.h"
 #include "text/json.h"
 #include "text/platform.h"
 #include "world/load_error.h"
+#include "world/room_description.h"
 
 namespace {
 
@@ -259,8 +262,20 @@ const char* orlimond_help() {
 }
 
 // A dictionary search, English (czech 0) or Czech: the same JSON as orlimond-text --lookup.
+// The first entry found enters the review list, with its sentence from the room when a game is
+// open; a problem with the list is the notice (orlimond_notice).
 const char* orlimond_lookup(int czech, const char* utf8Text) {
-  return Answer(dictionary::LookupJson(The().root, czech != 0, text::FromUtf8(utf8Text)));
+  Module& m = The();
+  const std::string typed = text::FromUtf8(utf8Text);
+  dictionary::DictionaryLookup lookup(m.root);
+  std::string json = dictionary::SearchJson(lookup, czech != 0, typed);
+  m.notice.clear();
+  if (lookup.history().matchCount > 0) {
+    const std::string shown = m.session ? world::ComposeView(m.session->game().state()).text : "";
+    const std::string problem = review::RecordLookedUp(m.root, lookup.history().entries[1], czech != 0, typed, shown);
+    m.notice = text::ToUtf8(problem);
+  }
+  return Answer(std::move(json));
 }
 
 // The data files that search reads, relative to the root: ["Dictionary/Eng/w.dat" …]. Asked

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dictionary/lesson.h"
+#include "review/review_list.h"
 #include "world/settings_file.h"
 #include "saves/save_file.h"
 #include "text/paths.h"
@@ -13,7 +14,8 @@
 namespace orlimond::play {
 
 int RemoveLeftoverTemporaries(const std::filesystem::path& root) {
-  std::vector<std::string> written{saves::kQuickSaveFile, saves::kAutoSaveFile, saves::kNotesFile, world::kSettingsFile, std::string(dictionary::kLessonWritePath)};
+  std::vector<std::string> written{saves::kQuickSaveFile, saves::kAutoSaveFile, saves::kNotesFile, world::kSettingsFile, std::string(dictionary::kLessonWritePath),
+                                    std::string(review::kReviewFile)};
   for (int slot = 1; slot <= saves::kSlotCount; ++slot) written.push_back(saves::SlotFileName(slot));
   // Grouped by folder, so that each folder is read once.
   std::map<std::string, std::vector<std::string>> folders;

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <thread>
 
+#include "review/review_list.h"
 #include "support/game_folder.h"
 #include "text/text_file.h"
 
@@ -123,6 +124,52 @@ TEST_F(TerminalSessionTest, TheRoomIsShownOnArrivalOnRequestAndWhenItChanges) {
     const bool hasRoom = turns[i + 1].find("\nHall\n") != std::string::npos || turns[i + 1].find("\nGarden\n") != std::string::npos;
     EXPECT_EQ(hasRoom, shown[i]) << "\"" << lines[i] << "\": " << turns[i + 1];
   }
+}
+
+// Two words due today: a review turns the English card, grades it, types the Czech one wrong
+// (it comes back) and then right, and the file keeps every grade.
+TEST_F(TerminalSessionTest, ReviewGoesThroughTheDueCardsAndKeepsTheGrades) {
+  const std::string today = review::DayText(review::Today());
+  const std::string newCards = today + "\t0 0 0 0 " + today + " " + today + "\t0 0 0 0 " + today + " " + today;
+  const std::string later = "2099-01-01";
+  folder_.Write("Lexora/Lessons/Orlimond review.txt",
+                {"Orlimond review list 1",
+                 "word\tlamp\tlampa\t\t\t\tAn old lamp.\t" + newCards,
+                 "word\tdoor\tdveře\t\t\t\t\t" + today + "\t1 0 3.173 5.28 " + today + " " + later +
+                     "\t1 0 3.173 5.28 " + today + " " + later});
+  const std::string output =
+      Piped({"/review", "", "3", "lampe", "the Lamp", "4", "/progress", "quit", "yes"}, "COLUMNS=200");
+  EXPECT_NE(output.find("Words to review today: 1 (type /review)."), std::string::npos) << output;
+  EXPECT_NE(output.find("Review: 2 cards."), std::string::npos) << output;
+  EXPECT_NE(output.find("  lamp\n  \"An old lamp.\"\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("  = lampa\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("Not quite: lamp (it comes back later)."), std::string::npos) << output;
+  EXPECT_NE(output.find("Right: lamp"), std::string::npos) << output;
+  EXPECT_NE(output.find("Reviewed 3 cards. Words to review today: 0."), std::string::npos) << output;
+  EXPECT_NE(output.find("Words looked up                   2"), std::string::npos) << output;
+  EXPECT_NE(output.find(review::DayText(review::Today()) + "    3 ###\n"), std::string::npos) << output;
+  EXPECT_EQ(output.find(" \n"), std::string::npos) << "no line ends in a space";
+
+  const auto list = review::LoadReviewList(folder_.root()).list;
+  ASSERT_EQ(list.words.size(), 2u);
+  const auto& lamp = list.words[0];
+  EXPECT_EQ(lamp.card(review::Direction::EnglishToCzech).reviews, 1);
+  EXPECT_EQ(lamp.card(review::Direction::EnglishToCzech).due, review::Today() + 3);
+  EXPECT_EQ(lamp.card(review::Direction::CzechToEnglish).reviews, 2);
+  EXPECT_GT(lamp.card(review::Direction::CzechToEnglish).due, review::Today());
+  EXPECT_EQ(list.words[1].card(review::Direction::EnglishToCzech).due, *review::ParseDay(later));
+  EXPECT_EQ(list.reviewsPerDay.at(review::Today()), 3);
+}
+
+TEST_F(TerminalSessionTest, ADamagedReviewListIsToldAtTheStartAndPutAside) {
+  folder_.Write("Lexora/Lessons/Orlimond review.txt", {"Orlimond review list 1", "word\tbroken"});
+  const std::string output = Piped({"/review", "quit", "yes"}, "COLUMNS=300");
+  EXPECT_NE(output.find("Orlimond review.txt is damaged at line 2; it is kept as Orlimond review (damaged "),
+            std::string::npos)
+      << output;
+  EXPECT_NE(output.find("No words to review yet"), std::string::npos) << output;
+  EXPECT_TRUE(std::filesystem::exists(
+      folder_.Path("Lexora/Lessons/Orlimond review (damaged " + review::DayText(review::Today()) + ").txt")));
 }
 
 TEST_F(TerminalSessionTest, SlotsOutsideOneToFourGetAMessageAndAnotherTry) {

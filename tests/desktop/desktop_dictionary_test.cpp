@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "desktop_fixture.h"
+#include "review/review_list.h"
 #include "windows/dictionary_window.h"
 #include "widgets/look.h"
 #include "text/code_page.h"
@@ -297,6 +298,21 @@ class DictionaryWindowTest : public QObject {
     QVERIFY(!first->isChecked() && second->isChecked());
     dictionary.Click(QStringLiteral("Command3(1)"));  // the current one again: it stays pressed
     QVERIFY(second->isChecked());
+  }
+
+  // Each word found enters the review list once, English or Czech; a failed search adds nothing.
+  void searchesEnterTheReviewList() {
+    Dictionary dictionary;
+    dictionary.Open();
+    for (const char* word : {"Houses.", "xyzzy", "key", "house"}) dictionary.Search(QString::fromUtf8(word));
+    dictionary.Find<QRadioButton>(QStringLiteral("optCz"))->setChecked(true);
+    dictionary.Search(QStringLiteral("dům"));
+    const auto list = orlimond::review::LoadReviewList(dictionary.fixture.folder().root()).list;
+    QCOMPARE(list.words.size(), size_t(2));
+    QCOMPARE(orlimond::text::ToUtf8(list.words[0].czech), std::string("dům"));
+    QCOMPARE(list.words[0].transcription, std::string("haus"));
+    QCOMPARE(list.words[0].picture, std::string("house.png"));
+    QCOMPARE(list.words[1].english, std::string("key"));
   }
 
   void aCzechSearchShowsTheEnglishWordUncovered() {

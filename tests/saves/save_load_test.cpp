@@ -182,6 +182,7 @@ TEST(LeftoverTemporaries, AStartRemovesWhatEndedSavesLeftBehindAndNothingElse) {
       {"Orlimond/data/quicksave.dat.tmp" + std::to_string(ended), true},
       {"Orlimond/saved/saved3.sav.tmp" + std::to_string(ended), true},
       {"Lexora/Lessons/My Quarrow Vcb.txt.tmp" + std::to_string(ended), true},
+      {"Lexora/Lessons/Orlimond review.txt.tmp" + std::to_string(ended), true},
       // An earlier process with this process's number.
       {"Orlimond/data/ini.dat.tmp" + std::to_string(self), true},
       // A process still running may be in the middle of its save.
@@ -193,7 +194,7 @@ TEST(LeftoverTemporaries, AStartRemovesWhatEndedSavesLeftBehindAndNothingElse) {
   };
   for (const Case& c : cases) folder.WriteBytes(c.file, "partial");
 
-  EXPECT_EQ(play::RemoveLeftoverTemporaries(folder.root()), 4);
+  EXPECT_EQ(play::RemoveLeftoverTemporaries(folder.root()), 5);
   for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(folder.Path(c.file)), !c.removed) << c.file;
 }
 

@@ -185,8 +185,10 @@ test('a forced stop right after a reported save on the disk loses nothing', asyn
   assert.equal((await game.loadSlot(1)).ok, true);
 });
 
-test('a look-up through the pieces gives the native entries', { skip: noDictionary }, async () => {
+test('a look-up through the pieces gives the native entries, and the words found enter the kept review list', { skip: noDictionary }, async () => {
   const game = await piecesGame();
+  const kept = [];
+  game.store = { keep: async (changes) => kept.push(...changes) };
   const words = [
     ['en', 'lamp'], ['en', 'Lamp'], ['en', 'went'], ['en', 'better'], ['en', 'mice'], ['en', 'was'],
     ['en', 'children'], ['en', 'running'], ['en', 'tried'], ['en', "The Guard's"], ['en', 'xyzzyq'], ['en', '1x'], ['en', ''],
@@ -195,7 +197,14 @@ test('a look-up through the pieces gives the native entries', { skip: noDictiona
   for (const [language, word] of words) {
     const expected = JSON.parse(execFileSync(native, ['--root', gameFolder, '--lookup', language, word], { encoding: 'utf8' }));
     assert.deepEqual(await game.lookupFetching(language, word), expected, `${language} ${word}`);
+    assert.equal(game.notice(), '');
   }
+  const list = kept.filter((change) => change.path === '/game/Lexora/Lessons/Orlimond review.txt').at(-1);
+  assert.ok(list, 'the review list was kept');
+  const english = Buffer.from(list.bytes).toString('latin1').split('\r\n')
+    .filter((line) => line.startsWith('word\t')).map((line) => line.split('\t')[1]);
+  assert.equal(english.filter((word) => word === 'lamp').length, 1);
+  assert.ok(!english.includes('xyzzyq') && !english.includes('qqq'));
 });
 
 test('the first look-up of a word fetches only its pieces, once', { skip: noDictionary }, async () => {

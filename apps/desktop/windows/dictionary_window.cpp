@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -16,6 +17,7 @@
 #include "dictionary/transcription.h"
 #include "dictionary/word_media.h"
 #include "text/letter_case.h"
+#include "review/looked_up.h"
 #include "widgets/layout.h"
 #include "widgets/look.h"
 
@@ -365,6 +367,7 @@ void DictionaryWindow::RunSearch() {
     } else {
       ShowFirstButtons(found);
       ShowEnglishEntry();
+      KeepForReview(text);
     }
   } else {
     const int found = lookup_.LookUpCzech(text);
@@ -373,6 +376,7 @@ void DictionaryWindow::RunSearch() {
     } else {
       ShowFirstButtons(found);
       ShowCzechEntry();
+      KeepForReview(text);
     }
   }
   selectionTimer_->start();
@@ -389,7 +393,14 @@ bool DictionaryWindow::SearchCzechInstead(const std::string& typed) {
   otherDirection_->show();
   ShowFirstButtons(found);
   ShowCzechEntry();
+  KeepForReview(czech);
   return true;
+}
+
+// The first entry found enters the review list; the window knows no sentence of the story.
+void DictionaryWindow::KeepForReview(const std::string& typed) {
+  const std::string problem = review::RecordLookedUp(store_.root(), lookup_.history().entries[1], !English(), typed, "");
+  if (!problem.empty()) QMessageBox::warning(this, QStringLiteral("Review list"), FromGameText(problem));
 }
 
 void DictionaryWindow::ShowNoMatch(bool english) {

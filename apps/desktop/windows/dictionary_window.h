@@ -93,6 +93,7 @@ class DictionaryWindow : public Screen {
   void ShowEnglishEntry();
   void ShowCzechEntry();
   void ShowNoMatch(bool english);
+  void KeepForReview(const std::string& typed);
   void PageOlder();
   void PageNewer();
   void ChooseMatch(int k);

@@ -1,0 +1,151 @@
+#include "review_prompt.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <iostream>
+#include <optional>
+
+#include "dictionary/transcription.h"
+#include "review/cards.h"
+#include "review/review_list.h"
+#include "text/code_page.h"
+#include "text/letter_case.h"
+
+namespace orlimond::apps {
+namespace {
+
+using review::Direction;
+using review::Grade;
+
+std::string Utf8(const std::string& codePage) { return ShownText(text::ToUtf8(codePage)); }
+
+std::string Sounds(const std::string& transcription) {
+  std::string sounds;
+  for (char glyph : dictionary::ConvertTranscription(transcription)) sounds += dictionary::GlyphFor(glyph).symbol;
+  return sounds.empty() ? "" : " [" + sounds + "]";
+}
+
+std::string Plural(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// A grade typed as 1 to 4, Good for Enter alone; nothing when the player stops.
+std::optional<Grade> AskGrade(TerminalScreen& screen, bool againAllowed) {
+  const std::string prompt = againAllowed ? "1 Again, 2 Hard, 3 Good, 4 Easy (Enter: Good)? "
+                                          : "2 Hard, 3 Good, 4 Easy (Enter: Good)? ";
+  while (true) {
+    const auto answer = screen.Ask(prompt);
+    if (!answer) return std::nullopt;
+    const std::string typed = text::ToLower(Trimmed(*answer));
+    if (typed == "q") return std::nullopt;
+    if (typed.empty()) return Grade::Good;
+    if (typed.size() == 1 && typed[0] >= (againAllowed ? '1' : '2') && typed[0] <= '4') {
+      return static_cast<Grade>(typed[0] - '0');
+    }
+    screen.PrintPlain(againAllowed ? "Type 1, 2, 3 or 4 (q stops the review)." : "Type 2, 3 or 4 (q stops the review).");
+  }
+}
+
+// One card: nothing when the player stops.
+std::optional<Grade> AskCard(TerminalScreen& screen, const review::ReviewWord& word, Direction direction) {
+  if (direction == Direction::EnglishToCzech) {
+    screen.PrintPlain("  " + Utf8(word.english) + Sounds(word.transcription));
+    if (!word.sentence.empty()) screen.PrintPlain("  \"" + Utf8(word.sentence) + "\"");
+    const auto turn = screen.Ask("(Enter shows the Czech) ");
+    if (!turn || text::ToLower(Trimmed(*turn)) == "q") return std::nullopt;
+    screen.PrintPlain("  = " + Utf8(word.czech));
+    return AskGrade(screen, true);
+  }
+  screen.PrintPlain("  " + Utf8(word.czech));
+  const auto typed = screen.Ask("In English: ");
+  if (!typed) return std::nullopt;
+  if (review::AnswerMatches(*typed, word.english)) {
+    screen.PrintPlain("  Right: " + Utf8(word.english) + Sounds(word.transcription));
+    return AskGrade(screen, false);
+  }
+  if (text::ToLower(Trimmed(*typed)) == "q") return std::nullopt;
+  screen.PrintPlain("  Not quite: " + Utf8(word.english) + Sounds(word.transcription) + " (it comes back later).");
+  if (!word.sentence.empty()) screen.PrintPlain("  \"" + Utf8(word.sentence) + "\"");
+  return Grade::Again;
+}
+
+std::string WhenDue(int days) {
+  if (days == 0) return "again today";
+  return days == 1 ? "tomorrow" : "in " + std::to_string(days) + " days";
+}
+
+}  // namespace
+
+std::string DueWordsLine(const std::filesystem::path& root) {
+  const auto loaded = review::LoadReviewList(root);
+  std::string line = loaded.problem.empty() ? "" : ShownText(text::ToUtf8(loaded.problem)) + "\n";
+  if (loaded.list.words.empty()) return line;
+  const int due = review::DueWordCount(loaded.list, review::Today());
+  return line + "Words to review today: " + std::to_string(due) + (due > 0 ? " (type /review)." : ".");
+}
+
+void RunReview(TerminalScreen& screen, const std::filesystem::path& root) {
+  auto loaded = review::LoadReviewList(root);
+  if (!loaded.problem.empty()) screen.PrintPlain(ShownText(text::ToUtf8(loaded.problem)));
+  review::ReviewList& list = loaded.list;
+  const review::Day today = review::Today();
+  std::deque<review::DueCard> queue;
+  for (const auto& card : review::DueCards(list, today)) queue.push_back(card);
+  if (queue.empty()) {
+    screen.PrintPlain(list.words.empty() ? "No words to review yet: words you look up (?WORD) come here."
+                                         : "No words are due today.");
+    return;
+  }
+  screen.PrintPlain("Review: " + Plural(static_cast<int>(queue.size()), "card", "cards") +
+                    ". Grade how well you knew each; q stops.");
+  int reviewed = 0;
+  while (!queue.empty()) {
+    const review::DueCard card = queue.front();
+    queue.pop_front();
+    std::cout << "\n";
+    const auto grade = AskCard(screen, list.words[card.word], card.direction);
+    if (!grade) break;
+    const int days = review::GradeCard(list, card, *grade, today);
+    ++reviewed;
+    if (*grade == Grade::Again) queue.push_back(card);
+    if (!loaded.writable || !review::WriteReviewList(root, list)) {
+      screen.PrintPlain("The review list cannot be written; this review is not kept.");
+      return;
+    }
+    screen.PrintPlain("  Next: " + WhenDue(days) + ".");
+  }
+  screen.PrintPlain("\nReviewed " + Plural(reviewed, "card", "cards") + ". " + DueWordsLine(root));
+}
+
+void ShowProgress(const TerminalScreen& screen, const std::filesystem::path& root) {
+  const auto loaded = review::LoadReviewList(root);
+  if (!loaded.problem.empty()) screen.PrintPlain(ShownText(text::ToUtf8(loaded.problem)));
+  const review::ReviewList& list = loaded.list;
+  const review::Day today = review::Today();
+  int inReview = 0, known = 0;
+  for (const auto& word : list.words) {
+    if (word.cards[0].reviews > 0 || word.cards[1].reviews > 0) ++inReview;
+    if (word.cards[0].memory.stability > 21 && word.cards[1].memory.stability > 21) ++known;
+  }
+  char row[96];
+  std::string table;
+  const auto add = [&](const char* label, int value) {
+    std::snprintf(row, sizeof row, "  %-28s %6d\n", label, value);
+    table += row;
+  };
+  add("Words looked up", static_cast<int>(list.words.size()));
+  add("In review (reviewed once)", inReview);
+  add("Known (both ways, over 21 d)", known);
+  add("Due today", review::DueWordCount(list, today));
+  table += "  Reviews per day, last 7 days:\n";
+  for (review::Day day = today - 6; day <= today; ++day) {
+    const auto found = list.reviewsPerDay.find(day);
+    const int count = found == list.reviewsPerDay.end() ? 0 : found->second;
+    std::snprintf(row, sizeof row, "    %s %4d", review::DayText(day).c_str(), count);
+    table += row + (count > 0 ? " " + std::string(static_cast<size_t>(std::min(count, 40)), '#') : "") + "\n";
+  }
+  std::cout << table;
+}
+
+}  // namespace orlimond::apps

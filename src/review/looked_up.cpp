@@ -1,0 +1,57 @@
+#include "review/looked_up.h"
+
+#include "review/review_list.h"
+#include "text/letter_case.h"
+#include "world/markup.h"
+
+namespace orlimond::review {
+namespace {
+
+bool IsLetter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '\'' || c == '-';
+}
+
+bool HoldsWord(std::string_view sentence, std::string_view word) {
+  for (size_t at = text::FindIgnoringCase(sentence, word); at != std::string_view::npos;
+       at = text::FindIgnoringCase(sentence, word, at + 1)) {
+    const size_t end = at + word.size();
+    if ((at == 0 || !IsLetter(sentence[at - 1])) && (end == sentence.size() || !IsLetter(sentence[end]))) return true;
+  }
+  return false;
+}
+
+std::string Trimmed(std::string_view s) {
+  const size_t first = s.find_first_not_of(" \n");
+  if (first == std::string_view::npos) return {};
+  return std::string(s.substr(first, s.find_last_not_of(" \n") - first + 1));
+}
+
+}  // namespace
+
+std::string SentenceWith(std::string_view gameText, std::string_view word) {
+  if (word.empty()) return {};
+  const std::string plain = world::PlainText(gameText, true, "\n");
+  size_t start = 0;
+  while (start < plain.size()) {
+    size_t end = plain.find_first_of(".!?\n", start);
+    // A sentence ends at its mark and the closing quotes after it.
+    while (end != std::string::npos && end + 1 < plain.size() && plain.find_first_of(".!?\"')", end + 1) == end + 1) {
+      ++end;
+    }
+    end = end == std::string::npos ? plain.size() : end + 1;
+    const std::string sentence = Trimmed(std::string_view(plain).substr(start, end - start));
+    if (HoldsWord(sentence, word)) return sentence;
+    start = end;
+  }
+  return {};
+}
+
+std::string RecordLookedUp(const std::filesystem::path& root, const dictionary::DictionaryEntry& entry, bool czech,
+                           std::string_view typed, std::string_view shownText) {
+  std::string sentence = SentenceWith(shownText, typed);
+  if (sentence.empty()) sentence = SentenceWith(shownText, czech ? entry.translation : entry.headword);
+  return RecordLookup(root, MakeReviewWord(entry, czech, std::move(sentence), Today()));
+}
+
+}  // namespace orlimond::review
