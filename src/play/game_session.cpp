@@ -40,6 +40,8 @@ GameSession::Opened GameSession::Adopt(Game::LoadResult loaded) {
   opened.outcome = std::move(loaded.outcome);
   game_ = std::move(loaded.game);
   turnsSinceSave_ = 0;
+  // From now on this is the game to continue, also before its first turn.
+  KeepAutomatically(opened.outcome);
   return opened;
 }
 
@@ -82,8 +84,11 @@ void GameSession::KeepAutomatically(const TurnOutcome& outcome) {
     text::RemoveFile(path);
     return;
   }
+  // Not synced: a turn waits for no disk, and a power loss leaves the previous file or none,
+  // never a torn one. Saves to slots are synced.
   try {
-    text::WriteFileAtomically(path, text::JoinLines(saves::ComposeSaveFile(saves::CaptureSaveData(game_->state()))));
+    text::WriteFileAtomically(path, text::JoinLines(saves::ComposeSaveFile(saves::CaptureSaveData(game_->state()))),
+                              text::Durability::Unsynced);
   } catch (const world::CriticalError&) {
   }
 }

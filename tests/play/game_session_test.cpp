@@ -41,6 +41,7 @@ class GameSessionTest : public ::testing::Test {
 TEST_F(GameSessionTest, EveryTurnKeepsTheGameAndTheNextStartContinuesIt) {
   EXPECT_FALSE(GameSession::CanContinue(folder_.root()));
   auto played = Opened(GameSession::Begin::New);
+  EXPECT_TRUE(GameSession::CanContinue(folder_.root())) << "a new game is the one to continue at once";
   for (const char* line : {"take lamp", "n", "x statue"}) played.RunTurn(line);
   ASSERT_TRUE(GameSession::CanContinue(folder_.root()));
 

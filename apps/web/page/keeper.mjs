@@ -2,15 +2,10 @@
 // after every turn, and the page opens it again on return. Everything the page does about it
 // goes through here.
 
-const keptFile = 'Orlimond/saved/autosave.sav';
-
 export class Keeper {
-  // game: an Orlimond; FS: its module's file system; store: where files are kept (or null).
-  constructor(game, FS, store) {
+  // game: an Orlimond whose calls hand the files they wrote to its store.
+  constructor(game) {
     this.game = game;
-    this.FS = FS;
-    this.store = store;
-    this.path = `${game.root}/${keptFile}`;
   }
 
   has() {
@@ -27,14 +22,9 @@ export class Keeper {
     return this.game.open({ continuing: this.has(), keepAutomatically: true });
   }
 
-  // A new game; the one kept before is gone, so that a return before the first turn does not
-  // bring it back.
+  // A new game: the core keeps it at once in place of the one kept before, so that a return
+  // before the first turn brings the new game back.
   async fresh() {
-    const opened = await this.game.open({ keepAutomatically: true });
-    if (opened.state && this.FS.analyzePath(this.path).exists) {
-      this.FS.unlink(this.path);
-      await this.store?.keep([{ path: this.path, bytes: null }]);
-    }
-    return opened;
+    return this.game.open({ keepAutomatically: true });
   }
 }

@@ -51,7 +51,7 @@ class App {
     this.core = core;
     this.store = store;
     this.game = new Orlimond(core, root, store);
-    this.keeper = new Keeper(this.game, core.FS, store);
+    this.keeper = new Keeper(this.game);
     let pieces = null;
     // The dictionary's list of pieces, fetched by the first look-up (again if that failed).
     const dictionary = () => (pieces ??= DictionaryPieces.fromUrl(new URL('dictionary/', here).href).catch((error) => {
