@@ -242,7 +242,8 @@ test('pieces fetched by URL: a piece that failed to arrive is fetched again by t
   failing = false;
   const expected = JSON.parse(execFileSync(native, ['--root', gameFolder, '--lookup', 'cz', 'čtyři'], { encoding: 'utf8' }));
   assert.deepEqual(await game.lookupFetching('cz', 'čtyři'), expected);
-  assert.deepEqual(asked, ['manifest.json', 'Cze/č.dat', 'Cze/č.dat']);
+  // The Czech forms' piece arrived the first time and is not fetched again.
+  assert.deepEqual(asked, ['manifest.json', 'Cze/č.dat', 'CzeForms/c.dat', 'Cze/č.dat']);
 });
 
 test("a sound field's recording: the American one first, then the plain and the British one", async () => {
@@ -318,6 +319,11 @@ test('an entry added to the lesson is kept once; the lesson reads it back', { sk
   const game = new Orlimond(core, '/game', store);
   game.useDictionary(diskPieces(pieces));
   const [key] = (await game.lookupFetching('en', 'key')).entries;
+  // The look-up made the lessons' folder for the review list; the lesson without a folder first.
+  for (const file of core.FS.readdir('/game/Lexora/Lessons')) {
+    if (file !== '.' && file !== '..') core.FS.unlink(`/game/Lexora/Lessons/${file}`);
+  }
+  core.FS.rmdir('/game/Lexora/Lessons');
   assert.deepEqual(await game.lessonAdd('en', key), { ok: false, problem: 'The lesson could not be written.' }, 'no lesson folder');
   core.FS.mkdirTree('/game/Lexora/Lessons');
   assert.deepEqual(await game.lessonAdd('en', key), { ok: true, problem: '' });
