@@ -72,8 +72,8 @@ TEST(ReviewFile, ADamagedFileIsPutAsideNamedAndANewListBegins) {
   const char* damages[] = {
       "not a review list\r\n",
       "Orlimond review list 1\r\nword\tlamp\tlampa\r\n",
-      "Orlimond review list 1\r\nword\tlamp\tlampa\t\t\t\t\t2026-12-15\t0 0 0 0 2026-12-15 2026-13-15\t0 0 0 0 "
-      "2026-12-15 2026-12-15\r\n",
+      ("Orlimond review list 1\r\nword\tlamp\tlampa\t\t\t\t\t2026-12-15\t0 0 0 0 2026-12-15 2026-13-15\t0 0 0 0 "
+       "2026-12-15 2026-12-15\r\n"),
       "Orlimond review list 1\r\nreviews\t2026-12-15\tmany\r\n",
   };
   for (const char* damaged : damages) {
