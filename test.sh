@@ -28,6 +28,8 @@ CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Re
   -DORLIMOND_SANITIZE=ON -DORLIMOND_WERROR=ON -DORLIMOND_BUILD_DESKTOP=OFF -DORLIMOND_BUILD_BENCHMARKS=OFF \
   -DORLIMOND_FUZZ=ON
 cmake --build build/sanitize
+# It plays with the dictionary data the normal build made (the Czech hints of the replay table need it).
+[ -e build/sanitize/game/Dictionary ] || ln -s "$PWD/build/game/Dictionary" build/sanitize/game/Dictionary
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/sanitize --output-on-failure -j2
 
 echo "== Fuzzing every kind of input for 20 seconds each =="

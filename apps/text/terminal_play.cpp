@@ -58,9 +58,10 @@ class TerminalGame {
     if (!::isatty(STDIN_FILENO)) return false;
     const auto kept = saves::ReadSaveFile(options_.root, saves::kAutoSaveFile);
     if (!kept.data) return false;
-    const std::string place = text::ToUtf8(kept.data->roomName);
-    const auto answer = screen_->Ask("Continue your game (" + place + ", score " + std::to_string(kept.data->score) +
-                                     "%)? (Enter: yes, n: a new game) ");
+    // The question is wrapped as every answer is; the prompt is kept short.
+    screen_->PrintPlain("Continue your game (" + text::ToUtf8(kept.data->roomName) + ", score " +
+                        std::to_string(kept.data->score) + "%)?");
+    const auto answer = screen_->Ask("(Enter: yes, n: a new game) ");
     if (!answer) return true;
     const std::string typed = text::ToLower(Trimmed(*answer));
     return typed.empty() || typed[0] != 'n';
@@ -222,8 +223,9 @@ class TerminalGame {
     }
     const auto answer = screen_->Ask("Do you really want to quit the game? (yes/no) ");
     if (!answer) return true;
+    // Czech "ano" is a yes too.
     const std::string typed = text::ToLower(Trimmed(*answer));
-    return !typed.empty() && typed[0] == 'y';
+    return (!typed.empty() && typed[0] == 'y') || typed == "ano";
   }
 
   void Save() {
