@@ -16,8 +16,6 @@ struct CodePageTables {
   std::array<unsigned char, 256> utf8Length{};
 };
 
-void AppendUtf8(std::string& out, char32_t c);
-
 // The code points of bytes 0x80 to 0xFF; bytes below 0x80 are ASCII. The five bytes the code
 // page leaves unused map to the C1 controls of the same number, as the usual converters do.
 constexpr std::array<char16_t, 128> kHighHalf{
@@ -58,24 +56,6 @@ const CodePageTables& Tables() {
   return tables;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // Decodes one UTF-8 sequence at `pos`; malformed input yields U+FFFD and advances one byte.
 char32_t NextCodePoint(std::string_view s, size_t& pos) {
   const auto lead = static_cast<unsigned char>(s[pos]);
@@ -112,6 +92,24 @@ char32_t NextCodePoint(std::string_view s, size_t& pos) {
 }
 
 }  // namespace
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
 
 char32_t CodePointOf(unsigned char byte) { return Tables().toUnicode[byte]; }
 

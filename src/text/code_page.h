@@ -13,6 +13,8 @@ void AppendAsUtf8(std::string& out, std::string_view codePageText);
 
 // UTF-8 to Windows-1250 bytes. Characters outside the code page become '?'.
 std::string FromUtf8(std::string_view utf8Text);
+// Appends the code point in UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
 
 // The Unicode code point of one code-page byte (U+FFFD when undefined).
 char32_t CodePointOf(unsigned char byte);
