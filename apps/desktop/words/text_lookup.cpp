@@ -1,6 +1,7 @@
 #include "words/text_lookup.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -51,14 +52,26 @@ void TextLookup::Install(QTextEdit* area) {
   area->viewport()->installEventFilter(this);
 }
 
-QString TextLookup::WordAt(QTextEdit* area, QPoint viewportPoint) {
-  // Only a point on the text itself, not the blank beside or below it.
+namespace {
+
+// The text position under a point of the area's viewport: only a point on the text itself, not
+// the blank beside or below it.
+std::optional<QTextCursor> CursorAt(QTextEdit* area, QPoint viewportPoint) {
   const QPointF inDocument(viewportPoint.x() + area->horizontalScrollBar()->value(),
                            viewportPoint.y() + area->verticalScrollBar()->value());
   const int position = area->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
-  if (position < 0) return {};
+  if (position < 0) return std::nullopt;
   QTextCursor cursor(area->document());
   cursor.setPosition(position);
+  return cursor;
+}
+
+}  // namespace
+
+QString TextLookup::WordAt(QTextEdit* area, QPoint viewportPoint) {
+  const auto at = CursorAt(area, viewportPoint);
+  if (!at) return {};
+  const QTextCursor& cursor = *at;
   const QString block = cursor.block().text();
   int start = cursor.positionInBlock();
   // The cursor stands between two characters: the word may lie on either side.
@@ -104,13 +117,9 @@ bool TextLookup::eventFilter(QObject* watched, QEvent* event) {
 
 QString TextLookup::PhraseAt(QTextEdit* area, QPoint viewportPoint) const {
   if (!phraseFinder_) return {};
-  const QPointF inDocument(viewportPoint.x() + area->horizontalScrollBar()->value(),
-                           viewportPoint.y() + area->verticalScrollBar()->value());
-  const int position = area->document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
-  if (position < 0) return {};
-  QTextCursor cursor(area->document());
-  cursor.setPosition(position);
-  return phraseFinder_(cursor.block().text(), cursor.positionInBlock());
+  const auto at = CursorAt(area, viewportPoint);
+  if (!at) return {};
+  return phraseFinder_(at->block().text(), at->positionInBlock());
 }
 
 void TextLookup::ShowMenu(QTextEdit* area, QPoint viewportPoint) {
