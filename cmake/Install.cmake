@@ -21,7 +21,7 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/play/player_folder.cpp TARGET_DIRE
              APPEND PROPERTY COMPILE_DEFINITIONS ORLIMOND_GAME_FROM_PROGRAM="${ORLIMOND_GAME_FROM_PROGRAM}")
 
 # Programs. The art renderer and the dictionary builder only make the game folder at build time.
-foreach(program orlimond orlimond-text)
+foreach(program orlimond orlimond-text orlimond-deck)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${ORLIMOND_INSTALL_GAMESDIR})
   endif()

@@ -43,6 +43,8 @@ LineInput::~LineInput() {
   if (editor_) editor_->clearHistory();
 }
 
+bool LineInput::TypedAhead() const { return !editor_ && std::cin.rdbuf()->in_avail() > 0; }
+
 std::optional<std::string> LineInput::Read(const std::string& prompt, bool remember) {
   std::string line;
   notice_.clear();

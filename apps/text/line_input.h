@@ -22,6 +22,9 @@ class LineInput {
   std::optional<std::string> Read(const std::string& prompt, bool remember = false);
 
   bool terminal() const { return terminal_; }
+  // Whether more input is waiting to be read: lines typed ahead into a pipe or a file. Needs
+  // standard input unsynced from C's (std::ios::sync_with_stdio(false)) to see its buffer.
+  bool TypedAhead() const;
   // Why the line last read was cut (UTF-8), or nothing when it was read whole.
   const std::string& notice() const { return notice_; }
 

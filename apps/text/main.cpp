@@ -1,11 +1,14 @@
 // orlimond-text: the terminal game, and one-off dictionary look-ups.
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "deck/anki_deck.h"
 #include "dictionary/lookup_json.h"
 #include "play/leftover_files.h"
 #include "play/player_folder.h"
@@ -53,15 +56,16 @@ std::filesystem::path PreparedPlayerFolder(const std::filesystem::path& installe
   return player;
 }
 
+// The deck is written by a program of its own beside this one.
 int ExportAnki(const std::filesystem::path& root, const std::filesystem::path& file) {
-  const std::string problem = orlimond::deck::ExportAnki(root, file);
-  if (!problem.empty()) {
-    std::cerr << "orlimond-text: " << orlimond::apps::ShownText(orlimond::text::ToUtf8(problem)) << "\n";
-    return 1;
-  }
-  std::cout << "Written " << file.string() << " and " << orlimond::deck::TextExportPath(file).string()
+  const std::filesystem::path program = orlimond::play::RunningProgramFolder() / "orlimond-deck";
+  const std::string rootText = root.string();
+  const std::string fileText = file.string();
+  const char* arguments[] = {"orlimond-deck", "--root", rootText.c_str(), fileText.c_str(), nullptr};
+  ::execv(program.c_str(), const_cast<char* const*>(arguments));
+  std::cerr << "orlimond-text: the deck writer " << program.string() << " could not be started: " << std::strerror(errno)
             << "\n";
-  return 0;
+  return 1;
 }
 
 }  // namespace
@@ -69,6 +73,9 @@ int ExportAnki(const std::filesystem::path& root, const std::filesystem::path& f
 int main(int argc, char** argv) {
   using namespace orlimond;
   const std::vector<std::string> args(argv + 1, argv + argc);
+  // Nothing here reads or writes through C's stdio: the streams keep buffers of their own, which
+  // also tells the game when lines were typed ahead.
+  std::ios::sync_with_stdio(false);
   apps::PlayOptions options;
   std::string lookupLanguage;
   std::string lookupText;

@@ -48,7 +48,9 @@ class TerminalGame {
     screen_.emplace();
     const bool continuing = AskToContinue();
     if (!LoadGame(continuing ? GameSession::Begin::Continue : GameSession::Begin::New)) return 1;
-    return RunInteractive(playedBefore, continuing);
+    const int status = RunInteractive(playedBefore, continuing);
+    session_.KeepPending();
+    return status;
   }
 
  private:
@@ -68,7 +70,7 @@ class TerminalGame {
   }
 
   bool LoadGame(GameSession::Begin begin) {
-    const auto opened = session_.Open(begin);
+    const auto opened = session_.Open(begin, screen_->TypedAhead() ? GameSession::Keep::Later : GameSession::Keep::Now);
     if (!opened.ok) {
       std::cerr << "orlimond-text: " << ShownText(text::ToUtf8(opened.error.Message())) << "\n";
       return false;
@@ -133,7 +135,8 @@ class TerminalGame {
 
   // One typed line through the game; false when the game is over.
   bool RunTurn(const std::string& line) {
-    const play::TurnOutcome outcome = session_.RunTurn(line);
+    // Lines typed ahead are played before the automatic save is written.
+    const play::TurnOutcome outcome = session_.RunTurn(line, screen_->TypedAhead() ? GameSession::Keep::Later : GameSession::Keep::Now);
     ShowReplies(outcome);
     if (outcome.victory) {
       ShowVictory();

@@ -39,6 +39,7 @@ class TerminalScreen {
 
   // Standard input and output are both a terminal, where the player reads as the game goes.
   bool terminal() const { return input_.terminal(); }
+  bool TypedAhead() const { return input_.TypedAhead(); }
 
  private:
   void Show(const std::string& text) const;

@@ -1,6 +1,7 @@
 #include "play/game.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "play/built_in_commands.h"
 #include "play/czech_reply.h"
@@ -56,7 +57,7 @@ SentenceFacts FactsOf(const language::ParserState& parser) {
 
 class EngineBuiltIns : public language::BuiltInCommands {
  public:
-  EngineBuiltIns(const std::filesystem::path& root, const language::KnownWords& known) : root_(root), known_(known) {}
+  EngineBuiltIns(const std::filesystem::path& root, const language::Lexicon& lexicon) : root_(root), lexicon_(lexicon) {}
 
   void Dispatch(language::LanguageContext& context) override {
     BuiltInContext builtIns{context.state, context.host, root_};
@@ -66,7 +67,7 @@ class EngineBuiltIns : public language::BuiltInCommands {
     context.parser.reply += czech;
     // Czech gets its own hint; one offer a line, and none in the dark, which answers everything.
     if (!czech.empty() || !suggestion.empty() || context.state.dark || !facts.NotUnderstood()) return;
-    if (const auto offer = SuggestSpelling(known_, context.state, context.parser.commandWords, context.parser.quotedText)) {
+    if (const auto offer = SuggestSpelling(Known(), context.state, context.parser.commandWords, context.parser.quotedText)) {
       context.parser.reply = offer->Reply();
       suggestion = offer->command;
     }
@@ -75,19 +76,25 @@ class EngineBuiltIns : public language::BuiltInCommands {
   std::string suggestion;  // offered by the line under way
 
  private:
+  // The words a slip is corrected to, gathered when the first line needs them: most starts
+  // never do.
+  const language::KnownWords& Known() {
+    if (!known_) known_.emplace(lexicon_, ReadOtherWords(root_));
+    return *known_;
+  }
+
   const std::filesystem::path& root_;
-  const language::KnownWords& known_;
+  const language::Lexicon& lexicon_;
+  std::optional<language::KnownWords> known_;
 };
 
 }  // namespace
 
 struct Game::Language {
   Language(language::Lexicon loaded, const world::GameState& state, const std::filesystem::path& root)
-      : lexicon(std::move(loaded)), known(lexicon, ReadOtherWords(root)), ruleIndex(state.world),
-        rules(language::CompileRules(state)), builtIns(root, known) {}
+      : lexicon(std::move(loaded)), ruleIndex(state.world), rules(language::CompileRules(state)), builtIns(root, lexicon) {}
 
   language::Lexicon lexicon;
-  language::KnownWords known;
   language::CommandRuleIndex ruleIndex;
   language::CompiledRules rules;
   language::ParserState parser;

@@ -12,24 +12,24 @@ namespace orlimond::play {
 GameSession::GameSession(std::filesystem::path root, world::Host& host, bool keepAutomatically)
     : root_(std::move(root)), host_(host), keepAutomatically_(keepAutomatically) {}
 
-GameSession::Opened GameSession::Open(Begin begin) {
+GameSession::Opened GameSession::Open(Begin begin, Keep keep) {
   switch (begin) {
-    case Begin::New: return Adopt(Game::Load(root_, host_));
-    case Begin::QuickSave: return Adopt(Game::LoadQuickSave(root_, host_));
+    case Begin::New: return Adopt(Game::Load(root_, host_), keep);
+    case Begin::QuickSave: return Adopt(Game::LoadQuickSave(root_, host_), keep);
     case Begin::Continue: break;
   }
   auto saved = saves::ReadSaveFile(root_, saves::kAutoSaveFile);
   if (!saved.data) {
-    Opened opened = Adopt(Game::Load(root_, host_));
+    Opened opened = Adopt(Game::Load(root_, host_), keep);
     if (opened.ok) opened.saveError = saved.error;
     return opened;
   }
-  return Adopt(Game::Load(root_, host_, *saved.data));
+  return Adopt(Game::Load(root_, host_, *saved.data), keep);
 }
 
 GameSession::Opened GameSession::Open(const saves::SaveData& saved) { return Adopt(Game::Load(root_, host_, saved)); }
 
-GameSession::Opened GameSession::Adopt(Game::LoadResult loaded) {
+GameSession::Opened GameSession::Adopt(Game::LoadResult loaded, Keep keep) {
   Opened opened;
   if (!loaded.game) {
     opened.error = std::move(loaded.error);
@@ -41,7 +41,7 @@ GameSession::Opened GameSession::Adopt(Game::LoadResult loaded) {
   game_ = std::move(loaded.game);
   turnsSinceSave_ = 0;
   // From now on this is the game to continue, also before its first turn.
-  KeepAutomatically(opened.outcome);
+  KeepAutomatically(opened.outcome, keep);
   return opened;
 }
 
@@ -49,10 +49,10 @@ bool GameSession::CanContinue(const std::filesystem::path& root) {
   return saves::ReadSaveFile(root, saves::kAutoSaveFile).data.has_value();
 }
 
-TurnOutcome GameSession::RunTurn(std::string_view typedText) {
+TurnOutcome GameSession::RunTurn(std::string_view typedText, Keep keep) {
   TurnOutcome outcome = game_->RunTurn(typedText);
   CountTurn(outcome);
-  KeepAutomatically(outcome);
+  KeepAutomatically(outcome, keep);
   return outcome;
 }
 
@@ -76,9 +76,15 @@ void GameSession::CountTurn(const TurnOutcome& outcome) {
   if (outcome.recorded() && !leaving) ++turnsSinceSave_;
 }
 
+void GameSession::KeepPending() {
+  if (keepPending_) KeepAutomatically({});
+}
+
 // Storage only: a turn is never refused because its automatic save could not be written.
-void GameSession::KeepAutomatically(const TurnOutcome& outcome) {
+void GameSession::KeepAutomatically(const TurnOutcome& outcome, Keep keep) {
   if (!keepAutomatically_) return;
+  keepPending_ = keep == Keep::Later && !outcome.victory;
+  if (keepPending_) return;
   const auto path = text::ResolvePath(root_, saves::kAutoSaveFile);
   if (outcome.victory) {
     text::RemoveFile(path);

@@ -21,6 +21,9 @@ namespace orlimond::play {
 class GameSession {
  public:
   enum class Begin { New, QuickSave, Continue };
+  // When a turn's automatic save is written: now, or once the lines a player typed ahead have
+  // been played (KeepPending), so that a burst of turns writes the file once.
+  enum class Keep { Now, Later };
 
   struct Opened {
     bool ok = false;
@@ -41,7 +44,7 @@ class GameSession {
 
   // A new game, the quick save's or the automatic save's, in place of the one in progress.
   // A save that cannot be read gives a new game and says why.
-  Opened Open(Begin begin);
+  Opened Open(Begin begin, Keep keep = Keep::Now);
   // The game a slot held, read into memory by a save/load window.
   Opened Open(const saves::SaveData& saved);
 
@@ -54,7 +57,7 @@ class GameSession {
   const std::filesystem::path& root() const { return root_; }
 
   // A turn of the game, then the automatic save. A won game leaves nothing to continue.
-  TurnOutcome RunTurn(std::string_view typedText);
+  TurnOutcome RunTurn(std::string_view typedText, Keep keep = Keep::Now);
   TurnOutcome ClickInventory();
   bool UndoTurn();
 
@@ -74,14 +77,17 @@ class GameSession {
   // The encoded notes of room numbers 0 … R that the map kept.
   void TakeNotes(const std::vector<std::string>& notes);
 
+  // Writes the automatic save that turns run with Keep::Later left unwritten.
+  void KeepPending();
+
   bool WriteQuickSave() const { return game_->WriteQuickSave(); }
   // Turns played since the game was last saved to a slot, loaded or opened (less those taken
   // back).
   int turnsSinceSave() const { return turnsSinceSave_; }
 
  private:
-  Opened Adopt(Game::LoadResult loaded);
-  void KeepAutomatically(const TurnOutcome& outcome);
+  Opened Adopt(Game::LoadResult loaded, Keep keep = Keep::Now);
+  void KeepAutomatically(const TurnOutcome& outcome, Keep keep = Keep::Now);
   void CountTurn(const TurnOutcome& outcome);
 
   std::filesystem::path root_;
@@ -89,6 +95,7 @@ class GameSession {
   bool keepAutomatically_;
   std::unique_ptr<Game> game_;
   int turnsSinceSave_ = 0;
+  bool keepPending_ = false;
 };
 
 }  // namespace orlimond::play

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "review/review_list.h"
+#include "saves/save_file.h"
 #include "support/game_folder.h"
 #include "text/text_file.h"
 
@@ -159,6 +160,20 @@ TEST_F(TerminalSessionTest, ReviewGoesThroughTheDueCardsAndKeepsTheGrades) {
   EXPECT_GT(lamp.card(review::Direction::CzechToEnglish).due, review::Today());
   EXPECT_EQ(list.words[1].card(review::Direction::EnglishToCzech).due, *review::ParseDay(later));
   EXPECT_EQ(list.reviewsPerDay.at(review::Today()), 3);
+}
+
+// The deck is written by a program of its own, which the game starts.
+TEST_F(TerminalSessionTest, ExportAnkiWritesTheDeckAndItsTextFile) {
+  const std::string today = review::DayText(review::Today());
+  const std::string newCard = "\t0 0 0 0 " + today + " " + today;
+  folder_.Write("Lexora/Lessons/Orlimond review.txt",
+                {"Orlimond review list 1", "word\tlamp\tlampa\t\t\t\tAn old lamp.\t" + today + newCard + newCard});
+  const std::string deck = folder_.Path("words.apkg").string();
+  const std::string command = std::string(ORLIMOND_TEXT_PROGRAM) + " --root '" + folder_.root().string() +
+                              "' --export-anki '" + deck + "' > '" + folder_.Path("output.txt").string() + "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << text::ReadFileBytes(folder_.Path("output.txt")).value_or("");
+  EXPECT_GT(std::filesystem::file_size(deck), 0u);
+  EXPECT_NE(text::ReadFileBytes(folder_.Path("words.txt")).value_or("").find("lampa"), std::string::npos);
 }
 
 TEST_F(TerminalSessionTest, ADamagedReviewListIsToldAtTheStartAndPutAside) {
@@ -487,6 +502,27 @@ TEST_F(TerminalSessionTest, InATerminalTheVictoryWaitsForEnter) {
   ASSERT_EQ(::waitpid(terminal.pid(), &status, WNOHANG), 0) << "the game is still there";
   terminal.Type("\r");
   EXPECT_EQ(terminal.WaitForExit(), 0);
+}
+
+// A player at a terminal finds every turn kept before the game waits for the next; lines typed
+// ahead into a pipe are kept once they have all been played.
+TEST_F(TerminalSessionTest, TheKeptGameHoldsEveryTurnTheGameWaitedAfter) {
+  const auto keptRoom = [this] {
+    const auto kept = saves::ReadSaveFile(folder_.root(), saves::kAutoSaveFile);
+    return kept.data ? kept.data->roomName : "(nothing kept)";
+  };
+  Piped({"take lamp", "n"});
+  EXPECT_EQ(keptRoom(), "Garden");
+
+  PseudoTerminal terminal(folder_.root(), 80);
+  ASSERT_TRUE(terminal.started());
+  terminal.ReadUntil("(Enter: yes, n: a new game) ");
+  terminal.Type("n\r");
+  terminal.ReadUntil("> ");
+  EXPECT_EQ(keptRoom(), "Hall") << "a new game is kept from its start";
+  terminal.Type("n\r");
+  terminal.ReadUntil("> ");
+  EXPECT_EQ(keptRoom(), "Garden");
 }
 
 }  // namespace

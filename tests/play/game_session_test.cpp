@@ -53,6 +53,17 @@ TEST_F(GameSessionTest, EveryTurnKeepsTheGameAndTheNextStartContinuesIt) {
   EXPECT_EQ(SaveLines(Opened(GameSession::Begin::Continue)), SaveLines(played));
 }
 
+// Lines typed ahead are played before the kept game is written.
+TEST_F(GameSessionTest, TurnsKeptLaterAreWrittenTogether) {
+  auto played = Opened(GameSession::Begin::New);
+  const auto atStart = folder_.ReadBytes(saves::kAutoSaveFile);
+  played.RunTurn("take lamp", GameSession::Keep::Later);
+  played.RunTurn("n", GameSession::Keep::Later);
+  EXPECT_EQ(folder_.ReadBytes(saves::kAutoSaveFile), atStart);
+  played.KeepPending();
+  EXPECT_EQ(SaveLines(Opened(GameSession::Begin::Continue)), SaveLines(played));
+}
+
 TEST_F(GameSessionTest, ToolsThatReplayLinesLeaveTheKeptGameAlone) {
   auto replayed = Opened(GameSession::Begin::New, false);
   replayed.RunTurn("take lamp");
