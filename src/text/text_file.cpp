@@ -69,6 +69,8 @@ std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& p
       break;
     }
     const std::string_view text(block.get(), static_cast<size_t>(got));
+    // Room for lines of 24 bytes on average, more than world and word files hold.
+    if (lines.empty()) lines.reserve(text.size() / 24 + 1);
     size_t start = afterCr && text[0] == '\n' ? 1 : 0;
     afterCr = false;
     for (size_t end = text.find('\r', start); end != std::string_view::npos; end = text.find('\r', start)) {
