@@ -1,6 +1,9 @@
 # What `cmake --install` puts where: the programs, the game folder (read only), the icon, the
 # menu entry, the AppStream metadata and the manual pages; then the Debian package (Package.cmake).
 include(GNUInstallDirs)
+# Two packages: the programs and the game ("game"), and the dictionary data ("data"), which is
+# the same on every architecture.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
 
 set(ORLIMOND_INSTALL_GAMEDIR ${CMAKE_INSTALL_DATADIR}/orlimond)
 set(ORLIMOND_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/orlimond)
@@ -21,12 +24,21 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/play/player_folder.cpp TARGET_DIRE
              APPEND PROPERTY COMPILE_DEFINITIONS ORLIMOND_GAME_FROM_PROGRAM="${ORLIMOND_GAME_FROM_PROGRAM}")
 
 # Programs. The art renderer and the dictionary builder only make the game folder at build time.
-foreach(program orlimond orlimond-text orlimond-deck)
+foreach(program orlimond orlimond-text)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${ORLIMOND_INSTALL_GAMESDIR})
   endif()
 endforeach()
 install(TARGETS orlimond-world RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The deck writer that orlimond-text starts is no command of its own; the build tree keeps it
+# beside orlimond-text, where it is looked for first.
+if(TARGET orlimond-deck)
+  set(ORLIMOND_INSTALL_HELPERDIR ${CMAKE_INSTALL_LIBEXECDIR}/orlimond)
+  install(TARGETS orlimond-deck RUNTIME DESTINATION ${ORLIMOND_INSTALL_HELPERDIR})
+  file(RELATIVE_PATH ORLIMOND_HELPERS_FROM_PROGRAM ${CMAKE_INSTALL_PREFIX}/${ORLIMOND_INSTALL_GAMESDIR}
+       ${CMAKE_INSTALL_PREFIX}/${ORLIMOND_INSTALL_HELPERDIR})
+  target_compile_definitions(orlimond-text PRIVATE ORLIMOND_HELPERS_FROM_PROGRAM="${ORLIMOND_HELPERS_FROM_PROGRAM}")
+endif()
 
 # The game folder. The world, help pages, slots and settings come from a fresh assembly of
 # game/Orlimond that nobody plays in, so a developer's saves in build/game never ship.
@@ -47,7 +59,7 @@ endif()
 # taken as they are at install time; the player's lessons are left out.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/game/Orlimond/gfx DESTINATION ${ORLIMOND_INSTALL_GAMEDIR}/Orlimond OPTIONAL)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/game/Dictionary ${CMAKE_BINARY_DIR}/game/Lexora
-        DESTINATION ${ORLIMOND_INSTALL_GAMEDIR} OPTIONAL
+        DESTINATION ${ORLIMOND_INSTALL_GAMEDIR} COMPONENT data OPTIONAL
         PATTERN ".*" EXCLUDE
         REGEX "/Lexora/Lessons/[^/]+$" EXCLUDE)
 install(CODE "
@@ -95,6 +107,8 @@ endforeach()
 orlimond_compress(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${ORLIMOND_PACKAGING_DIR}/changelog)
 add_custom_target(packaging-documents ALL DEPENDS ${ORLIMOND_COMPRESSED})
 install(FILES ${ORLIMOND_PACKAGING_DIR}/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${ORLIMOND_INSTALL_DOCDIR})
+install(FILES ${ORLIMOND_PACKAGING_DIR}/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orlimond-data COMPONENT data)
 
 # ./play.sh builds the target play: with these it leaves a build ready to install.
 foreach(target game-to-install game-icons packaging-documents)

@@ -56,9 +56,16 @@ std::filesystem::path PreparedPlayerFolder(const std::filesystem::path& installe
   return player;
 }
 
-// The deck is written by a program of its own beside this one.
+// The deck is written by a program of its own: beside this one in a build, in the helpers'
+// folder once installed.
+std::filesystem::path DeckProgram() {
+  const std::filesystem::path folder = orlimond::play::RunningProgramFolder();
+  if (std::filesystem::exists(folder / "orlimond-deck")) return folder / "orlimond-deck";
+  return (folder / ORLIMOND_HELPERS_FROM_PROGRAM / "orlimond-deck").lexically_normal();
+}
+
 int ExportAnki(const std::filesystem::path& root, const std::filesystem::path& file) {
-  const std::filesystem::path program = orlimond::play::RunningProgramFolder() / "orlimond-deck";
+  const std::filesystem::path program = DeckProgram();
   const std::string rootText = root.string();
   const std::string fileText = file.string();
   const char* arguments[] = {"orlimond-deck", "--root", rootText.c_str(), fileText.c_str(), nullptr};

@@ -56,6 +56,9 @@ printf 'load\n1\ndictionary\nhouse\n\nquit\ny\n' | "$game" > "$work/again.txt" 2
 grep -q 'The game is loaded.' "$work/again.txt" || fail "slot 1 did not load: $(tail "$work/again.txt")"
 if [ -d "$prefix/share/orlimond/Dictionary" ]; then
   grep -q 'house .* dům' "$work/again.txt" || fail "the dictionary does not find house: $(grep -A2 'dictionary>' "$work/again.txt")"
+  # The word looked up goes to Anki through the deck writer that the game starts.
+  "$game" --export-anki "$work/words.apkg" > "$work/deck.txt" 2>&1 || fail "--export-anki: $(cat "$work/deck.txt")"
+  [ -s "$work/words.apkg" ] || fail "--export-anki wrote no deck"
 fi
 cmp -s "$player/Orlimond/saved/saved1.sav" "$work/slot1.sav" || fail "slot 1 changed on the second start"
 
