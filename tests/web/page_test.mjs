@@ -136,7 +136,7 @@ const wordInRoom = (page, word) => page.evaluate((wanted) => {
   return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
 }, word);
 
-test('a double-click on a word of the room opens its entry with its picture; Hear plays its recording', async () => {
+test('a double-click on a word of the room opens its entry with its picture; Hear plays its recording, or speaks a word without one', async () => {
   const { page, context } = await openPage(browser, `${server.url}index.html#play`);
   await typeLine(page, 'n');
   const at = await wordInRoom(page, 'jetty');
@@ -156,6 +156,18 @@ test('a double-click on a word of the room opens its entry with its picture; Hea
     const audio = orlimondApp.windows.dictionary.audio;
     return audio.currentTime > 0 || audio.ended;
   });
+  assert.equal(await text(page, '#dictionary-problem'), '');
+
+  // A word without a recording is spoken by the browser's speech.
+  await page.evaluate(() => {
+    window.spokenWords = [];
+    speechSynthesis.speak = (utterance) => window.spokenWords.push(`${utterance.text} ${utterance.lang}`);
+  });
+  await page.evaluate(() => orlimondApp.windows.dictionary.open('goose'));
+  await page.waitForFunction(() => document.querySelector('#entry-headword').textContent === 'goose');
+  await page.click('#entry-hear');
+  await page.waitForFunction(() => window.spokenWords.length > 0);
+  assert.deepEqual(await page.evaluate(() => window.spokenWords), ['goose en-GB']);
   assert.equal(await text(page, '#dictionary-problem'), '');
   await context.close();
 });

@@ -1,12 +1,21 @@
 // The dictionary window: English or Czech-English search, the entry with its transcription,
 // recording, picture and Czech translation, the meanings one by one, and the lesson.
 
+import { Reader } from './speech.mjs';
+
 const noMatch = (entry) => !entry || !entry[0];
 
+// The English word of an entry: its headword, or in Czech-English the first translation.
+export function englishWordOf(entry, language) {
+  return (language === 'cz' ? entry[2].split(/[,;]/)[0] : entry[0]).trim();
+}
+
 export class DictionaryWindow {
-  // game: an Orlimond; pieces(): resolves to the DictionaryPieces its look-ups fetch from.
-  constructor(dialog, game, pieces) {
+  // game: an Orlimond; pieces(): resolves to the DictionaryPieces its look-ups fetch from;
+  // reader speaks the words that have no recording.
+  constructor(dialog, game, pieces, reader = new Reader()) {
     this.dialog = dialog;
+    this.reader = reader;
     this.game = game;
     this.pieces = pieces;
     this.found = null;
@@ -114,13 +123,18 @@ export class DictionaryWindow {
     if (!entry) return;
     try {
       const url = await (await this.pieces()).soundUrl(entry[5]);
-      if (!url) return this.problem('There is no recording of this word.');
+      if (!url) return this.speak(englishWordOf(entry, this.language));
       this.audio?.pause();
       this.audio = new Audio(url);
       await this.audio.play();
     } catch (error) {
       this.problem(`The recording could not be played (${error.message}).`);
     }
+  }
+
+  // A word without a recording is spoken by the browser, in a British voice where it has one.
+  speak(word) {
+    if (!this.reader.say(word)) this.problem('There is no recording of this word, and this browser cannot speak it.');
   }
 
   async addToLesson() {
