@@ -1,5 +1,6 @@
 #include "json_state.h"
 #include "world/room_description.h"
+#include "world/tagged_line.h"
 
 #include <charconv>
 
@@ -48,6 +49,8 @@ std::string StateJson(const world::GameState& state, const std::vector<world::Wi
   out.reserve(512 + textSize + textSize / 4 + 12 * state.items.size() + 3 * state.rooms.size());
   out += '{';
   AppendNumberField(out, "room", state.currentRoom);
+  AppendName(out, "roomName");
+  AppendJsonString(out, world::TagValue(state.RoomLine(state.currentRoom), "nme:"));
   AppendNumberField(out, "previous", state.previousRoom);
   AppendNumberField(out, "score", state.score);
   AppendNumberField(out, "turns", state.turns);

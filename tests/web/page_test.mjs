@@ -139,6 +139,7 @@ const wordInRoom = (page, word) => page.evaluate((wanted) => {
 test('a double-click on a word of the room opens its entry with its picture; Hear plays its recording, or speaks a word without one', async () => {
   const { page, context } = await openPage(browser, `${server.url}index.html#play`);
   await typeLine(page, 'n');
+  assert.equal(await text(page, '#room-heading'), 'Wooden jetty', 'the room is named above its description');
   const at = await wordInRoom(page, 'jetty');
   await page.mouse.click(at.x, at.y, { clickCount: 2 });
   await page.waitForSelector('#dictionary-window[open][data-state="shown"]');

@@ -38,7 +38,7 @@ export class GameScreen {
     this.command = $('command');
     this.notice = $('notice');
     this.view = new GameView({
-      picture: $('room-picture'), description: $('description'), roomNews: $('room-news'), transcript: $('transcript'), score: $('score'),
+      picture: $('room-picture'), roomName: $('room-heading'), description: $('description'), roomNews: $('room-news'), transcript: $('transcript'), score: $('score'),
     }, gameUrl);
     this.history = new CommandHistory();
     this.reader = new Reader();

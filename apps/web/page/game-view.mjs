@@ -24,8 +24,9 @@ export function isOneTurnOn(previous, next) {
 }
 
 export class GameView {
-  constructor({ picture, description, roomNews, transcript, score }, gameUrl) {
+  constructor({ picture, roomName, description, roomNews, transcript, score }, gameUrl) {
     this.picture = picture;
+    this.roomName = roomName;
     this.roomNews = roomNews;
     this.description = description;
     this.transcript = transcript;
@@ -61,6 +62,7 @@ export class GameView {
     // A screen reader hears a new room described after the reply.
     if (this.history && state.room !== this.room) this.roomNews.textContent = plainText(state.description, { description: true });
     this.room = state.room;
+    this.roomName.textContent = state.roomName || 'Where I am';
     this.score.textContent = `Score ${state.score} · Turns ${state.turns}`;
     this.showHistory(state.history);
   }
