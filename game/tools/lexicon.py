@@ -82,7 +82,7 @@ VERB_GROUPS = {
         ("map", []),                                                                        # 807
         ("dictionary", ["dict"]),                                                           # 808
         ("talk to", ["speak to", "talk with", "speak with", "chat with", "chat to", "talk",
-                     "speak", "chat", "greet", "hello", "hi", "hello to", "hi to"]),        # 809
+                     "chat", "greet", "hello", "hi", "hello to", "hi to"]),        # 809
         ("ask", ["ask about", "question", "ask for", "interrogate"]),                        # 810
         ("knock", ["knock on", "knock at", "bang on"]),                                     # 811
         ("sit", ["sit down", "sit on", "sit in", "sit by", "sit near", "sit at"]),                                          # 812
@@ -107,10 +107,13 @@ VERB_GROUPS = {
         ("refresh", []),                                                                    # 831 silent
         ("play", ["play with"]),                                                            # 832
         ("make", []),                                                                  # 833
+        ("restart", ["start", "start over", "begin", "new"]),          # 834
+        ("fly", ["pilot"]),                                                                 # 835
+        ("crawl", ["crawl under", "crawl through", "crawl past", "creep under", "duck under", "creep"]),  # 836
     ],
     9: [  # the word after the verb is a typed code
         ("type", ["type in", "dial", "tap", "input"]),                               # 901
-        ("say", ["tell", "answer", "reply", "whisper", "utter", "say to"]),                 # 902
+        ("say", ["tell", "answer", "reply", "whisper", "utter", "say to", "speak"]),                 # 902
     ],
 }
 
@@ -143,6 +146,7 @@ PREPOSITIONS = [
     ("near", ["beside"]),     # 18
     ("aside", []),                  # 19
     ("away", []),                   # 20
+    ("past", []),                   # 21
 ]
 PREP_NUMBER = {}
 for _i, (_m, _s) in enumerate(PREPOSITIONS, start=1):
@@ -162,25 +166,25 @@ NOUNS = [
     ("tom", ["fisherman"]), ("beard", []), ("pipe", []), ("boat", ["boats"]), ("net", []), ("lantern", []),
     ("gull", ["seagull", "bird", "birds"]), ("jetty", ["pier"]),
     ("harbour", ["harbor", "port", "quay"]), ("sign", []), ("trap", ["lobster"]),
-    ("square", ["village", "town"]), ("fountain", []), ("noticeboard", ["board", "notice"]),
+    ("square", ["village", "town"]), ("fountain", []), ("noticeboard", ["notice"]),
     ("statue", []), ("bench", []),
     ("cafe", ["pub", "bar", "inn"]), ("molly", ["barmaid", "owner", "woman", "lady"]),
     ("pete", ["drunk", "drunkard"]), ("counter", []), ("dartboard", ["darts"]),
     ("fireplace", ["fire"]), ("menu", ["pricelist"]),
-    ("coffee", ["cup", "mug"]), ("sausage", []),
+    ("coffee", ["mug"]), ("sausage", []),
     ("tea", ["chips", "pie", "beer", "food", "sandwich", "meal", "dinner", "breakfast", "supper"]),
     ("yard", ["backyard"]), ("dog", ["rex"]), ("kennel", []), ("line", ["clothesline", "washing"]),
     ("suit", ["overalls", "overall", "boilersuit", "uniform", "clothes"]),
     ("shop", ["store"]), ("finch", ["shopkeeper", "grocer"]), ("torch", ["flashlight"]),
     ("shelf", ["shelves"]), ("newspaper", ["paper", "gazette"]),
-    ("chapel", ["church"]), ("plaque", []), ("candle", []), ("window", []), ("pew", []),
+    ("chapel", ["church"]), ("plaque", []), ("candle", []), ("pane", ["window"]), ("pew", []),
     ("cottage", ["house", "home"]), ("agnes", ["keeper"]), ("kettle", []),
     ("photo", ["photograph", "photos", "ship", "ships"]), ("sailor", ["sailors"]), ("chair", []), ("cat", ["admiral"]),
     ("path", []), ("bush", ["gorse"]), ("flower", ["flowers"]), ("rabbit", []),
     ("lighthouse", ["tower"]), ("door", ["doorway"]), ("anchor", []),
-    ("logbook", ["log", "diary", "book"]), ("barometer", []), ("oilskin", []),
+    ("logbook", ["log", "diary", "book"]), ("barometer", []), ("slicker", ["oilskin"]),
     ("stairs", ["staircase", "steps", "stair"]),
-    ("lamp", []), ("telescope", []), ("cupboard", ["closet", "cabinet"]),
+    ("lamp", []), ("telescope", []), ("cabinet", ["cupboard", "closet"]),
     ("battery", []), ("packet", []), ("key", []),
     ("beach", ["sand"]), ("dinghy", []), ("shell", []), ("driftwood", []),
     ("pool", ["rockpool"]), ("crab", []), ("glasses", ["spectacles", "specs"]),
@@ -197,7 +201,7 @@ NOUNS = [
     ("worker", ["men", "people", "staff"]),
     ("barracks", ["dormitory"]), ("bed", ["bunk"]), ("blanket", ["blankets"]), ("locker", []), ("poster", []),
     ("sam", []),
-    ("canteen", ["dining", "kitchen"]), ("bertha", ["cook", "chef"]), ("bell", ["rope"]),
+    ("canteen", ["dining", "kitchen"]), ("bertha", ["cook", "chef"]), ("bell", []),
     ("table", []), ("soup", ["stew"]),
     ("hall", ["headquarters"]), ("portrait", []), ("desk", ["reception"]), ("plant", []),
     ("office", []), ("colonel", ["krall", "viktor", "boss"]), ("painting", ["picture"]), ("frame", []),
@@ -205,12 +209,13 @@ NOUNS = [
     ("radio", []), ("dial", ["dials"]), ("headphones", ["headset"]), ("pad", ["notepad", "message"]),
     ("hangar", []), ("helicopter", []), ("crate", []), ("lift", ["elevator"]),
     ("reader", ["slot"]), ("workshop", []), ("workbench", []), ("screw", ["screws", "bolt"]), ("rack", ["tools"]), ("hammer", []), ("saw", []), ("spanner", ["spanners"]),
-    ("manual", ["handbook"]), ("button", []), ("beam", ["laser", "lasers"]),
+    ("handbook", ["manual"]), ("button", []), ("beam", ["laser", "lasers"]),
     ("box", ["fusebox"]), ("wire", ["cable"]),
     ("microphone", ["grille", "lock"]), ("console", ["keyboard", "computer", "terminal"]),
     ("screen", ["monitor", "countdown"]), ("missile", ["rocket", "warhead", "bomb"]),
     ("password", []), ("company", ["seawolf"]),
     ("code", ["number", "combination"]),
+    ("board", ["boards", "plank", "planks"]), ("rope", ["ropes"]), ("bit", ["bits"]), ("oil", []), ("cup", []),
 ]
 
 ADJECTIVES = [

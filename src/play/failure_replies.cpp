@@ -113,7 +113,10 @@ std::string ChooseFailureReply(world::GameState& state, const std::filesystem::p
     reply = std::string(person ? "I'm not sure who you mean by " : "I'm not sure what you mean by ") +
             text::ToUpper(object->phrase) + ". Please use the name" + (example.empty() ? "." : ", for example " + example + ".");
   }
-  if (otherWord && v == world::kExamineVerb) reply = "I can't see anything special.";
+  if (otherWord && v == world::kExamineVerb) {
+    reply = sentence.nouns.empty() ? "I can't see anything special."
+                                   : "I look at the " + text::ToLower(sentence.nouns[0]) + ". I can't see anything special.";
+  }
 
   if (state.IsItem(world::kCommandCounterItem)) {
     world::ItemState& counter = state.items[static_cast<size_t>(world::kCommandCounterItem)];

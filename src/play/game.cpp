@@ -51,6 +51,16 @@ SentenceFacts FactsOf(const language::ParserState& parser) {
                                                  slot.ambiguous, slot.phrase, slot.choices};
   }
   for (const auto& noun : parser.nouns) facts.nouns.push_back(noun.text);
+  for (int i = 0; i <= parser.sentence.last; ++i) {
+    const std::string& wordClass = parser.sentence.classes[static_cast<size_t>(i)];
+    if (wordClass.find("*vb") != std::string::npos || wordClass.find("*det") != std::string::npos) continue;
+    bool inObject = false;
+    for (int n = 1; n <= std::min(parser.objectCount, 3); ++n) {
+      const language::ObjectSlot& slot = parser.slots[static_cast<size_t>(n)];
+      inObject = inObject || (slot.item != 0 && i >= slot.firstPosition && i <= slot.headPosition);
+    }
+    if (!inObject) ++facts.strayWords;
+  }
   return facts;
 }
 
@@ -191,7 +201,7 @@ TurnOutcome Game::RunTurn(std::string_view typedText) {
           if (!sentence.empty() && sentence.back() == ' ') sentence.pop_back();
         }
       } else {
-        sentence = EnglishOfCzechCommand(typed);
+        sentence = WithPlainVerb(EnglishOfCzechCommand(typed));
         lang.analysisMode = !sentence.empty() && sentence.back() == '*';
         if (lang.analysisMode) sentence.pop_back();
         if (lang.which) {
@@ -208,6 +218,7 @@ TurnOutcome Game::RunTurn(std::string_view typedText) {
       if (auto swapped = RuleAsMeant(context)) englishForm = *swapped;
       language::ExecuteSentence(context, lang.builtIns);
       lang.which = AskedWhich(parser);
+      if (!lang.which) lang.which = AskedWhat(parser);
       if (!englishForm.empty()) parser.reply += EnglishFormNote(englishForm);
       // "buy fish and chips": a second object that only repeats the first reply is not answered twice.
       const bool repeated = borrowedVerb && parser.reply == lastReply;

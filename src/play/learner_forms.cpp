@@ -87,6 +87,17 @@ std::optional<std::string> EnglishOrder(const language::Lexicon& lexicon, std::s
   return JoinWords(*better) + (rest.empty() ? "" : " " + rest);
 }
 
+std::string WithPlainVerb(std::string_view line) {
+  std::vector<std::string> words = SplitWords(line);
+  if (words.size() < 3 || !text::EqualsIgnoringCase(words[0], "look") || !text::EqualsIgnoringCase(words[1], "out")) {
+    return std::string(line);
+  }
+  const bool of = text::EqualsIgnoringCase(words[2], "of");
+  words.erase(words.begin() + 1, words.begin() + (of ? 3 : 2));
+  words.insert(words.begin() + 1, "through");
+  return JoinWords(words);
+}
+
 std::string FirstSentenceForm(const language::Lexicon& lexicon, std::string_view line) {
   const std::vector<std::string> words = SplitWords(line);
   return text::ToUpper(JoinWords(words, 0, FirstSentenceLength(lexicon, words)));

@@ -16,6 +16,11 @@ namespace orlimond::play {
 // "open safe 1703" -> "open safe with 1703". No value when the sentence is fine as it is.
 std::optional<std::string> EnglishOrder(const language::Lexicon& lexicon, std::string_view line);
 
+// English phrasal verbs the lexicon cannot hold, as the verb phrase that means the same at the
+// start of the line: "look out of the window" -> "look through the window". The line as it is
+// otherwise.
+std::string WithPlainVerb(std::string_view line);
+
 // The words of the first sentence of the line, upper case: "GIVE COFFEE TO PETE".
 std::string FirstSentenceForm(const language::Lexicon& lexicon, std::string_view line);
 
