@@ -153,7 +153,7 @@ TEST_F(TextGameTest, FailureRepliesAndTheCommandCounter) {
       {"n", "Okay, I go to the north. ", 0, 1},
       {"s", "Okay, I go back south. ", 0, 1},
       {"take the key", "I can't, because the red key isn't here. ", 0, 0},
-      {"examine the wall", "I can't see anything special. ", 0, 0},
+      {"examine the wall", "I look at the wall. I can't see anything special. ", 0, 0},
       {"take the wall", "I don't understand. ", 0, 0},
       {"take the unicorn", "I don't know what you're talking about. ", 0, 0},
       {"take lamp", "Okay, I take the lamp. ", 0, 1},
@@ -195,8 +195,8 @@ TEST_F(TextGameTest, SilentRefreshAndEmptyLines) {
 }
 
 TEST_F(TextGameTest, DarknessStopsEverythingUntilThereIsLight) {
-  const Session dark = Run({"n", "d", "inventory", "u"});
-  ASSERT_EQ(dark.states.size(), 5u) << dark.errors;
+  const Session dark = Run({"n", "d", "take lamp", "u", "inventory"});
+  ASSERT_EQ(dark.states.size(), 6u) << dark.errors;
   EXPECT_TRUE(dark.states[2]["dark"]);
   EXPECT_EQ(dark.states[2]["description"], "A cold cellar.!pEverything is dark.");
   EXPECT_EQ(dark.states[2]["picture"]["bank"], "dark");
@@ -204,6 +204,7 @@ TEST_F(TextGameTest, DarknessStopsEverythingUntilThereIsLight) {
     EXPECT_EQ(Reply(dark.states[i]), "Everything is dark... I'd rather not do anything right now. ");
     EXPECT_EQ(dark.states[i]["room"], 3);
   }
+  EXPECT_EQ(Reply(dark.states[5]), "I am not carrying anything. ");
   const json lit = Last({"take lamp", "n", "d"});
   EXPECT_FALSE(lit["dark"]);
   EXPECT_EQ(lit["description"], "A cold cellar.!p!pI can go !iback upi!.");
