@@ -215,6 +215,11 @@ TurnOutcome Game::RunTurn(std::string_view typedText) {
         englishForm = FirstSentenceForm(lang.lexicon, sentence);
       }
       language::ParseSentence(context, sentence);
+      if (auto toPerson = ToThePerson(context)) {
+        sentence = *toPerson;
+        englishForm = FirstSentenceForm(lang.lexicon, sentence);
+        language::ParseSentence(context, sentence);
+      }
       if (auto swapped = RuleAsMeant(context)) englishForm = *swapped;
       language::ExecuteSentence(context, lang.builtIns);
       lang.which = AskedWhich(parser);

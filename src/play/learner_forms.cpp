@@ -11,6 +11,7 @@
 #include "language/sentence.h"
 #include "play/typed_words.h"
 #include "text/letter_case.h"
+#include "world/tagged_line.h"
 
 namespace orlimond::play {
 namespace {
@@ -143,6 +144,27 @@ std::string FormOf(const language::LanguageContext& context, const language::Com
 }
 
 }  // namespace
+
+std::optional<std::string> ToThePerson(const language::LanguageContext& context) {
+  static constexpr std::array<std::string_view, 5> kGiveVerbs{"give", "offer", "hand", "show", "throw"};
+  const language::ParserState& p = context.parser;
+  if (p.objectCount != 1 || p.ObjectItem(1) <= 0 || !context.state.IsItem(p.ObjectItem(1))) return std::nullopt;
+  if (!world::HasTagText(context.state.ItemLine(p.ObjectItem(1)), "psn:")) return std::nullopt;
+  const language::ObjectSlot& slot = p.slots[1];
+  const int head = slot.headPosition;
+  if (head <= slot.firstPosition || head != p.sentence.last) return std::nullopt;
+  const std::string& verb = p.sentence.words[0];
+  if (std::none_of(kGiveVerbs.begin(), kGiveVerbs.end(), [&](std::string_view v) { return EqualsIgnoringCase(verb, v); })) {
+    return std::nullopt;
+  }
+  if (!HasClass(context.lexicon, p.sentence.words[static_cast<size_t>(head - 1)], "*n")) return std::nullopt;
+  std::vector<std::string> words;
+  for (int i = 0; i < head; ++i) words.push_back(p.sentence.words[static_cast<size_t>(i)]);
+  words.push_back("to");
+  words.push_back(p.sentence.words[static_cast<size_t>(head)]);
+  const std::string rest = p.pendingText.empty() ? "" : " and " + p.pendingText;
+  return JoinWords(words) + rest;
+}
 
 std::optional<std::string> RuleAsMeant(language::LanguageContext& context) {
   language::ParserState& p = context.parser;

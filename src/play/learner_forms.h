@@ -31,6 +31,11 @@ std::string FirstSentenceForm(const language::Lexicon& lexicon, std::string_view
 // No value, and nothing changed, otherwise.
 std::optional<std::string> RuleAsMeant(language::LanguageContext& context);
 
+// "give coffee pete": a single object whose phrase ends in a person, after a verb of giving, with
+// a noun before the person's name, is the thing and the person it goes to. The line with "to"
+// put before the name; no value otherwise.
+std::optional<std::string> ToThePerson(const language::LanguageContext& context);
+
 // The note added to a reply: " (In English: PUT BATTERIES IN TORCH.)".
 std::string EnglishFormNote(std::string_view form);
 
