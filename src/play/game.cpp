@@ -332,10 +332,18 @@ void Game::TakeNotes(const std::vector<std::string>& notes) {
 
 std::vector<world::RoomExits> Game::ExitsOfRooms() const {
   const std::vector<int> alternatives = language::AlternativeExitsOfRooms(state_, language_->rules);
+  // Probing only reads the state and the parser values it is given.
+  world::GameState probe = state_;
+  language::ParserState parser;
+  const language::LanguageContext context{probe, language_->lexicon, parser, host_, &language_->ruleIndex, &language_->rules};
+  const auto ruledOut = language::RuledOutWaysOfRooms(context);
   std::vector<world::RoomExits> exits(alternatives.size());
   for (size_t room = 1; room < exits.size(); ++room) {
     const int number = static_cast<int>(room);
     exits[room] = number == state_.currentRoom ? world::CurrentExits(state_) : world::ExitsOfRoom(state_, number, alternatives[room]);
+    for (size_t way = 1; way <= 12 && room < ruledOut.size(); ++way) {
+      if (ruledOut[room][way] && way < exits[room].rooms.size()) exits[room].rooms[way] = 0;
+    }
   }
   return exits;
 }
