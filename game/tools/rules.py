@@ -941,6 +941,10 @@ C([K("examine", "COINS"), K("give", "COINS"), K("drop", "COINS")], "I have no co
 C([K("sit", "CANT_CHAIRS")], "I sit down for a moment. Bertha looks at me as if I were a fly in her soup. I "
   "get up again.", con=here("CANT_CHAIRS"))
 
+C([K("cut", "FENCE"), K("cut", "FENCE", "with", "PLIERS"), K("break", "FENCE"), K("use", "PLIERS", "on", "FENCE")],
+  "The pliers are far too small for this thick wire, and the camera is watching me. The way in is through "
+  "the gate, to the north.", con=here("FENCE"))
+
 # ====================================================================== general replies
 # a word alone that the parser cannot read (a password or a number typed without SAY or TYPE)
 C("399", "Briggs frowns. 'What? If you've got something to say, say it.' (To say a word, type SAY and the "
