@@ -299,7 +299,7 @@ item("NOTE", "a ten-pound note", 0, ["note", "queen"], ["ten-pound"], get=True,
 item("PHONE", "a mobile phone", 0, ["phone"], get=True,
      exm="My mobile phone. The screen says NO SIGNAL. On Orlimond I am really on my own.")
 # the boat
-item("TOM", "Tom", "BOAT", ["tom", "beard"], ["old"], nm2="Tom", psn="m",
+item("TOM", "Tom", "BOAT", ["tom", "beard", "angler"], ["old"], nm2="Tom", psn="m",
      exm="Old Tom is a fisherman with a white beard and a pipe. He doesn't talk much, and he doesn't ask "
          "questions. That's why M chose him.")
 item("BOAT", "a fishing boat", "BOAT", ["boat"], ["fishing", "small"], hid=True,
@@ -329,7 +329,7 @@ item("NOTICEBOARD", "a noticeboard", "SQ", ["noticeboard", "board"], hid=True,
      exm="There are a few notices on the board. One of them says LOST, MY READING GLASSES. I think I "
          "left them near the rock pools. If you find them, please bring them to Agnes at the lighthouse "
          "cottage. Thank you! Another says JOBS AT THE FORT. SEAWOLF LTD NEEDS WORKERS. ASK AT THE GATE.")
-item("STATUE", "a statue", "SQ", ["statue"], hid=True,
+item("STATUE", "a statue", "SQ", ["statue", "angler"], hid=True,
      exm="A bronze statue of a fisherman with a big net. The sign under it says TO THE BRAVE MEN OF "
          "ORLIMOND.")
 item("BENCH", "a bench", "SQ", ["bench"], ["wooden"], hid=True,
@@ -359,7 +359,7 @@ item("COFFEE", "a cup of coffee", OUT, ["coffee", "cup"], get=True, two=True,
      exm="A cup of hot black coffee. Strong enough to wake the dead.")
 item("SAUSAGE", "a sausage", OUT, ["sausage"], get=True,
      exm="A big, fat sausage. It smells very good. A dog would love it.")
-item("P_CAFE", "the cafe", "CAFE", ["cafe"], hid=True, gtl="CAFE",
+item("P_CAFE", "the cafe", "CAFE", ["cafe", "anchor"], hid=True, gtl="CAFE",
      exm="The Blue Anchor is warm and friendly. It's the only cafe on the island.")
 # back yard
 item("DOG", "Rex the dog", "YARD", ["dog"], ["big"], nm2="Rex", psn="m",
@@ -369,7 +369,7 @@ item("KENNEL", "a kennel", "YARD", ["kennel"], ["wooden"], hid=True,
      exm="A big wooden kennel with the name REX above the door.")
 item("WLINE", "a washing line", "YARD", ["line", "towel"], ["washing"], hid=True,
      exm="A long washing line. Some towels and a blue boiler suit are hanging on it.")
-item("APPLETREE", "an apple tree", "YARD", ["tree"], hid=True,
+item("APPLETREE", "an apple tree", "YARD", ["tree", "apple"], hid=True,
      exm="An old apple tree with no apples on it.")
 item("LINE_SUIT", "a blue boiler suit on the washing line", "YARD", ["suit"], ["blue", "boiler"],
      exm="A blue boiler suit with a black wolf on the back, just like the ones the workers at the fort "
@@ -498,7 +498,7 @@ item("SWALL", "a stone wall", "MEADOW", ["wall"], ["stone", "low"], hid=True,
      exm="A low wall made of grey stones, without any cement. Clever.")
 item("P_MEADOW", "the meadow", "MEADOW", ["meadow"], hid=True, gtl="MEADOW",
      exm="A big green field full of sheep.")
-item("TREES", "some pine trees", "FOREST", ["tree"], ["pine", "tall"], hid=True, plu=True,
+item("TREES", "some pine trees", "FOREST", ["tree", "pine"], ["pine", "tall"], hid=True, plu=True,
      exm="Tall dark pine trees. They smell of Christmas.")
 item("MUSHROOMS", "some mushrooms", "FOREST", ["mushroom"], hid=True, plu=True,
      exm="Orange mushrooms with white spots. They look pretty, and very poisonous.")
@@ -751,7 +751,7 @@ item("LH_LAMP", "the great lamp", "LHOUT", ["lamp"], ["great", "big"], hid=True,
      exm="High up at the top of the tower, the great lamp is dark tonight.")
 
 # added after the fourth playtest: more things the texts name, each with a word of its own
-item("JETTY_BOAT", "Tom's boat", "JETTY", ["boat"], ["fishing", "small"], hid=True, nm2="Tom's boat",
+item("JETTY_BOAT", "Tom's boat", "JETTY", ["boat", "engine"], ["fishing", "small"], hid=True, nm2="Tom's boat",
      exm="Tom's boat is only a small light far out on the dark water now. There is no way back.")
 item("LH_ROPE", "some old rope", "LHGF", ["rope"], ["old"], hid=True,
      exm="A coil of old rope lies in the corner. It smells of tar and the sea.")
@@ -763,5 +763,7 @@ item("LH_OIL", "some oil", "LHGF", ["oil"], hid=True,
      exm="Old lamp oil. The whole ground floor smells of it.")
 item("WORK_OIL", "some oil", "WORK", ["oil"], hid=True,
      exm="Black oil all over the workbench. I keep my sleeves out of it.")
+item("MEADOW_FOREST", "the pine forest", "MEADOW", ["forest", "pine"], ["pine"], hid=True, gtl="FOREST",
+     exm="A dark pine forest begins at the north end of the meadow. A path leads into it.")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}
