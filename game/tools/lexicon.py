@@ -92,7 +92,7 @@ VERB_GROUPS = {
         ("attack", ["hit", "kill", "fight", "punch", "kick", "shoot", "beat", "slap"]),     # 816
         ("wait", ["z", "rest"]),                                                            # 817
         ("sleep", ["nap", "lie down", "lie"]),                                              # 818
-        ("swim", ["dive", "bathe"]),                                                        # 819
+        ("swim", ["dive", "bathe", "swim in", "dive into", "dive in"]),                                                        # 819
         ("jump", ["hop", "jump over", "jump in", "jump into"]),                             # 820
         ("wake", ["wake up", "awaken", "shake"]),                                           # 821
         ("ring", ["ring on"]),                                                              # 822
@@ -110,6 +110,7 @@ VERB_GROUPS = {
         ("restart", ["start", "start over", "begin", "new"]),          # 834
         ("fly", ["pilot"]),                                                                 # 835
         ("crawl", ["crawl under", "crawl through", "crawl past", "creep under", "duck under", "creep"]),  # 836
+        ("what", ["where", "who", "how", "why", "what's", "where's", "who's"]),           # 837 a question
     ],
     9: [  # the word after the verb is a typed code
         ("type", ["type in", "dial", "tap", "input"]),                               # 901

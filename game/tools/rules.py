@@ -151,6 +151,9 @@ C([K("restart"), K("restart", "GAME"), K("restart", "0")], "To start a new game,
                 "going on with this one. (LOAD goes back to a game you saved.)")
 C([K("fly", "HELICOPTER"), K("switch on", "HELICOPTER"), K("use", "HELICOPTER")], "Fly a helicopter? I never "
   "learned how, and there is no key in it anyway. Besides, the missile is down, not up.", con=here("HELICOPTER"))
+C([K("what"), K("what", "any"), K("what", "0"), K("what", "hre"), K("what", "inv")], "I follow commands, not "
+  "questions. To see this place again, type LOOK (or L); to look at a thing or a person, EXAMINE and the name; "
+  "for the places I know, MAP; and if you are stuck, HELP.")
 C([K("fly"), K("fly", "any"), K("fly", "0")], "I can't fly. Not even on Orlimond.")
 C([K("crawl", "BEAMS"), K("crawl")], "The beams cross the corridor from the floor to the ceiling. Not even a "
   "mouse could crawl under them. I have to switch them off.", con="0=[LOWC]:{F_RED}=900")
@@ -495,6 +498,8 @@ CUPSTUFF_KEYS = [K(v, "CUPSTUFF") for v in ("take", "search", "use", "switch on"
 C(CUPSTUFF_KEYS, "Candles, matches and string are Agnes's things for stormy nights. I leave them in the "
   "cupboard. The batteries are what I need.", con=here("CUPSTUFF"))
 C([K("close", "CUPBOARD")], "I'd rather leave it open.", con=here("CUPBOARD"))
+C([K("look through", "CWINDOW"), K("look through", "0")], "It's coloured glass. I can't see through it. I "
+  "only see its pictures, a lighthouse, a ship and a big black wolf under the sea.", con="0=[CHAPEL]")
 C([K("look through", "SWINDOW"), K("look through", "0")], "Through the small window I can see the dark sea and "
   "the lights of the village far below.", con="0=[LHST]")
 C([K(v, w) for v in ("look through", "examine") for w in ("SWINDOW", "CWINDOW", "GWINDOW")] +
@@ -558,7 +563,7 @@ C(RUM_KEYS, "Three bottles of smugglers' rum and some cigarettes. I leave them i
   "clear head.", con=here("RUM") + ":{F_CHEST}=901")
 C(RUM_KEYS, "There is no rum left in the broken bottles on the floor, only the smell of it.", con=here("RUM"))
 C([K("close", "CHEST")], "I'd rather leave it open.", con=here("CHEST"))
-C([K("swim"), K("jump")], "The water is black, deep and ice cold. No, thank you.",
+C([K("swim"), K("jump"), K("swim", "0"), K("jump", "0")], "The water is black, deep and ice cold. No, thank you.",
   con="-2=3")
 
 # ====================================================================== the gate
@@ -784,7 +789,7 @@ C([K("break", "MISSILE"), K("attack", "MISSILE"), K("switch off", "MISSILE"), K(
   "control room.", con="0=[GALLERY]")
 
 # ====================================================================== a few places
-C([K("swim"), K("jump")], "The water is ice cold and as black as ink. No, thank you.", con="-2=1")
+C([K("swim"), K("jump"), K("swim", "0"), K("jump", "0")], "The water is ice cold and as black as ink. No, thank you.", con="-2=1")
 C([K("sit", "BENCH"), K("sit", "PEWS"), K("sit", "CHAIR"), K("sit")], "I sit down for a "
   "moment. It's nice. But a missile doesn't wait, so I get up again.")
 C([K("climb", "STATUE"), K("climb", "APPLETREE"), K("climb", "TREES")], "I climb up a little, look "
@@ -944,6 +949,8 @@ C([K("sit", "CANT_CHAIRS")], "I sit down for a moment. Bertha looks at me as if 
 C([K("cut", "FENCE"), K("cut", "FENCE", "with", "PLIERS"), K("break", "FENCE"), K("use", "PLIERS", "on", "FENCE")],
   "The pliers are far too small for this thick wire, and the camera is watching me. The way in is through "
   "the gate, to the north.", con=here("FENCE"))
+C([K("cut", "FENCE"), K("cut", "FENCE", "with", "PLIERS"), K("break", "FENCE")], "The fence is far too strong for my pliers, and "
+  "Briggs is watching me. The way in is through the gate.", con="0=[GATE]")
 
 # ====================================================================== general replies
 # a word alone that the parser cannot read (a password or a number typed without SAY or TYPE)
@@ -1000,7 +1007,7 @@ C([K("make"), K("make", "any"), K("make", "0")], "Make what? Say what to do with
   "example OPEN THE DOOR (not MAKE THE DOOR OPEN).")
 C(K("wait"), "Time passes. Somewhere a clock ticks, and the missile does not wait with me.")
 C(K("sleep"), "Sleep? Now? The whole country is depending on me!")
-C(K("swim"), "There is nowhere to swim here.")
+C([K("swim"), K("swim", "0")], "There is nowhere to swim here.")
 C(K("jump"), "I jump up and down. I feel a bit silly.")
 C(K("shout"), "I decide not to shout. Secret agents are quiet.")
 C(K("sing"), "I sing a little song about the sea. Nobody claps.")

@@ -90,6 +90,12 @@ std::optional<std::string> EnglishOrder(const language::Lexicon& lexicon, std::s
 
 std::string WithPlainVerb(std::string_view line) {
   std::vector<std::string> words = SplitWords(line);
+  // "where am I?", "who is Krall?": a question, which the story answers with the commands to use.
+  static constexpr std::array<std::string_view, 5> kQuestionWords{"what", "where", "who", "how", "why"};
+  if (words.size() > 1 && std::any_of(kQuestionWords.begin(), kQuestionWords.end(),
+                                      [&](std::string_view q) { return EqualsIgnoringCase(words[0], q); })) {
+    return "what";
+  }
   if (words.size() < 3 || !text::EqualsIgnoringCase(words[0], "look") || !text::EqualsIgnoringCase(words[1], "out")) {
     return std::string(line);
   }

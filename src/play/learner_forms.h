@@ -17,8 +17,8 @@ namespace orlimond::play {
 std::optional<std::string> EnglishOrder(const language::Lexicon& lexicon, std::string_view line);
 
 // English phrasal verbs the lexicon cannot hold, as the verb phrase that means the same at the
-// start of the line: "look out of the window" -> "look through the window". The line as it is
-// otherwise.
+// start of the line: "look out of the window" -> "look through the window"; a question ("where
+// am I?") becomes the question word alone, which the story answers. The line as it is otherwise.
 std::string WithPlainVerb(std::string_view line);
 
 // The words of the first sentence of the line, upper case: "GIVE COFFEE TO PETE".
