@@ -349,6 +349,8 @@ C(K("talk to", "MOLLY"), "Molly smiles. 'Evening, stranger! What can I get you? 
   "won't be any good till somebody gives him a strong coffee.'", con=here("MOLLY") + ":{COINS}=0")
 C(K("talk to", "MOLLY"), "'Have you met Rex, my dog? He's out in the yard,' says Molly. 'ASK me about him "
   "if you want to make friends with him.' She winks.", con=here("MOLLY") + ":{SAUSAGE}=950")
+C(K("talk to", "MOLLY"), "'Still here, love?' Molly smiles. 'If you want to know anything, just ask me. Pete, "
+  "the fort, Rex, old Agnes... I know everybody on this island!'", con=here("MOLLY"))
 C(ALLTOPICS("ask", "MOLLY") + [K("talk to", "MOLLY")],
   "Molly laughs. 'I don't know anything about that, love. Ask me about Pete, the fort, Rex or old "
   "Agnes. I know everybody!'", con=here("MOLLY"))
@@ -972,8 +974,14 @@ for p in PEOPLE:
     C(["%s02%03d" % (K("show", "any"), num(p))], "%s has a look and shrugs." % name, con=here(p))
 C(["%s02%03d" % (K(v, "any"), num("DOG")) for v in ("give", "show", "throw", "put")],
   "Rex sniffs at that. It isn't food, so he isn't interested.", con=here("DOG"))
-C(K("give", "any"), "Give it to whom? For example, GIVE THE SAUSAGE TO THE DOG.")
-C(K("show", "any"), "Show it to whom? For example, SHOW THE LETTER TO MOLLY.")
+# "give it" without a person: the example names somebody here, or nobody
+for _p in PEOPLE + ["DOG"]:
+    _name = W.ITEMS[num(_p) - 1]["nm2"].upper()
+    _name = "THE DOG" if _p == "DOG" else _name
+    C(K("give", "any"), "Give it to whom? Say the name after TO, for example GIVE IT TO %s." % _name, con=here(_p))
+    C(K("show", "any"), "Show it to whom? Say the name after TO, for example SHOW IT TO %s." % _name, con=here(_p))
+C(K("give", "any"), "Give it to whom? There is nobody here to give it to.")
+C(K("show", "any"), "Show it to whom? There is nobody here to show it to.")
 C([K("talk to", "WORKERS"), K("ask", "WORKERS")] + ["%s08%03d" % (K("ask", "WORKERS"), n)
                                                     for n in range(1, len(W.ITEMS) + 1)],
   "The workers hurry past me. 'Sorry, mate, no time. Ask the Colonel,' one of them says.",
@@ -1000,7 +1008,11 @@ for _p in ["TOM", "MOLLY", "PETE", "FINCH", "AGNES", "GUARD", "SAM", "BERTHA", "
     C(K("talk to"), "'Hello,' I say. (To talk to somebody, type TALK TO and a name, for example TALK TO %s.)"
       % W.ITEMS[num(_p) - 1]["nm2"].upper(), con=here(_p))
 C(K("talk to"), "'Hello,' I say. Nobody answers. (To talk to somebody, type TALK TO and a name.)")
-C(K("ask"), "Ask whom about what? For example, ASK MOLLY ABOUT THE DOG.")
+for _p in PEOPLE:
+    C(K("ask"), "Ask whom about what? For example, ASK %s ABOUT SEAWOLF." % W.ITEMS[num(_p) - 1]["nm2"].upper(),
+      con=here(_p))
+C(K("ask"), "Ask whom about what? There is nobody here to ask. (When there is, type ASK, the name, ABOUT and "
+  "the thing.)")
 C([K("make", "SALE_COFFEE"), K("make", "COFFEE")], "Molly makes the coffee here. (To get one, type BUY "
   "COFFEE.)", con="0=[CAFE]")
 C([K("make"), K("make", "any"), K("make", "0")], "Make what? Say what to do with a verb of its own, for "
