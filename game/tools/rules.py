@@ -131,17 +131,20 @@ def look_example(room_sym):
     for it in W.ITEMS:
         if it["loc"] != room_sym or not it["hid"] or it["psn"] or not it["exm"] or it["sym"].startswith("P_"):
             continue
-        if it["plu"]:
-            return it["nouns"][0].upper() + "S"
         words = it["nm1"].lower().split()[1:]
-        if words and all(w in it["adjs"] + it["nouns"] for w in words):
+        known = set(it["adjs"]) | {w for m, syns in L.NOUNS if m in it["nouns"] for w in [m] + syns}
+        if words and all(w in known for w in words):
             return " ".join(words).upper()
-        return it["nouns"][0].upper()
+        if not it["plu"]:
+            return it["nouns"][0].upper()
     return None
 
 
 LOOK_TEXT = ("I look around carefully. Everything I can see is in the description of this place. To look at "
              "one thing more closely, type EXAMINE and its name")
+# in the dark nothing can be examined
+for _dark in ["0=[CAVE]:{TORCH2}xri", "0=[SMUG]:{TORCH2}xri", "0=[LOWC]:{F_RED}=901:{TORCH2}xri"]:
+    C(K("look"), "I look around, but it is pitch black. I can't see a thing without a light.", con=_dark)
 for _room in W.ROOMS:
     _example = look_example(_room["sym"])
     if _example:
@@ -574,7 +577,7 @@ SAY = [K("say", "0"), K("say", "0", "to", "GUARD"), K("say", "PASSWORD", None, "
        K("say", "0", "to", "STEELDOOR"), K("say", "0", "at", "GUARD"), K("say", "GUARD", None, "0"),
        K("say", "PASSWORD"), K("say", "PASSWORD", "to", "GUARD"), K("say", "PASSWORD", "to", "MIC"),
        K("say", "0", "into", "MIC")]
-C(SAY, "'Pelican,' I say. Briggs looks at my blue boiler suit, then at my face. 'Pelican. Right. You're "
+C(SAY, "'Pelican,' I say. Briggs looks at the blue boiler suit under my coat, then at my face. 'Pelican. Right. You're "
        "new, aren't you? Don't forget your ID card next time, mate.' He presses a button in his hut, and "
        "the barrier goes up.", con="0=[GATE]:{F_GATE}=900:{SUIT}=-99", cde="pelican",
   chg="{F_GATE}=901", sco=10, note="the password at the gate, wearing the suit (+10)")
