@@ -7,7 +7,7 @@ order of the lists below is part of the meaning. Synonyms share the code of the 
 # Each group: list of (main phrase, [synonym phrases]).  "" is the empty verb phrase (code 103).
 VERB_GROUPS = {
     1: [  # the object is looked for in the room first
-        ("take", ["get", "pick up", "pick", "grab", "collect", "take up", "steal", "catch"]),          # 101
+        ("take", ["get", "pick up", "pick", "grab", "collect", "take up", "steal", "catch", "have"]),          # 101
         ("buy", ["purchase", "pay for", "order", "pay", "want"]),                                   # 102
         ("", []),                                                                           # 103 no verb
         ("search", ["look in", "look inside", "look into", "look under", "look behind",

@@ -90,6 +90,19 @@ std::optional<std::string> EnglishOrder(const language::Lexicon& lexicon, std::s
 
 std::string WithPlainVerb(std::string_view line) {
   std::vector<std::string> words = SplitWords(line);
+  // "can I have a coffee", "I want to go north": the polite start is no part of the command.
+  static const std::vector<std::vector<std::string_view>> kPoliteStarts{
+      {"can", "i"}, {"could", "i"}, {"may", "i"}, {"i", "want", "to"}, {"i", "would", "like", "to"},
+      {"i'd", "like", "to"}, {"i", "will"}, {"let", "me"}};
+  for (const auto& start : kPoliteStarts) {
+    if (words.size() <= start.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < start.size(); ++i) same = same && EqualsIgnoringCase(words[i], start[i]);
+    if (same) {
+      words.erase(words.begin(), words.begin() + static_cast<long>(start.size()));
+      return WithPlainVerb(JoinWords(words));
+    }
+  }
   // "where am I?", "who is Krall?": a question, which the story answers with the commands to use.
   static constexpr std::array<std::string_view, 5> kQuestionWords{"what", "where", "who", "how", "why"};
   if (words.size() > 1 && std::any_of(kQuestionWords.begin(), kQuestionWords.end(),

@@ -69,6 +69,9 @@ TEST(PlainVerb, PhrasalVerbsAndQuestionsBecomeWhatTheStoryAnswers) {
       {"where", "where"},  // one word may answer "Go where?"
       {"look at the window", "look at the window"},
       {"look out", "look out"},
+      {"can I have a coffee", "have a coffee"},
+      {"I want to look out of the window", "look through the window"},
+      {"I want coffee", "I want coffee"},
   };
   for (const Case& c : cases) EXPECT_EQ(WithPlainVerb(c.typed), c.wanted) << c.typed;
 }
