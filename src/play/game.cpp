@@ -53,7 +53,10 @@ SentenceFacts FactsOf(const language::ParserState& parser) {
   for (const auto& noun : parser.nouns) facts.nouns.push_back(noun.text);
   for (int i = 0; i <= parser.sentence.last; ++i) {
     const std::string& wordClass = parser.sentence.classes[static_cast<size_t>(i)];
-    if (wordClass.find("*vb") != std::string::npos || wordClass.find("*det") != std::string::npos) continue;
+    if (wordClass.find("*vb") != std::string::npos || wordClass.find("*det") != std::string::npos ||
+        wordClass.find("*adv") != std::string::npos) {
+      continue;
+    }
     bool inObject = false;
     for (int n = 1; n <= std::min(parser.objectCount, 3); ++n) {
       const language::ObjectSlot& slot = parser.slots[static_cast<size_t>(n)];
