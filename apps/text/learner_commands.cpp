@@ -77,6 +77,16 @@ void LearnerCommands::LookUp(const std::string& word, const world::GameState& st
     found = lookup.LookUpCzech(text::ToLower(word));
     czech = found > 0;
   }
+  if (found == 0 && word.find(' ') != std::string::npos) {
+    // "boiler suit": no entry for the phrase, so its words one by one.
+    screen.PrintParagraph("  " + text::ToUtf8(word) + ": no entry for the whole phrase; its words:", kEntryIndent);
+    for (size_t start = 0; start < word.size();) {
+      const size_t end = std::min(word.find(' ', start), word.size());
+      if (end > start) LookUp(word.substr(start, end - start), state, screen);
+      start = end + 1;
+    }
+    return;
+  }
   if (found == 0) {
     screen.PrintParagraph("  " + text::ToUtf8(word) + ": no match found", kEntryIndent);
     return;

@@ -30,13 +30,14 @@ OTHERWORDS = ["sea", "water", "sky", "moon", "star", "stars", "wind", "wave", "w
               "moor", "mainland", "wolf", "sock", "socks", "carpet", "orlimond", "code", "number",
               "combination", "alarm", "electricity", "walls", "wall", "house", "houses", "door",
               "window", "tree", "trees", "rock", "rocks", "numbers", "lamps", "hair", "eye", "eyes", "face",
-              "teeth", "neck", "tail", "shoes", "hand", "hands", "finger", "fingers", "feet", "ears", "heart"]
+              "teeth", "neck", "tail", "shoes", "hand", "hands", "finger", "fingers", "feet", "ears", "heart",
+              "man"]
 # otherwords that also become nouns of the lexicon (so that they are not read as abbreviations)
 OTHER_NOUNS = ["sea", "water", "sky", "moon", "star", "wave", "grass", "air", "night", "darkness",
                "light", "rain", "floor", "ceiling", "roof", "cliff", "island", "street", "road",
                "ground", "fish", "seaweed", "building", "steam", "smoke", "cloud", "hook", "bean",
                "bread", "soap", "towel", "needle", "branch", "root", "handle", "keyhole", "moor",
-               "mainland", "wolf", "sock", "carpet", "orlimond", "alarm", "electricity"]
+               "mainland", "wolf", "sock", "carpet", "orlimond", "alarm", "electricity", "wind", "man"]
 
 problems = []
 # typed "light" finds the lighthouse and "sign" the signpost: they never stand in the same room

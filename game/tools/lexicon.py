@@ -7,7 +7,7 @@ order of the lists below is part of the meaning. Synonyms share the code of the 
 # Each group: list of (main phrase, [synonym phrases]).  "" is the empty verb phrase (code 103).
 VERB_GROUPS = {
     1: [  # the object is looked for in the room first
-        ("take", ["get", "pick up", "pick", "grab", "collect", "take up", "steal", "catch"]),          # 101
+        ("take", ["get", "pick up", "pick", "grab", "collect", "take up", "steal", "catch", "have"]),          # 101
         ("buy", ["purchase", "pay for", "order", "pay", "want"]),                                   # 102
         ("", []),                                                                           # 103 no verb
         ("search", ["look in", "look inside", "look into", "look under", "look behind",
@@ -82,7 +82,7 @@ VERB_GROUPS = {
         ("map", []),                                                                        # 807
         ("dictionary", ["dict"]),                                                           # 808
         ("talk to", ["speak to", "talk with", "speak with", "chat with", "chat to", "talk",
-                     "speak", "chat", "greet", "hello", "hi", "hello to", "hi to"]),        # 809
+                     "chat", "greet", "hello", "hi", "hello to", "hi to"]),        # 809
         ("ask", ["ask about", "question", "ask for", "interrogate"]),                        # 810
         ("knock", ["knock on", "knock at", "bang on"]),                                     # 811
         ("sit", ["sit down", "sit on", "sit in", "sit by", "sit near", "sit at"]),                                          # 812
@@ -92,7 +92,7 @@ VERB_GROUPS = {
         ("attack", ["hit", "kill", "fight", "punch", "kick", "shoot", "beat", "slap"]),     # 816
         ("wait", ["z", "rest"]),                                                            # 817
         ("sleep", ["nap", "lie down", "lie"]),                                              # 818
-        ("swim", ["dive", "bathe"]),                                                        # 819
+        ("swim", ["dive", "bathe", "swim in", "dive into", "dive in"]),                                                        # 819
         ("jump", ["hop", "jump over", "jump in", "jump into"]),                             # 820
         ("wake", ["wake up", "awaken", "shake"]),                                           # 821
         ("ring", ["ring on"]),                                                              # 822
@@ -107,10 +107,14 @@ VERB_GROUPS = {
         ("refresh", []),                                                                    # 831 silent
         ("play", ["play with"]),                                                            # 832
         ("make", []),                                                                  # 833
+        ("restart", ["start", "start over", "begin", "new"]),          # 834
+        ("fly", ["pilot"]),                                                                 # 835
+        ("crawl", ["crawl under", "crawl through", "crawl past", "creep under", "duck under", "creep"]),  # 836
+        ("what", ["where", "who", "how", "why", "what's", "where's", "who's"]),           # 837 a question
     ],
     9: [  # the word after the verb is a typed code
         ("type", ["type in", "dial", "tap", "input"]),                               # 901
-        ("say", ["tell", "answer", "reply", "whisper", "utter", "say to"]),                 # 902
+        ("say", ["tell", "answer", "reply", "whisper", "utter", "say to", "speak"]),                 # 902
     ],
 }
 
@@ -143,6 +147,7 @@ PREPOSITIONS = [
     ("near", ["beside"]),     # 18
     ("aside", []),                  # 19
     ("away", []),                   # 20
+    ("past", []),                   # 21
 ]
 PREP_NUMBER = {}
 for _i, (_m, _s) in enumerate(PREPOSITIONS, start=1):
@@ -159,28 +164,28 @@ NOUNS = [
     ("coat", ["raincoat", "mac"]), ("letter", ["envelope", "orders", "instructions"]),
     ("coin", ["money", "change", "cash"]), ("note", ["banknote", "tenner", "pound", "pounds"]),
     ("phone", ["mobile", "cellphone", "smartphone"]),
-    ("tom", ["fisherman"]), ("beard", []), ("pipe", []), ("boat", ["boats"]), ("net", []), ("lantern", []),
+    ("tom", []), ("angler", ["fisherman", "fishermen"]), ("pine", ["pines"]), ("beard", []), ("pipe", []), ("boat", ["boats"]), ("net", []), ("lantern", []),
     ("gull", ["seagull", "bird", "birds"]), ("jetty", ["pier"]),
     ("harbour", ["harbor", "port", "quay"]), ("sign", []), ("trap", ["lobster"]),
-    ("square", ["village", "town"]), ("fountain", []), ("noticeboard", ["board", "notice"]),
+    ("square", ["village", "town"]), ("fountain", []), ("noticeboard", ["notice"]),
     ("statue", []), ("bench", []),
     ("cafe", ["pub", "bar", "inn"]), ("molly", ["barmaid", "owner", "woman", "lady"]),
     ("pete", ["drunk", "drunkard"]), ("counter", []), ("dartboard", ["darts"]),
     ("fireplace", ["fire"]), ("menu", ["pricelist"]),
-    ("coffee", ["cup", "mug"]), ("sausage", []),
+    ("coffee", ["mug"]), ("sausage", []),
     ("tea", ["chips", "pie", "beer", "food", "sandwich", "meal", "dinner", "breakfast", "supper"]),
     ("yard", ["backyard"]), ("dog", ["rex"]), ("kennel", []), ("line", ["clothesline", "washing"]),
     ("suit", ["overalls", "overall", "boilersuit", "uniform", "clothes"]),
     ("shop", ["store"]), ("finch", ["shopkeeper", "grocer"]), ("torch", ["flashlight"]),
     ("shelf", ["shelves"]), ("newspaper", ["paper", "gazette"]),
-    ("chapel", ["church"]), ("plaque", []), ("candle", []), ("window", []), ("pew", []),
+    ("chapel", ["church"]), ("plaque", []), ("candle", []), ("pane", ["window"]), ("pew", []),
     ("cottage", ["house", "home"]), ("agnes", ["keeper"]), ("kettle", []),
     ("photo", ["photograph", "photos", "ship", "ships"]), ("sailor", ["sailors"]), ("chair", []), ("cat", ["admiral"]),
     ("path", []), ("bush", ["gorse"]), ("flower", ["flowers"]), ("rabbit", []),
     ("lighthouse", ["tower"]), ("door", ["doorway"]), ("anchor", []),
-    ("logbook", ["log", "diary", "book"]), ("barometer", []), ("oilskin", []),
+    ("logbook", ["log", "diary", "book"]), ("barometer", []), ("slicker", ["oilskin"]),
     ("stairs", ["staircase", "steps", "stair"]),
-    ("lamp", []), ("telescope", []), ("cupboard", ["closet", "cabinet"]),
+    ("lamp", []), ("telescope", []), ("cabinet", ["cupboard", "closet"]),
     ("battery", []), ("packet", []), ("key", []),
     ("beach", ["sand"]), ("dinghy", []), ("shell", []), ("driftwood", []),
     ("pool", ["rockpool"]), ("crab", []), ("glasses", ["spectacles", "specs"]),
@@ -188,7 +193,7 @@ NOUNS = [
     ("chest", ["trunk"]), ("barrel", []), ("bottle", []), ("rum", ["whisky"]), ("cigarette", ["cigar", "tobacco"]), ("match", []), ("string", []), ("engine", ["motor"]), ("tin", ["can"]), ("stove", ["oven", "cooker"]), ("pot", ["saucepan"]), ("pole", ["post"]), ("track", []), ("channel", []), ("passage", ["tunnel"]), ("chamber", []), ("corridor", []), ("gallery", ["balcony"]), ("rail", ["railing"]), ("shaft", ["silo"]), ("pliers", ["pair"]),
     ("crossroads", ["junction"]), ("signpost", []),
     ("meadow", ["field"]), ("sheep", ["lamb"]), ("wall", []),
-    ("forest", []), ("wood", ["woods"]), ("tree", ["pine", "apple"]), ("mushroom", []), ("squirrel", []),
+    ("forest", []), ("wood", ["woods"]), ("tree", []), ("apple", ["apples"]), ("mushroom", []), ("squirrel", []),
     ("hill", ["hilltop"]), ("view", []), ("cairn", ["stones"]),
     ("fence", []), ("pint", ["glass"]), ("badge", []), ("gun", []), ("napkin", []), ("medal", ["medals"]), ("bowl", []), ("cake", []), ("lid", []), ("hinge", ["hinges"]), ("label", ["price"]), ("icicle", ["icicles"]), ("wing", ["wings"]), ("queen", []), ("clock", []), ("telephone", ["telephones"]), ("biscuit", ["biscuits"]), ("spoon", []), ("camera", []),
     ("base", ["fort", "fortress"]), ("guard", ["briggs", "sergeant", "soldier"]),
@@ -197,7 +202,7 @@ NOUNS = [
     ("worker", ["men", "people", "staff"]),
     ("barracks", ["dormitory"]), ("bed", ["bunk"]), ("blanket", ["blankets"]), ("locker", []), ("poster", []),
     ("sam", []),
-    ("canteen", ["dining", "kitchen"]), ("bertha", ["cook", "chef"]), ("bell", ["rope"]),
+    ("canteen", ["dining", "kitchen"]), ("bertha", ["cook", "chef"]), ("bell", []),
     ("table", []), ("soup", ["stew"]),
     ("hall", ["headquarters"]), ("portrait", []), ("desk", ["reception"]), ("plant", []),
     ("office", []), ("colonel", ["krall", "viktor", "boss"]), ("painting", ["picture"]), ("frame", []),
@@ -205,12 +210,13 @@ NOUNS = [
     ("radio", []), ("dial", ["dials"]), ("headphones", ["headset"]), ("pad", ["notepad", "message"]),
     ("hangar", []), ("helicopter", []), ("crate", []), ("lift", ["elevator"]),
     ("reader", ["slot"]), ("workshop", []), ("workbench", []), ("screw", ["screws", "bolt"]), ("rack", ["tools"]), ("hammer", []), ("saw", []), ("spanner", ["spanners"]),
-    ("manual", ["handbook"]), ("button", []), ("beam", ["laser", "lasers"]),
+    ("handbook", ["manual"]), ("button", []), ("beam", ["laser", "lasers"]),
     ("box", ["fusebox"]), ("wire", ["cable"]),
     ("microphone", ["grille", "lock"]), ("console", ["keyboard", "computer", "terminal"]),
     ("screen", ["monitor", "countdown"]), ("missile", ["rocket", "warhead", "bomb"]),
     ("password", []), ("company", ["seawolf"]),
     ("code", ["number", "combination"]),
+    ("board", ["boards", "plank", "planks"]), ("rope", ["ropes"]), ("bit", ["bits"]), ("oil", []), ("cup", []),
 ]
 
 ADJECTIVES = [

@@ -126,9 +126,42 @@ C(K(""), "I need a verb at the start. For example GO UP (or just U), GO DOWN (or
 C(K("go"), "Where do I go? Type a direction, NORTH, SOUTH, EAST, WEST, NORTHEAST, NORTHWEST, SOUTHEAST, "
            "SOUTHWEST, UP, DOWN, IN or OUT (or N, S, E, W, NE, NW, SE, SW, U, D). Or GO TO and a place "
            "I know, for example GO TO THE HARBOUR.")
-C(K("look"), "I look around carefully. Everything I can see is in the description of this place. To "
-             "look at one thing more closely, type EXAMINE and its name, for example EXAMINE THE "
-             "FOUNTAIN.")
+# LOOK alone: an example that names a thing of this room
+def look_example(room_sym):
+    for it in W.ITEMS:
+        if it["loc"] != room_sym or not it["hid"] or it["psn"] or not it["exm"] or it["sym"].startswith("P_"):
+            continue
+        words = it["nm1"].lower().split()[1:]
+        known = set(it["adjs"]) | {w for m, syns in L.NOUNS if m in it["nouns"] for w in [m] + syns}
+        if words and all(w in known for w in words):
+            return " ".join(words).upper()
+        if not it["plu"]:
+            return it["nouns"][0].upper()
+    return None
+
+
+LOOK_TEXT = ("I look around carefully. Everything I can see is in the description of this place. To look at "
+             "one thing more closely, type EXAMINE and its name")
+# in the dark nothing can be examined
+for _dark in ["0=[CAVE]:{TORCH2}xri", "0=[SMUG]:{TORCH2}xri", "0=[LOWC]:{F_RED}=901:{TORCH2}xri"]:
+    C(K("look"), "I look around, but it is pitch black. I can't see a thing without a light.", con=_dark)
+for _room in W.ROOMS:
+    _example = look_example(_room["sym"])
+    if _example:
+        C(K("look"), LOOK_TEXT + ", for example EXAMINE THE %s." % _example, con="0=[%s]" % _room["sym"])
+C(K("look"), LOOK_TEXT + ".")
+C([K("restart"), K("restart", "GAME"), K("restart", "0")], "To start a new game, type QUIT, then start the game again and choose a new game instead of "
+                "going on with this one. (LOAD goes back to a game you saved.)")
+C([K("fly", "HELICOPTER"), K("switch on", "HELICOPTER"), K("use", "HELICOPTER")], "Fly a helicopter? I never "
+  "learned how, and there is no key in it anyway. Besides, the missile is down, not up.", con=here("HELICOPTER"))
+C([K("what"), K("what", "any"), K("what", "0"), K("what", "hre"), K("what", "inv")], "I follow commands, not "
+  "questions. To see this place again, type LOOK (or L); to look at a thing or a person, EXAMINE and the name; "
+  "for the places I know, MAP; and if you are stuck, HELP.")
+C([K("fly"), K("fly", "any"), K("fly", "0")], "I can't fly. Not even on Orlimond.")
+C([K("crawl", "BEAMS"), K("crawl")], "The beams cross the corridor from the floor to the ceiling. Not even a "
+  "mouse could crawl under them. I have to switch them off.", con="0=[LOWC]:{F_RED}=900")
+C([K("crawl"), K("crawl", "any"), K("crawl", "0")], "I crawl about on the floor for a moment. It doesn't help, "
+  "and my knees hurt.")
 for sym, hint in [("INVENTORY", "To see what I am carrying, type INVENTORY (or just I)."),
                   ("SCORE", "To see my score, type SCORE."),
                   ("MAP", "To see the map, type MAP."),
@@ -141,6 +174,7 @@ C([K("take off", "ME"), K("drop", "ME"), K("give", "ME"), K("attack", "ME"), K("
 
 # ---------------------------------------------------------------- help: the first unfinished step
 HINTS = [
+    ("0=[BOAT]", "READ THE LETTER, then go NORTH onto the jetty and into the village."),
     ("{COINS}=0", "Pete in the cafe looks like he needs a strong coffee. I have some coins. BUY COFFEE in "
                   "The Blue Anchor."),
     ("{F_PETE_AWAKE}=900", "Pete is asleep. WAKE PETE (or WAKE UP PETE)."),
@@ -245,6 +279,8 @@ WAKE_PETE = [K("wake", "PETE"), K("touch", "PETE"), K("shout", "PETE"), K("talk 
 C(WAKE_PETE, "I shake Pete's shoulder. He opens one red eye. 'Wha...? Leave me alone. My head... I "
              "need coffee. Strong coffee.' Then he looks at the empty glass in front of him and groans.",
   con=here("PETE") + ":{F_PETE_AWAKE}=900", chg="{F_PETE_AWAKE}=901", sco=2, note="wake Pete (+2)")
+C([K("wake", "PETE"), K("touch", "PETE")], "Pete is asleep again, smiling. He has told me what I needed.",
+  con=here("PETE") + ":{F_PETE_TOLD}=901")
 C([K("wake", "PETE"), K("touch", "PETE")], "Pete is awake. Well, more or less.", con=here("PETE"))
 C(K("attack", "PETE"), "Pete is twice my size, and he has done nothing wrong. I don't want to hurt him.",
   con=here("PETE"))
@@ -260,6 +296,10 @@ C(GIVE_COFFEE, "Pete drinks the coffee in one go. 'Aaah. Thanks, mate. You're a 
   con=here("PETE") + ":{COFFEE}=0:{F_PETE_AWAKE}=901",
   chg="{COFFEE}=952:{F_PETE_TOLD}=901:{SALE_COFFEE}=[CAFE]", sco=5,
   note="give the coffee to Pete: the password (+5)")
+C(K("examine", "PETE"), "Pete is a big man in a blue boiler suit with a wolf on it. He works at the fort. He is "
+  "awake now, more or less, and he holds his head in his hands.", con=here("PETE") + ":{F_PETE_AWAKE}=901:{F_PETE_TOLD}=900")
+C(K("examine", "PETE"), "Pete is a big man in a blue boiler suit with a wolf on it. He works at the fort. After "
+  "the coffee he is asleep again, with a happy smile on his face.", con=here("PETE") + ":{F_PETE_TOLD}=901")
 PETE_TALK = ALLTOPICS("ask", "PETE") + [K("talk to", "PETE")]
 C(PETE_TALK, "Pete is asleep. He is snoring like a tractor.", con=here("PETE") + ":{F_PETE_AWAKE}=900")
 C(PETE_TALK, "'Go away,' Pete mumbles. 'My head hurts. I need a coffee...'",
@@ -292,6 +332,12 @@ C([K("ask", "MOLLY", "about", t) for t in ["KRALL", "CAFE_PHOTO", "DARTBOARD"]],
   "Molly looks at the photo on the dartboard and laughs. 'Colonel Krall, the boss of Seawolf. A cold fish, "
   "that one. He came in here once, and he didn't even say thank you for his coffee.'",
   con=here("MOLLY"))
+MOLLY_AGNES = [K("ask", "MOLLY", "about", t) for t in ["AGNES", "P_LH", "GLASSES", "BATTERIES", "SALE_TORCH",
+                                                        "TORCH0", "P_CAVE", "CHEST", "P_COTT"]]
+C(MOLLY_AGNES, "'You found Agnes's glasses? Take them to her cottage by the lighthouse, love. She'll be so "
+  "happy.'", con=here("MOLLY") + ":{GLASSES}=0")
+C(MOLLY_AGNES, "'Agnes has her glasses back, thanks to you,' says Molly. 'She keeps everything in the cupboard "
+  "at the top of her lighthouse, you know.'", con=here("MOLLY") + ":{GLASSES}=952")
 C([K("ask", "MOLLY", "about", t) for t in ["AGNES", "P_LH", "GLASSES", "BATTERIES", "SALE_TORCH", "TORCH0",
                                            "P_CAVE", "CHEST", "P_COTT"]],
   "'Agnes is our lighthouse keeper. A sweet old lady, but she's as blind as a bat without her glasses, "
@@ -306,6 +352,8 @@ C(K("talk to", "MOLLY"), "Molly smiles. 'Evening, stranger! What can I get you? 
   "won't be any good till somebody gives him a strong coffee.'", con=here("MOLLY") + ":{COINS}=0")
 C(K("talk to", "MOLLY"), "'Have you met Rex, my dog? He's out in the yard,' says Molly. 'ASK me about him "
   "if you want to make friends with him.' She winks.", con=here("MOLLY") + ":{SAUSAGE}=950")
+C(K("talk to", "MOLLY"), "'Still here, love?' Molly smiles. 'If you want to know anything, just ask me. Pete, "
+  "the fort, Rex, old Agnes... I know everybody on this island!'", con=here("MOLLY"))
 C(ALLTOPICS("ask", "MOLLY") + [K("talk to", "MOLLY")],
   "Molly laughs. 'I don't know anything about that, love. Ask me about Pete, the fort, Rex or old "
   "Agnes. I know everybody!'", con=here("MOLLY"))
@@ -374,6 +422,8 @@ C([K("give", "COINS", "to", "FINCH"), K("give", "FINCH", None, "COINS")], "'Coin
 C([K("buy", "BATTERIES"), K("ask", "FINCH", "about", "BATTERIES"),
    K("ask", "FINCH", "for", "BATTERIES")], "'Batteries? Sold out, I'm afraid. Try old Agnes at the "
   "lighthouse.'", con=here("FINCH"))
+C(K("buy", "NEWSPAPER"), "'The newspaper? Take it, it's free,' says Mr Finch. 'Nobody reads it anyway.' (To "
+  "have it, type TAKE THE NEWSPAPER.)", con=here("NEWSPAPER") + ":" + here("FINCH"))
 C(K("talk to", "FINCH"), "'Evening,' says Mr Finch. 'Everything in here is for sale. That torch is ten "
   "pounds. Batteries, sold out. The newspaper is free, because nobody reads it anyway.'",
   con=here("FINCH") + ":{SALE_TORCH}=[SHOP]")
@@ -390,7 +440,7 @@ GIVE_GLASSES = [K("give", "GLASSES", "to", "AGNES"), K("give", "AGNES", None, "G
                 K("show", "GLASSES", "to", "AGNES"), K("put", "GLASSES", "on", "AGNES"), K("give", "GLASSES"),
                 K("show", "GLASSES"), K("ask", "AGNES", "about", "GLASSES")]
 C(GIVE_GLASSES, "Agnes puts on the glasses, and her face lights up. 'My glasses! Oh, you lovely young "
-                "man! Now I can see you. Goodness, you're wet! Out on a night like this, you'll want a "
+                "man! Now I can see you. Goodness, you look tired! Out on a night like this, you'll want a "
                 "light. Here, take the key of the tower. In the cupboard at the top there are candles, "
                 "matches and a whole packet of new batteries. Take whatever you need, and bring the key "
                 "back one day.' She gives me a big brass key.",
@@ -404,6 +454,9 @@ AGNES_TALK = ALLTOPICS("ask", "AGNES") + [K("talk to", "AGNES")]
 C(AGNES_TALK, "'Hello? Who's there?' Agnes looks at me with her eyes half closed. 'I'm sorry, dear, I "
               "can't see a thing. I've lost my reading glasses somewhere near the rock pools, and I can't "
               "find anything without them.'", con=here("AGNES") + ":{KEY}=950")
+C(AGNES_TALK, "'Did you find the batteries, dear? Good. And be careful in that sea cave, if you go there. The "
+              "old smugglers' chest is still in it, they say, and it's as black as night inside.'",
+  con=here("AGNES") + ":{BATTERIES}x950")
 C(AGNES_TALK, "'Have you been up the lighthouse yet, dear? The batteries are in the cupboard at the top. "
               "And be careful in that sea cave, if you go there. The old smugglers' chest is still in it, "
               "they say, and it's as black as night inside.'", con=here("AGNES"))
@@ -450,6 +503,10 @@ CUPSTUFF_KEYS = [K(v, "CUPSTUFF") for v in ("take", "search", "use", "switch on"
 C(CUPSTUFF_KEYS, "Candles, matches and string are Agnes's things for stormy nights. I leave them in the "
   "cupboard. The batteries are what I need.", con=here("CUPSTUFF"))
 C([K("close", "CUPBOARD")], "I'd rather leave it open.", con=here("CUPBOARD"))
+C([K("look through", "CWINDOW"), K("look through", "0")], "It's coloured glass. I can't see through it. I "
+  "only see its pictures, a lighthouse, a ship and a big black wolf under the sea.", con="0=[CHAPEL]")
+C([K("look through", "SWINDOW"), K("look through", "0")], "Through the small window I can see the dark sea and "
+  "the lights of the village far below.", con="0=[LHST]")
 C([K(v, w) for v in ("look through", "examine") for w in ("SWINDOW", "CWINDOW", "GWINDOW")] +
   [K("look through", "0")], "Through the windows I can "
   "see the black sea all around the lighthouse, and the lights of the village. With the telescope I could "
@@ -511,7 +568,7 @@ C(RUM_KEYS, "Three bottles of smugglers' rum and some cigarettes. I leave them i
   "clear head.", con=here("RUM") + ":{F_CHEST}=901")
 C(RUM_KEYS, "There is no rum left in the broken bottles on the floor, only the smell of it.", con=here("RUM"))
 C([K("close", "CHEST")], "I'd rather leave it open.", con=here("CHEST"))
-C([K("swim"), K("jump")], "The water is black, deep and ice cold. No, thank you.",
+C([K("swim"), K("jump"), K("swim", "0"), K("jump", "0")], "The water is black, deep and ice cold. No, thank you.",
   con="-2=3")
 
 # ====================================================================== the gate
@@ -520,7 +577,7 @@ SAY = [K("say", "0"), K("say", "0", "to", "GUARD"), K("say", "PASSWORD", None, "
        K("say", "0", "to", "STEELDOOR"), K("say", "0", "at", "GUARD"), K("say", "GUARD", None, "0"),
        K("say", "PASSWORD"), K("say", "PASSWORD", "to", "GUARD"), K("say", "PASSWORD", "to", "MIC"),
        K("say", "0", "into", "MIC")]
-C(SAY, "'Pelican,' I say. Briggs looks at my blue boiler suit, then at my face. 'Pelican. Right. You're "
+C(SAY, "'Pelican,' I say. Briggs looks at the blue boiler suit under my coat, then at my face. 'Pelican. Right. You're "
        "new, aren't you? Don't forget your ID card next time, mate.' He presses a button in his hut, and "
        "the barrier goes up.", con="0=[GATE]:{F_GATE}=900:{SUIT}=-99", cde="pelican",
   chg="{F_GATE}=901", sco=10, note="the password at the gate, wearing the suit (+10)")
@@ -737,7 +794,7 @@ C([K("break", "MISSILE"), K("attack", "MISSILE"), K("switch off", "MISSILE"), K(
   "control room.", con="0=[GALLERY]")
 
 # ====================================================================== a few places
-C([K("swim"), K("jump")], "The water is ice cold and the waves are strong. No, thank you.", con="-2=1")
+C([K("swim"), K("jump"), K("swim", "0"), K("jump", "0")], "The water is ice cold and as black as ink. No, thank you.", con="-2=1")
 C([K("sit", "BENCH"), K("sit", "PEWS"), K("sit", "CHAIR"), K("sit")], "I sit down for a "
   "moment. It's nice. But a missile doesn't wait, so I get up again.")
 C([K("climb", "STATUE"), K("climb", "APPLETREE"), K("climb", "TREES")], "I climb up a little, look "
@@ -894,6 +951,12 @@ C([K("examine", "COINS"), K("give", "COINS"), K("drop", "COINS")], "I have no co
 C([K("sit", "CANT_CHAIRS")], "I sit down for a moment. Bertha looks at me as if I were a fly in her soup. I "
   "get up again.", con=here("CANT_CHAIRS"))
 
+C([K("cut", "FENCE"), K("cut", "FENCE", "with", "PLIERS"), K("break", "FENCE"), K("use", "PLIERS", "on", "FENCE")],
+  "The pliers are far too small for this thick wire, and the camera is watching me. The way in is through "
+  "the gate, to the north.", con=here("FENCE"))
+C([K("cut", "FENCE"), K("cut", "FENCE", "with", "PLIERS"), K("break", "FENCE")], "The fence is far too strong for my pliers, and "
+  "Briggs is watching me. The way in is through the gate.", con="0=[GATE]")
+
 # ====================================================================== general replies
 # a word alone that the parser cannot read (a password or a number typed without SAY or TYPE)
 C("399", "Briggs frowns. 'What? If you've got something to say, say it.' (To say a word, type SAY and the "
@@ -910,12 +973,18 @@ for p in PEOPLE:
     name = W.ITEMS[num(p) - 1]["nm2"]
     name = name[0].upper() + name[1:]
     C(["%s02%03d" % (K("give", "any"), num(p)), "%s02%03d" % (K("throw", "any"), num(p)),
-       "%s02%03d" % (K("put", "any"), num(p))], "%s doesn't want it." % name, con=here(p))
-    C(["%s02%03d" % (K("show", "any"), num(p))], "%s looks at it and shrugs." % name, con=here(p))
+       "%s02%03d" % (K("put", "any"), num(p))], "%s doesn't want that." % name, con=here(p))
+    C(["%s02%03d" % (K("show", "any"), num(p))], "%s has a look and shrugs." % name, con=here(p))
 C(["%s02%03d" % (K(v, "any"), num("DOG")) for v in ("give", "show", "throw", "put")],
-  "Rex sniffs it. It isn't food, so he isn't interested.", con=here("DOG"))
-C(K("give", "any"), "Give it to whom? For example, GIVE THE SAUSAGE TO THE DOG.")
-C(K("show", "any"), "Show it to whom? For example, SHOW THE LETTER TO MOLLY.")
+  "Rex sniffs at that. It isn't food, so he isn't interested.", con=here("DOG"))
+# "give it" without a person: the example names somebody here, or nobody
+for _p in PEOPLE + ["DOG"]:
+    _name = W.ITEMS[num(_p) - 1]["nm2"].upper()
+    _name = "THE DOG" if _p == "DOG" else _name
+    C(K("give", "any"), "Give it to whom? Say the name after TO, for example GIVE IT TO %s." % _name, con=here(_p))
+    C(K("show", "any"), "Show it to whom? Say the name after TO, for example SHOW IT TO %s." % _name, con=here(_p))
+C(K("give", "any"), "Give it to whom? There is nobody here to give it to.")
+C(K("show", "any"), "Show it to whom? There is nobody here to show it to.")
 C([K("talk to", "WORKERS"), K("ask", "WORKERS")] + ["%s08%03d" % (K("ask", "WORKERS"), n)
                                                     for n in range(1, len(W.ITEMS) + 1)],
   "The workers hurry past me. 'Sorry, mate, no time. Ask the Colonel,' one of them says.",
@@ -924,7 +993,7 @@ C([K(v, a) for v in ("talk to", "ask") for a in ("RABBIT", "SQUIRREL", "CRAB", "
   "Animals don't talk. Not on this island, anyway.")
 # a verb alone: what it needs, with an example
 for verb, example in [("take", "TAKE THE LETTER"), ("buy", "BUY COFFEE"), ("search", "SEARCH THE CHEST"),
-                      ("pull", "PULL THE ROPE"), ("push", "PUSH THE BUTTON"), ("move", "MOVE THE PAINTING"),
+                      ("pull", "PULL THE DOOR"), ("push", "PUSH THE BUTTON"), ("move", "MOVE THE PAINTING"),
                       ("drop", "DROP THE LETTER"), ("give", "GIVE THE COFFEE TO PETE"),
                       ("put", "PUT THE BATTERIES IN THE TORCH"), ("throw", "THROW THE SAUSAGE TO THE DOG"),
                       ("examine", "EXAMINE THE LETTER"), ("show", "SHOW THE LETTER TO MOLLY"),
@@ -938,16 +1007,22 @@ for verb, example in [("take", "TAKE THE LETTER"), ("buy", "BUY COFFEE"), ("sear
     word = verb.upper()
     C(K(verb), "%s what? For example, %s." % (word[0] + word[1:].lower(), example))
 C(K("go to"), "Go where? Type GO TO and a place I know, for example GO TO THE HARBOUR.")
-C(K("talk to"), "'Hello,' I say. (To talk to somebody, type TALK TO and a name, for example TALK TO "
-                "MOLLY.)")
-C(K("ask"), "Ask whom about what? For example, ASK MOLLY ABOUT THE DOG.")
+for _p in ["TOM", "MOLLY", "PETE", "FINCH", "AGNES", "GUARD", "SAM", "BERTHA", "KRALL"]:
+    C(K("talk to"), "'Hello,' I say. (To talk to somebody, type TALK TO and a name, for example TALK TO %s.)"
+      % W.ITEMS[num(_p) - 1]["nm2"].upper(), con=here(_p))
+C(K("talk to"), "'Hello,' I say. Nobody answers. (To talk to somebody, type TALK TO and a name.)")
+for _p in PEOPLE:
+    C(K("ask"), "Ask whom about what? For example, ASK %s ABOUT SEAWOLF." % W.ITEMS[num(_p) - 1]["nm2"].upper(),
+      con=here(_p))
+C(K("ask"), "Ask whom about what? There is nobody here to ask. (When there is, type ASK, the name, ABOUT and "
+  "the thing.)")
 C([K("make", "SALE_COFFEE"), K("make", "COFFEE")], "Molly makes the coffee here. (To get one, type BUY "
   "COFFEE.)", con="0=[CAFE]")
 C([K("make"), K("make", "any"), K("make", "0")], "Make what? Say what to do with a verb of its own, for "
   "example OPEN THE DOOR (not MAKE THE DOOR OPEN).")
 C(K("wait"), "Time passes. Somewhere a clock ticks, and the missile does not wait with me.")
 C(K("sleep"), "Sleep? Now? The whole country is depending on me!")
-C(K("swim"), "There is nowhere to swim here.")
+C([K("swim"), K("swim", "0")], "There is nowhere to swim here.")
 C(K("jump"), "I jump up and down. I feel a bit silly.")
 C(K("shout"), "I decide not to shout. Secret agents are quiet.")
 C(K("sing"), "I sing a little song about the sea. Nobody claps.")

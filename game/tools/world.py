@@ -70,7 +70,7 @@ room("COTT", "Keeper's cottage",
      "leads north to the lighthouse.",
      {"n": "LHOUT", "out": "LHOUT"}, (8, 11), 2)
 room("CLIFF", "Cliff path",
-     "I am walking along a narrow path at the top of the cliffs. Far below me the waves crash against "
+     "I am walking along a narrow path at the top of the cliffs. Far below me the sea washes softly over "
      "the rocks. Yellow gorse bushes grow beside the path, and a rabbit runs away as I come near. The "
      "harbour is to the west, and the path continues east towards a tall white lighthouse.",
      {"w": "HARB", "e": "LHOUT"}, (7, 10), 2)
@@ -79,7 +79,7 @@ room("LHOUT", "At the lighthouse",
      "lamp is dark tonight. A heavy wooden door leads into the tower to the east. A rusty anchor lies in "
      "the grass. A little cottage with a light in its window is to the south, and the cliff path goes "
      "back west.",
-     {"w": "CLIFF", "s": "COTT", "in": "COTT"}, (8, 10), 2,
+     {"w": "CLIFF", "s": "COTT"}, (8, 10), 2,
      at1="I am standing in front of the old lighthouse. It is tall and white, with a red top, but its "
          "great lamp is dark tonight. The heavy wooden door of the tower stands open to the east. A rusty "
          "anchor lies in the grass. The keeper's cottage is to the south, and the cliff path goes back "
@@ -280,7 +280,7 @@ item("GAME", "the game", 900, ["game"], hid=True, nm2="the game")
 item("MAP", "the map", 900, ["map"], hid=True, nm2="the map")
 item("DICTIONARY", "the dictionary", 900, ["dictionary"], hid=True, nm2="the dictionary")
 item("ME", "myself", -99, ["myself"], hid=True, nm2="myself",
-     exm="I am Ed, secret agent of Her Majesty's Government. Tall, dark, a little tired and very wet. "
+     exm="I am Ed, secret agent of Her Majesty's Government. Tall, dark, a little tired and very hungry. "
          "Nobody knows I am here, and that is exactly how it should be.")
 item("COUNTER", "a sentence counter", 1000, hid=True)
 item("F_GATE", "the gate flag", OFF, hid=True)
@@ -299,7 +299,7 @@ item("NOTE", "a ten-pound note", 0, ["note", "queen"], ["ten-pound"], get=True,
 item("PHONE", "a mobile phone", 0, ["phone"], get=True,
      exm="My mobile phone. The screen says NO SIGNAL. On Orlimond I am really on my own.")
 # the boat
-item("TOM", "Tom", "BOAT", ["tom", "beard"], ["old"], nm2="Tom", psn="m",
+item("TOM", "Tom", "BOAT", ["tom", "beard", "angler"], ["old"], nm2="Tom", psn="m",
      exm="Old Tom is a fisherman with a white beard and a pipe. He doesn't talk much, and he doesn't ask "
          "questions. That's why M chose him.")
 item("BOAT", "a fishing boat", "BOAT", ["boat"], ["fishing", "small"], hid=True,
@@ -311,7 +311,7 @@ item("LANTERN", "a lantern", "BOAT", ["lantern"], hid=True,
 # jetty and harbour
 item("GULLS", "some seagulls", "JETTY", ["gull", "wing"], hid=True, plu=True,
      exm="Fat white seagulls, asleep with their heads under their wings.")
-item("P_JETTY", "the jetty", "JETTY", ["jetty"], hid=True, gtl="JETTY",
+item("P_JETTY", "the jetty", "JETTY", ["jetty", "board"], hid=True, gtl="JETTY",
      exm="The old wooden jetty. Some of its boards are missing, so I watch my step.")
 item("BOATS", "some fishing boats", "HARB", ["boat"], ["fishing"], hid=True, plu=True,
      exm="Small blue and red fishing boats. Their owners are asleep at home.")
@@ -325,11 +325,11 @@ item("P_HARB", "the harbour", "HARB", ["harbour"], hid=True, gtl="HARB",
 item("FOUNTAIN", "a fountain", "SQ", ["fountain"], ["stone"], hid=True, gtl="SQ",
      exm="An old stone fountain. The water is cold and clear. A few coins shine at the bottom, but "
          "they belong to the wishes of other people.")
-item("NOTICEBOARD", "a noticeboard", "SQ", ["noticeboard"], hid=True,
+item("NOTICEBOARD", "a noticeboard", "SQ", ["noticeboard", "board"], hid=True,
      exm="There are a few notices on the board. One of them says LOST, MY READING GLASSES. I think I "
          "left them near the rock pools. If you find them, please bring them to Agnes at the lighthouse "
          "cottage. Thank you! Another says JOBS AT THE FORT. SEAWOLF LTD NEEDS WORKERS. ASK AT THE GATE.")
-item("STATUE", "a statue", "SQ", ["statue"], hid=True,
+item("STATUE", "a statue", "SQ", ["statue", "angler"], hid=True,
      exm="A bronze statue of a fisherman with a big net. The sign under it says TO THE BRAVE MEN OF "
          "ORLIMOND.")
 item("BENCH", "a bench", "SQ", ["bench"], ["wooden"], hid=True,
@@ -353,13 +353,13 @@ item("MENU", "a menu", "CAFE", ["menu"], hid=True,
      exm="THE BLUE ANCHOR. Coffee, one pound. Tea, fish and chips and apple pie are crossed out, and "
          "under them somebody has written KITCHEN CLOSED AFTER EIGHT. COFFEE ONLY. (To buy "
          "something, say BUY and what you want.)")
-item("SALE_COFFEE", "some coffee", "CAFE", ["coffee"], hid=True,
+item("SALE_COFFEE", "some coffee", "CAFE", ["coffee", "cup"], hid=True,
      exm="Molly makes fresh coffee behind the counter. It smells wonderful. It costs one pound.")
-item("COFFEE", "a cup of coffee", OUT, ["coffee"], get=True, two=True,
+item("COFFEE", "a cup of coffee", OUT, ["coffee", "cup"], get=True, two=True,
      exm="A cup of hot black coffee. Strong enough to wake the dead.")
 item("SAUSAGE", "a sausage", OUT, ["sausage"], get=True,
      exm="A big, fat sausage. It smells very good. A dog would love it.")
-item("P_CAFE", "the cafe", "CAFE", ["cafe"], hid=True, gtl="CAFE",
+item("P_CAFE", "the cafe", "CAFE", ["cafe", "anchor"], hid=True, gtl="CAFE",
      exm="The Blue Anchor is warm and friendly. It's the only cafe on the island.")
 # back yard
 item("DOG", "Rex the dog", "YARD", ["dog"], ["big"], nm2="Rex", psn="m",
@@ -369,7 +369,7 @@ item("KENNEL", "a kennel", "YARD", ["kennel"], ["wooden"], hid=True,
      exm="A big wooden kennel with the name REX above the door.")
 item("WLINE", "a washing line", "YARD", ["line", "towel"], ["washing"], hid=True,
      exm="A long washing line. Some towels and a blue boiler suit are hanging on it.")
-item("APPLETREE", "an apple tree", "YARD", ["tree"], hid=True,
+item("APPLETREE", "an apple tree", "YARD", ["tree", "apple"], hid=True,
      exm="An old apple tree with no apples on it.")
 item("LINE_SUIT", "a blue boiler suit on the washing line", "YARD", ["suit"], ["blue", "boiler"],
      exm="A blue boiler suit with a black wolf on the back, just like the ones the workers at the fort "
@@ -399,7 +399,7 @@ item("PLAQUE", "a plaque", "CHAPEL", ["plaque"], ["brass"], hid=True,
          "THE SEA GIVES AND THE SEA TAKES.")
 item("CANDLES", "some candles", "CHAPEL", ["candle"], hid=True, plu=True,
      exm="Small white candles. Their light is warm and calm.")
-item("CWINDOW", "a window", "CHAPEL", ["window"], hid=True,
+item("CWINDOW", "a window", "CHAPEL", ["pane"], hid=True,
      exm="A colourful glass window. It shows a lighthouse, a ship and a big black wolf under the sea.")
 item("PEWS", "some pews", "CHAPEL", ["pew"], ["wooden"], hid=True, plu=True,
      exm="Old wooden pews, smooth and dark.")
@@ -438,19 +438,19 @@ item("LOGBOOK", "a logbook", "LHGF", ["logbook"], get=True,
      exm="The old keeper's logbook. The last page says NOV 3. SAW LIGHTS IN THE SEA CAVE AGAIN. THE OLD "
          "SMUGGLERS' CHEST IS STILL THERE, IN THE CHAMBER AT THE END. SOMEBODY FROM THE FORT HIDES THINGS "
          "IN IT. THE CAVE IS AS BLACK AS NIGHT. NEVER GO IN WITHOUT A GOOD LIGHT.")
-item("OILSKIN", "an oilskin coat", "LHGF", ["oilskin", "coat"], ["yellow"], get=True, wear=True,
+item("OILSKIN", "an oilskin coat", "LHGF", ["slicker", "coat"], ["yellow"], get=True, wear=True,
      exm="A big yellow oilskin coat, the kind that fishermen wear in a storm.")
 item("BAROMETER", "a barometer", "LHGF", ["barometer"], hid=True,
      exm="The needle of the old barometer points to STORMY.")
 item("STAIRS", "a spiral staircase", "LHST", ["stairs"], ["spiral", "stone"], hid=True,
      exm="Stone steps that go round and round, up and down.")
-item("SWINDOW", "a small window", "LHST", ["window"], ["small"], hid=True,
+item("SWINDOW", "a small window", "LHST", ["pane"], ["small"], hid=True,
      exm="Through the little window I can see the sea, black and silver under the moon.")
 item("BIGLAMP", "the great lamp", "LHTOP", ["lamp"], ["great", "big"], hid=True,
      exm="The great lamp of the lighthouse. It is switched off tonight. Strange.")
 item("TELESCOPE", "a telescope", "LHTOP", ["telescope"], ["brass", "big"], ifs=1,
      exm="A big brass telescope on a stand. It points north, towards the old fort.")
-item("CUPBOARD", "a cupboard", "LHTOP", ["cupboard"], ["small"],
+item("CUPBOARD", "a cupboard", "LHTOP", ["cabinet"], ["small"],
      exm="A small wooden cupboard. It is closed.")
 item("BATTERIES", "a packet of batteries", OUT, ["battery", "packet"], get=True, two=True,
      exm="A packet of new batteries, still in their plastic.")
@@ -498,7 +498,7 @@ item("SWALL", "a stone wall", "MEADOW", ["wall"], ["stone", "low"], hid=True,
      exm="A low wall made of grey stones, without any cement. Clever.")
 item("P_MEADOW", "the meadow", "MEADOW", ["meadow"], hid=True, gtl="MEADOW",
      exm="A big green field full of sheep.")
-item("TREES", "some pine trees", "FOREST", ["tree"], ["pine", "tall"], hid=True, plu=True,
+item("TREES", "some pine trees", "FOREST", ["tree", "pine"], ["pine", "tall"], hid=True, plu=True,
      exm="Tall dark pine trees. They smell of Christmas.")
 item("MUSHROOMS", "some mushrooms", "FOREST", ["mushroom"], hid=True, plu=True,
      exm="Orange mushrooms with white spots. They look pretty, and very poisonous.")
@@ -556,7 +556,7 @@ item("P_BARR", "the barracks", "BARR", ["barracks"], hid=True, gtl="BARR",
 item("BERTHA", "Bertha", "CANT", ["bertha"], nm2="Bertha", psn="f",
      exm="Bertha is the cook. She is very big and very red in the face, and she holds a huge spoon like "
          "a weapon.")
-item("BELL", "a brass bell", "CANT", ["bell", "sign"], ["brass", "big"],
+item("BELL", "a brass bell", "CANT", ["bell", "sign", "rope"], ["brass", "big"],
      exm="A big, shiny brass bell with a short rope. Under it a small sign says SUPPER BELL.")
 item("SOUP", "some soup", "CANT", ["soup", "bowl"], hid=True,
      exm="Fish soup. It smells surprisingly good.")
@@ -615,13 +615,13 @@ item("READER", "a card reader", "HANGAR", ["reader"], hid=True,
      exm="A card reader with a slot for a key card and a small light.")
 item("P_HANGAR", "the hangar", "HANGAR", ["hangar"], hid=True, gtl="HANGAR",
      exm="A huge hall inside the cliff.")
-item("WORKBENCH", "a workbench", "WORK", ["workbench", "screw", "wire"], hid=True,
+item("WORKBENCH", "a workbench", "WORK", ["workbench", "screw"], hid=True,
      exm="A long workbench covered with oil, screws and bits of wire.")
 item("RACK", "a tool rack", "WORK", ["rack", "hammer", "saw", "spanner"], ["tool"], hid=True,
      exm="A board on the wall with the shapes of tools painted on it. A hammer, a saw and spanners hang "
          "in their places, but the shape of a pair of pliers is empty. Under it somebody has written "
          "PLIERS TAKEN TO THE CAVE. SAM.")
-item("MANUAL", "a manual", "WORK", ["manual"], get=True,
+item("MANUAL", "a manual", "WORK", ["handbook"], get=True,
      exm="SAFETY MANUAL, SILO LEVEL. The fuse box in the silo corridor has two wires. RED WIRE, the "
          "lights and the laser alarm of the corridor. BLUE WIRE, the telephone. NEVER CUT THE RED WIRE. "
          "IT WILL TURN OFF THE LIGHTS AND THE ALARM!")
@@ -655,7 +655,7 @@ item("LAUNCHBUTTON", "a red button", "CONTROL", ["button"], ["red", "big", "laun
 item("MISSILE", "a missile", "GALLERY", ["missile"], hid=True,
      exm="The missile is as tall as a church. On its side I can read TRIDENT in big black letters. Cold "
          "steam comes off it. It is ready to fly.")
-item("GWINDOW", "a window", "GALLERY", ["window"], hid=True,
+item("GWINDOW", "a window", "GALLERY", ["pane"], hid=True,
      exm="A thick glass window between the gallery and the silo.")
 # topics
 item("PASSWORD", "the password", OUT, ["password"], hid=True, nm2="the password")
@@ -682,7 +682,7 @@ item("STEELSIGN", "a sign", "STEEL", ["sign"], hid=True,
 item("CUPSTUFF", "some candles, matches and string", OUT, ["match", "box", "string", "candle"], hid=True,
      plu=True, two=True,
      exm="Candles, a box of matches and some string. Useful on a stormy evening.")
-item("RUM", "some rum", "SMUG", ["rum", "cigarette"], hid=True,
+item("RUM", "some rum", "SMUG", ["rum"], hid=True,
      exm="There is no rum left in the broken bottles on the floor, only the smell of it.")
 # things the room texts name, so that EXAMINE and TAKE find them
 item("ENGINE", "an engine", "BOAT", ["engine"], hid=True,
@@ -697,7 +697,7 @@ item("POLE", "a pole", "BROAD", ["pole"], ["tall"], hid=True,
      exm="A tall metal pole with a camera on top.")
 item("TRACK", "a track", "CROSS", ["track"], hid=True,
      exm="A muddy track goes west across the fields, towards a meadow with sheep.")
-item("CHANNEL", "a channel", "CAVE", ["channel"], hid=True,
+item("CHANNEL", "a channel", "CAVE", ["channel", "water"], hid=True,
      exm="Black water moves quietly in the deep channel beside the path. I keep away from the edge.")
 item("PASSAGE", "a passage", "CAVE", ["passage"], hid=True,
      exm="A narrow passage goes west, deeper into the rock.")
@@ -741,7 +741,7 @@ item("HOOK", "a hook", "LHGF", ["hook"], ["empty"], hid=True,
 item("ROCKS", "some rocks", "POOLS", ["rock"], ["black", "slippery"], hid=True, plu=True,
      exm="Black rocks, wet and slippery with seaweed. I climb over them very carefully.")
 item("CARPET", "a carpet", "OFFICE", ["carpet"], ["thick", "red"], hid=True,
-     exm="A thick red carpet. My wet shoes leave marks on it. Oops.")
+     exm="A thick red carpet. My dirty shoes leave marks on it. Oops.")
 item("CLOCK", "a clock", "CANT", ["clock"], ["big"], hid=True,
      exm="A big clock above the kitchen door. It says a quarter to eleven. A little more than an hour until "
          "midnight!")
@@ -749,5 +749,21 @@ item("PETE_GLASS", "an empty glass", "CAFE", ["pint"], ["empty"], hid=True,
      exm="Pete's empty pint glass. There isn't a drop left in it.")
 item("LH_LAMP", "the great lamp", "LHOUT", ["lamp"], ["great", "big"], hid=True,
      exm="High up at the top of the tower, the great lamp is dark tonight.")
+
+# added after the fourth playtest: more things the texts name, each with a word of its own
+item("JETTY_BOAT", "Tom's boat", "JETTY", ["boat", "engine"], ["fishing", "small"], hid=True, nm2="Tom's boat",
+     exm="Tom's boat is only a small light far out on the dark water now. There is no way back.")
+item("LH_ROPE", "some old rope", "LHGF", ["rope"], ["old"], hid=True,
+     exm="A coil of old rope lies in the corner. It smells of tar and the sea.")
+item("WORK_WIRE", "some bits of wire", "WORK", ["wire", "bit"], hid=True, plu=True,
+     exm="Short bits of wire in all colours, left over from some repair.")
+item("CIGARETTES", "some cigarettes", "SMUG", ["cigarette"], ["old"], hid=True, plu=True,
+     exm="Old smugglers' cigarettes, as dry as dust. I don't smoke, and these would kill a horse.")
+item("LH_OIL", "some oil", "LHGF", ["oil"], hid=True,
+     exm="Old lamp oil. The whole ground floor smells of it.")
+item("WORK_OIL", "some oil", "WORK", ["oil"], hid=True,
+     exm="Black oil all over the workbench. I keep my sleeves out of it.")
+item("MEADOW_FOREST", "the pine forest", "MEADOW", ["forest", "pine"], ["pine"], hid=True, gtl="FOREST",
+     exm="A dark pine forest begins at the north end of the meadow. A path leads into it.")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}

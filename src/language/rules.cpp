@@ -195,6 +195,32 @@ std::vector<int> AlternativeExitsOfRooms(const world::GameState& state, const Co
   return alternatives;
 }
 
+std::vector<std::array<bool, 13>> RuledOutWaysOfRooms(const LanguageContext& context) {
+  const world::GameState& state = context.state;
+  std::vector<std::array<bool, 13>> ruledOut(static_cast<size_t>(std::max(state.RoomCount(), 0)) + 1, std::array<bool, 13>{});
+  GameState probe = state;
+  ParserState parser;
+  LanguageContext probing{probe, context.lexicon, parser, context.host, context.ruleIndex, context.rules};
+  std::optional<CompiledRules> local;
+  const auto& rules = RulesOf(probing, local).command;
+  for (int room = 1; room <= state.RoomCount(); ++room) {
+    probe.currentRoom = room;
+    for (int way = 1; way <= 12; ++way) {
+      const int code = way <= 10 ? world::kGoNorthKey + way - 1 : world::kGoInKey + way - 11;
+      parser.commandKey = std::to_string(code);
+      parser.verbCode = code;
+      const std::optional<size_t> rule = FindCommandRule(probing);
+      if (!rule) continue;
+      const bool moves = std::any_of(rules[*rule].actions.begin(), rules[*rule].actions.end(), [](const Action& a) {
+        return std::any_of(a.changes.begin(), a.changes.end(),
+                           [](const Change& c) { return c.kind == ChangeKind::PlayerTo || c.kind == ChangeKind::PreviousRoom; });
+      });
+      ruledOut[static_cast<size_t>(room)][static_cast<size_t>(way)] = !moves;
+    }
+  }
+  return ruledOut;
+}
+
 void RunAutomaticRules(LanguageContext& context) {
   GameState& state = context.state;
   state.altPicture = 0;

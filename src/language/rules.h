@@ -2,6 +2,7 @@
 // Scripted rules: the command rules of commands.dat, tied to command keys, and the automatic
 // rules of beforecom.dat, tried after every sentence.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,11 @@ bool VisitTestsHold(const world::GameState& state, const CompiledRule& rule, boo
 // The alternative exits (the ae: number, 0 for none) that the automatic rules would choose for
 // each room 0 … R if the player stood in it now. Changes nothing.
 std::vector<int> AlternativeExitsOfRooms(const world::GameState& state, const CompiledRules& rules);
+
+// For the ways 1 … 12 of each room 0 … R: true when a command rule answers that move without
+// taking the player anywhere (a locked door, laser beams) if the player stood in the room now.
+// Changes nothing; context.state and context.parser are only read.
+std::vector<std::array<bool, 13>> RuledOutWaysOfRooms(const LanguageContext& context);
 
 // The after-turn pass: clears the alternative picture, description, exits and darkness,
 // then carries out every automatic rule that holds, in file order, and one empty rule,

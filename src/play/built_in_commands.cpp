@@ -82,10 +82,26 @@ std::string OpenWindows(BuiltInContext& context, const SentenceFacts& sentence) 
     context.host.OpenWindow(window);
   };
   if (KeyIs(sentence, {world::kMapItemKey, world::kMapAndDictionaryKey, world::kMapKey})) open(world::Window::Map, true);
-  if (KeyIs(sentence, {world::kQuitItemKey, world::kQuitKey})) open(world::Window::Quit, false);
+  // "stop the launch" is no wish to leave the game: only the verb alone or with "game" is.
+  if (KeyIs(sentence, {world::kQuitItemKey, world::kQuitKey})) {
+    if (sentence.strayWords == 0) {
+      open(world::Window::Quit, false);
+    } else {
+      reply = "I can't stop that just by saying so. (QUIT or STOP on its own ends the game.)";
+    }
+  }
   if (KeyIs(sentence, {world::kLoadItemKey, world::kLoadKey})) open(world::Window::Load, true);
   if (KeyIs(sentence, {world::kSaveItemKey, world::kSaveKey})) open(world::Window::Save, true);
-  if (KeyIs(sentence, {world::kMapAndDictionaryKey, world::kDictionaryKey})) open(world::Window::Dictionary, false);
+  // "dictionary battery": the word goes after a question mark.
+  const bool dictionaryWithWord = sentence.commandKey.size() > 3 && sentence.commandKey.starts_with(world::kDictionaryKey);
+  if (dictionaryWithWord || KeyIs(sentence, {world::kMapAndDictionaryKey, world::kDictionaryKey})) {
+    if (sentence.strayWords == 0 && !dictionaryWithWord) {
+      open(world::Window::Dictionary, false);
+    } else {
+      reply = "To look a word up, type a question mark and the word, for example ?BATTERY or ?BATERIE. "
+              "(DICTIONARY on its own opens the dictionary.)";
+    }
+  }
   if (KeyIs(sentence, {world::kSilentKey})) reply = " ";
   return reply;
 }
@@ -100,11 +116,17 @@ void MovedTo(world::GameState& state) {
 
 std::string DispatchBuiltIn(BuiltInContext& context, const SentenceFacts& sentence) {
   world::GameState& state = context.state;
-  if (state.dark) return "Everything is dark... I'd rather not do anything right now.";
   std::string reply;
   auto take = [&reply](std::string next) {
     if (!next.empty()) reply = std::move(next);
   };
+  // In the dark the inventory, the score and the game's windows still answer; nothing else does.
+  if (state.dark) {
+    if (KeyIs(sentence, {world::kInventoryKey, world::kInventoryItemKey})) take(ListInventory(state));
+    if (KeyIs(sentence, {world::kScoreItemKey, world::kScoreKey})) take(ShowScore(state));
+    take(OpenWindows(context, sentence));
+    return reply.empty() ? "Everything is dark... I'd rather not do anything right now." : reply;
+  }
   take(GoToPlace(state, sentence));
   if (sentence.verbCode == world::kDropVerb) take(Drop(state, sentence));
   if (sentence.verbCode == world::kTakeVerb) take(Take(state, sentence));

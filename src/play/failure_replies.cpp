@@ -12,16 +12,17 @@
 namespace orlimond::play {
 namespace {
 
-bool IsOtherWord(const std::filesystem::path& root, const SentenceFacts& sentence) {
+// The first of the sentence's two first nouns that is a word of the scenery, or empty.
+std::string OtherWordOf(const std::filesystem::path& root, const SentenceFacts& sentence) {
   auto content = text::ReadFileBytes(text::ResolvePath(root, kOtherWordsFile));
-  if (!content) return false;
+  if (!content) return {};
   text::DelimitedValues values(std::move(*content));
   while (auto value = values.Next()) {
     for (size_t i = 0; i < sentence.nouns.size() && i < 2; ++i) {
-      if (text::EqualsIgnoringCase(*value, sentence.nouns[i])) return true;
+      if (text::EqualsIgnoringCase(*value, sentence.nouns[i])) return text::ToLower(sentence.nouns[i]);
     }
   }
-  return false;
+  return {};
 }
 
 bool ScopeIn(const ObjectFacts& object, std::initializer_list<const char*> words) {
@@ -65,7 +66,8 @@ std::string WhichDoYouMean(const world::GameState& state, const ObjectFacts& obj
 }  // namespace
 
 std::string ChooseFailureReply(world::GameState& state, const std::filesystem::path& root, const SentenceFacts& sentence) {
-  const bool otherWord = IsOtherWord(root, sentence);
+  const std::string otherNoun = OtherWordOf(root, sentence);
+  const bool otherWord = !otherNoun.empty();
   const int v = sentence.verbCode;
   const ObjectFacts& one = sentence.Object(1);
   const ObjectFacts& two = sentence.Object(2);
@@ -113,7 +115,9 @@ std::string ChooseFailureReply(world::GameState& state, const std::filesystem::p
     reply = std::string(person ? "I'm not sure who you mean by " : "I'm not sure what you mean by ") +
             text::ToUpper(object->phrase) + ". Please use the name" + (example.empty() ? "." : ", for example " + example + ".");
   }
-  if (otherWord && v == world::kExamineVerb) reply = "I can't see anything special.";
+  if (otherWord && v == world::kExamineVerb) {
+    reply = "I look at the " + otherNoun + ". I can't see anything special.";
+  }
 
   if (state.IsItem(world::kCommandCounterItem)) {
     world::ItemState& counter = state.items[static_cast<size_t>(world::kCommandCounterItem)];

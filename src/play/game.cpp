@@ -52,6 +52,19 @@ SentenceFacts FactsOf(const language::ParserState& parser) {
                                                  slot.ambiguous, slot.phrase, slot.choices};
   }
   for (const auto& noun : parser.nouns) facts.nouns.push_back(noun.text);
+  for (int i = 0; i <= parser.sentence.last; ++i) {
+    const std::string& wordClass = parser.sentence.classes[static_cast<size_t>(i)];
+    if (wordClass.find("*vb") != std::string::npos || wordClass.find("*det") != std::string::npos ||
+        wordClass.find("*adv") != std::string::npos) {
+      continue;
+    }
+    bool inObject = false;
+    for (int n = 1; n <= std::min(parser.objectCount, 3); ++n) {
+      const language::ObjectSlot& slot = parser.slots[static_cast<size_t>(n)];
+      inObject = inObject || (slot.item != 0 && i >= slot.firstPosition && i <= slot.headPosition);
+    }
+    if (!inObject) ++facts.strayWords;
+  }
   return facts;
 }
 
@@ -198,7 +211,7 @@ TurnOutcome Game::RunTurn(std::string_view typedText) {
           if (!sentence.empty() && sentence.back() == ' ') sentence.pop_back();
         }
       } else {
-        sentence = EnglishOfCzechCommand(typed);
+        sentence = WithPlainVerb(EnglishOfCzechCommand(typed));
         lang.analysisMode = !sentence.empty() && sentence.back() == '*';
         if (lang.analysisMode) sentence.pop_back();
         if (lang.which) {
@@ -212,9 +225,15 @@ TurnOutcome Game::RunTurn(std::string_view typedText) {
         englishForm = FirstSentenceForm(lang.lexicon, sentence);
       }
       language::ParseSentence(context, sentence);
+      if (auto toPerson = ToThePerson(context)) {
+        sentence = *toPerson;
+        englishForm = FirstSentenceForm(lang.lexicon, sentence);
+        language::ParseSentence(context, sentence);
+      }
       if (auto swapped = RuleAsMeant(context)) englishForm = *swapped;
       language::ExecuteSentence(context, lang.builtIns);
       lang.which = AskedWhich(parser);
+      if (!lang.which) lang.which = AskedWhat(parser);
       if (!englishForm.empty()) parser.reply += EnglishFormNote(englishForm);
       // "buy fish and chips": a second object that only repeats the first reply is not answered twice.
       const bool repeated = borrowedVerb && parser.reply == lastReply;
@@ -323,10 +342,18 @@ void Game::TakeNotes(const std::vector<std::string>& notes) {
 
 std::vector<world::RoomExits> Game::ExitsOfRooms() const {
   const std::vector<int> alternatives = language::AlternativeExitsOfRooms(state_, language_->rules);
+  // Probing only reads the state and the parser values it is given.
+  world::GameState probe = state_;
+  language::ParserState parser;
+  const language::LanguageContext context{probe, language_->lexicon, parser, host_, &language_->ruleIndex, &language_->rules};
+  const auto ruledOut = language::RuledOutWaysOfRooms(context);
   std::vector<world::RoomExits> exits(alternatives.size());
   for (size_t room = 1; room < exits.size(); ++room) {
     const int number = static_cast<int>(room);
     exits[room] = number == state_.currentRoom ? world::CurrentExits(state_) : world::ExitsOfRoom(state_, number, alternatives[room]);
+    for (size_t way = 1; way <= 12 && room < ruledOut.size(); ++way) {
+      if (ruledOut[room][way] && way < exits[room].rooms.size()) exits[room].rooms[way] = 0;
+    }
   }
   return exits;
 }

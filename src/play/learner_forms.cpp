@@ -11,6 +11,7 @@
 #include "language/sentence.h"
 #include "play/typed_words.h"
 #include "text/letter_case.h"
+#include "world/tagged_line.h"
 
 namespace orlimond::play {
 namespace {
@@ -87,6 +88,36 @@ std::optional<std::string> EnglishOrder(const language::Lexicon& lexicon, std::s
   return JoinWords(*better) + (rest.empty() ? "" : " " + rest);
 }
 
+std::string WithPlainVerb(std::string_view line) {
+  std::vector<std::string> words = SplitWords(line);
+  // "can I have a coffee", "I want to go north": the polite start is no part of the command.
+  static const std::vector<std::vector<std::string_view>> kPoliteStarts{
+      {"can", "i"}, {"could", "i"}, {"may", "i"}, {"i", "want", "to"}, {"i", "would", "like", "to"},
+      {"i'd", "like", "to"}, {"i", "will"}, {"let", "me"}};
+  for (const auto& start : kPoliteStarts) {
+    if (words.size() <= start.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < start.size(); ++i) same = same && EqualsIgnoringCase(words[i], start[i]);
+    if (same) {
+      words.erase(words.begin(), words.begin() + static_cast<long>(start.size()));
+      return WithPlainVerb(JoinWords(words));
+    }
+  }
+  // "where am I?", "who is Krall?": a question, which the story answers with the commands to use.
+  static constexpr std::array<std::string_view, 5> kQuestionWords{"what", "where", "who", "how", "why"};
+  if (words.size() > 1 && std::any_of(kQuestionWords.begin(), kQuestionWords.end(),
+                                      [&](std::string_view q) { return EqualsIgnoringCase(words[0], q); })) {
+    return "what";
+  }
+  if (words.size() < 3 || !text::EqualsIgnoringCase(words[0], "look") || !text::EqualsIgnoringCase(words[1], "out")) {
+    return std::string(line);
+  }
+  const bool of = text::EqualsIgnoringCase(words[2], "of");
+  words.erase(words.begin() + 1, words.begin() + (of ? 3 : 2));
+  words.insert(words.begin() + 1, "through");
+  return JoinWords(words);
+}
+
 std::string FirstSentenceForm(const language::Lexicon& lexicon, std::string_view line) {
   const std::vector<std::string> words = SplitWords(line);
   return text::ToUpper(JoinWords(words, 0, FirstSentenceLength(lexicon, words)));
@@ -132,6 +163,27 @@ std::string FormOf(const language::LanguageContext& context, const language::Com
 }
 
 }  // namespace
+
+std::optional<std::string> ToThePerson(const language::LanguageContext& context) {
+  static constexpr std::array<std::string_view, 5> kGiveVerbs{"give", "offer", "hand", "show", "throw"};
+  const language::ParserState& p = context.parser;
+  if (p.objectCount != 1 || p.ObjectItem(1) <= 0 || !context.state.IsItem(p.ObjectItem(1))) return std::nullopt;
+  if (!world::HasTagText(context.state.ItemLine(p.ObjectItem(1)), "psn:")) return std::nullopt;
+  const language::ObjectSlot& slot = p.slots[1];
+  const int head = slot.headPosition;
+  if (head <= slot.firstPosition || head != p.sentence.last) return std::nullopt;
+  const std::string& verb = p.sentence.words[0];
+  if (std::none_of(kGiveVerbs.begin(), kGiveVerbs.end(), [&](std::string_view v) { return EqualsIgnoringCase(verb, v); })) {
+    return std::nullopt;
+  }
+  if (!HasClass(context.lexicon, p.sentence.words[static_cast<size_t>(head - 1)], "*n")) return std::nullopt;
+  std::vector<std::string> words;
+  for (int i = 0; i < head; ++i) words.push_back(p.sentence.words[static_cast<size_t>(i)]);
+  words.push_back("to");
+  words.push_back(p.sentence.words[static_cast<size_t>(head)]);
+  const std::string rest = p.pendingText.empty() ? "" : " and " + p.pendingText;
+  return JoinWords(words) + rest;
+}
 
 std::optional<std::string> RuleAsMeant(language::LanguageContext& context) {
   language::ParserState& p = context.parser;

@@ -16,6 +16,11 @@ namespace orlimond::play {
 // "open safe 1703" -> "open safe with 1703". No value when the sentence is fine as it is.
 std::optional<std::string> EnglishOrder(const language::Lexicon& lexicon, std::string_view line);
 
+// English phrasal verbs the lexicon cannot hold, as the verb phrase that means the same at the
+// start of the line: "look out of the window" -> "look through the window"; a question ("where
+// am I?") becomes the question word alone, which the story answers. The line as it is otherwise.
+std::string WithPlainVerb(std::string_view line);
+
 // The words of the first sentence of the line, upper case: "GIVE COFFEE TO PETE".
 std::string FirstSentenceForm(const language::Lexicon& lexicon, std::string_view line);
 
@@ -25,6 +30,11 @@ std::string FirstSentenceForm(const language::Lexicon& lexicon, std::string_view
 // dog" -> the dog last), and returns the English form of that rule ("PUT BATTERIES IN TORCH").
 // No value, and nothing changed, otherwise.
 std::optional<std::string> RuleAsMeant(language::LanguageContext& context);
+
+// "give coffee pete": a single object whose phrase ends in a person, after a verb of giving, with
+// a noun before the person's name, is the thing and the person it goes to. The line with "to"
+// put before the name; no value otherwise.
+std::optional<std::string> ToThePerson(const language::LanguageContext& context);
 
 // The note added to a reply: " (In English: PUT BATTERIES IN TORCH.)".
 std::string EnglishFormNote(std::string_view form);

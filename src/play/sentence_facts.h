@@ -22,6 +22,7 @@ struct SentenceFacts {
   int objectCount = 0;
   std::array<ObjectFacts, 3> objects;  // object 1 is objects[0]
   std::vector<std::string> nouns;      // the noun list, in sentence order
+  int strayWords = 0;                  // words that are no verb, determiner, adverb or object ("stop the launch")
 
   const ObjectFacts& Object(int number) const { return objects[static_cast<size_t>(number - 1)]; }
   // Object 1 has its found mark and an item, and it is the only object.

@@ -50,7 +50,35 @@ std::optional<std::vector<std::string>> NounAfterAdjectives(const language::Lexi
   return std::nullopt;
 }
 
+// A line that starts with no verb word (a word that is also a noun may start it): the words
+// added to the sentence asked about. A word the lexicon lacks may be a code ("Type what?" "1703").
+std::optional<std::string> AddedAnswer(const language::Lexicon& lexicon, const WhichQuestion& question,
+                                       const std::vector<std::string>& words) {
+  const std::string firstClass = ClassOf(lexicon, words[0]);
+  if (Has(firstClass, "*vb") && !Has(firstClass, "*n")) return std::nullopt;
+  std::vector<std::string> sentence = question.words;
+  if (question.kind == WhichQuestion::Kind::ToWhom && !text::EqualsIgnoringCase(words[0], "to")) sentence.push_back("to");
+  sentence.insert(sentence.end(), words.begin(), words.end());
+  return JoinWords(sentence);
+}
+
 }  // namespace
+
+std::optional<WhichQuestion> AskedWhat(const language::ParserState& parser) {
+  const std::string& reply = parser.reply;
+  const size_t mark = reply.find('?');
+  if (mark == std::string::npos || parser.sentence.last < 0) return std::nullopt;
+  const std::vector<std::string> asked = SplitWords(std::string_view(reply).substr(0, mark));
+  if (asked.empty() || asked.size() > 4) return std::nullopt;
+  const std::string last = text::ToLower(asked.back());
+  if (last != "what" && last != "whom" && last != "where") return std::nullopt;
+  WhichQuestion question;
+  for (int i = 0; i <= parser.sentence.last; ++i) question.words.push_back(parser.sentence.words[static_cast<size_t>(i)]);
+  if (question.words.empty() || question.words[0].empty()) return std::nullopt;
+  const bool toWhom = asked.size() >= 2 && last == "whom" && text::EqualsIgnoringCase(asked[asked.size() - 2], "to");
+  question.kind = toWhom ? WhichQuestion::Kind::ToWhom : WhichQuestion::Kind::What;
+  return question;
+}
 
 std::optional<WhichQuestion> AskedWhich(const language::ParserState& parser) {
   if (!parser.reply.starts_with("Which ") || parser.reply.find(" do you mean") == std::string::npos) return std::nullopt;
@@ -74,6 +102,7 @@ std::optional<std::string> CompleteWithAnswer(const language::Lexicon& lexicon, 
   for (const std::string& word : words) {
     if (ClassOf(lexicon, word) == "*conj" || word.find(',') != std::string::npos) return std::nullopt;
   }
+  if (question.kind != WhichQuestion::Kind::Which) return AddedAnswer(lexicon, question, words);
   const std::string& noun = question.words[static_cast<size_t>(question.head)];
   if (Has(ClassOf(lexicon, words[0]), "*vb")) {
     const auto completed = NounAfterAdjectives(lexicon, words, noun);

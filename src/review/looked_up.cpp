@@ -1,5 +1,7 @@
 #include "review/looked_up.h"
 
+#include <algorithm>
+
 #include "review/review_list.h"
 #include "text/letter_case.h"
 #include "world/markup.h"
@@ -27,11 +29,31 @@ std::string Trimmed(std::string_view s) {
   return std::string(s.substr(first, s.find_last_not_of(" \n") - first + 1));
 }
 
+// The game's own notes are no story text: what stands in parentheses ("(In English: ...)",
+// "(To talk to somebody, type ...)") and a paragraph of a hint ("HINT. ...") become blank.
+std::string WithoutNotes(std::string plain) {
+  int depth = 0;
+  for (size_t i = 0; i < plain.size(); ++i) {
+    const bool newParagraph = i == 0 || plain[i - 1] == '\n';
+    if (newParagraph && plain.compare(i, 5, "HINT.") == 0) {
+      const size_t end = std::min(plain.find('\n', i), plain.size());
+      std::fill(plain.begin() + static_cast<long>(i), plain.begin() + static_cast<long>(end), ' ');
+      i = end;
+      continue;
+    }
+    if (plain[i] == '(') ++depth;
+    const bool note = depth > 0;
+    if (plain[i] == ')' && depth > 0) --depth;
+    if (note && plain[i] != '\n') plain[i] = ' ';
+  }
+  return plain;
+}
+
 }  // namespace
 
 std::string SentenceWith(std::string_view gameText, std::string_view word) {
   if (word.empty()) return {};
-  const std::string plain = world::PlainText(gameText, true, "\n");
+  const std::string plain = WithoutNotes(world::PlainText(gameText, true, "\n"));
   size_t start = 0;
   while (start < plain.size()) {
     size_t end = plain.find_first_of(".!?\n", start);

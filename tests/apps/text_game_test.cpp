@@ -153,7 +153,7 @@ TEST_F(TextGameTest, FailureRepliesAndTheCommandCounter) {
       {"n", "Okay, I go to the north. ", 0, 1},
       {"s", "Okay, I go back south. ", 0, 1},
       {"take the key", "I can't, because the red key isn't here. ", 0, 0},
-      {"examine the wall", "I can't see anything special. ", 0, 0},
+      {"examine the wall", "I look at the wall. I can't see anything special. ", 0, 0},
       {"take the wall", "I don't understand. ", 0, 0},
       {"take the unicorn", "I don't know what you're talking about. ", 0, 0},
       {"take lamp", "Okay, I take the lamp. ", 0, 1},
@@ -195,8 +195,8 @@ TEST_F(TextGameTest, SilentRefreshAndEmptyLines) {
 }
 
 TEST_F(TextGameTest, DarknessStopsEverythingUntilThereIsLight) {
-  const Session dark = Run({"n", "d", "inventory", "u"});
-  ASSERT_EQ(dark.states.size(), 5u) << dark.errors;
+  const Session dark = Run({"n", "d", "take lamp", "u", "inventory"});
+  ASSERT_EQ(dark.states.size(), 6u) << dark.errors;
   EXPECT_TRUE(dark.states[2]["dark"]);
   EXPECT_EQ(dark.states[2]["description"], "A cold cellar.!pEverything is dark.");
   EXPECT_EQ(dark.states[2]["picture"]["bank"], "dark");
@@ -204,6 +204,7 @@ TEST_F(TextGameTest, DarknessStopsEverythingUntilThereIsLight) {
     EXPECT_EQ(Reply(dark.states[i]), "Everything is dark... I'd rather not do anything right now. ");
     EXPECT_EQ(dark.states[i]["room"], 3);
   }
+  EXPECT_EQ(Reply(dark.states[5]), "I am not carrying anything. ");
   const json lit = Last({"take lamp", "n", "d"});
   EXPECT_FALSE(lit["dark"]);
   EXPECT_EQ(lit["description"], "A cold cellar.!p!pI can go !iback upi!.");
@@ -340,7 +341,7 @@ TEST_F(TextGameTest, CzechTypedInGetsTheEnglishWordsAfterTheGamesOwnReply) {
 TEST_F(TextGameTest, LinesBeginningWithAQuestionMarkOrASlashNeverReachTheStory) {
   folder_.Write("Dictionary/Eng/s.dat", {"statue", "", "socha", "a figure carved in stone", "-", "", ""});
   folder_.Write("Dictionary/Cze/s.dat", {"socha", "statue", "", ""});
-  std::ofstream(folder_.Path("typed.txt")) << "?statues\n?socha\n?xqzt\n/\ntake lamp\n";
+  std::ofstream(folder_.Path("typed.txt")) << "?statues\n?socha\n?xqzt\n?stone statue\n/\ntake lamp\n";
   const std::string command = std::string(ORLIMOND_TEXT_PROGRAM) + " --root '" + folder_.root().string() + "' < '" +
                               folder_.Path("typed.txt").string() + "' > '" + folder_.Path("shown.txt").string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
@@ -348,6 +349,9 @@ TEST_F(TextGameTest, LinesBeginningWithAQuestionMarkOrASlashNeverReachTheStory) 
   EXPECT_NE(shown.find("  statue = socha - a figure carved in stone\n"), std::string::npos) << shown;
   EXPECT_NE(shown.find("  socha = statue\n"), std::string::npos) << shown;
   EXPECT_NE(shown.find("  xqzt: no match found\n"), std::string::npos) << shown;
+  // A phrase without an entry of its own: its words one by one.
+  EXPECT_NE(shown.find("  stone statue: no entry for the whole phrase; its words:\n  stone: no match found\n  statue = socha"),
+            std::string::npos) << shown;
   EXPECT_NE(shown.find("/say reads aloud"), std::string::npos) << shown;
   // Only "take lamp" was a turn of the game.
   const std::string log = text::ToUtf8(folder_.ReadBytes("Orlimond/data/log.txt"));

@@ -284,7 +284,8 @@ TEST_F(ShippedWorld, DroppingEverythingWhereThereIsNoWayBackLosesNothing) {
 }
 
 // The ways out of a room the player is not in are the ones open now: the barrier and the
-// lighthouse door, once opened, lead on for every room, and not before.
+// lighthouse door, once opened, lead on for every room, and not before; a way a rule refuses
+// (the laser beams) is no way until the rule lets the player pass.
 TEST(ShippedStory, TheWaysOfEveryRoomAreTheOnesOpenNow) {
   testing::GameFolder folder;
   std::filesystem::copy(ORLIMOND_GAME_FOLDER "/Orlimond", folder.Path("Orlimond"),
@@ -293,12 +294,14 @@ TEST(ShippedStory, TheWaysOfEveryRoomAreTheOnesOpenNow) {
   auto loaded = play::Game::Load(folder.root(), host);
   ASSERT_TRUE(loaded.game) << loaded.error.Message();
   play::Game& game = *loaded.game;
-  constexpr int kGate = 25, kCourtyard = 26, kOutside = 11, kInside = 12, kNorth = 1, kEast = 3;
+  constexpr int kGate = 25, kCourtyard = 26, kOutside = 11, kInside = 12, kNorth = 1, kEast = 3, kIn = 11;
+  constexpr int kCorridor = 35, kSteelDoor = 36;
 
   auto exits = game.ExitsOfRooms();
   ASSERT_GT(exits.size(), static_cast<size_t>(kCourtyard));
   EXPECT_EQ(exits[kGate].rooms[kNorth], 0);
   EXPECT_EQ(exits[kOutside].rooms[kEast], 0);
+  EXPECT_EQ(exits[kOutside].rooms[kIn], 0) << "in is the tower's door, never the cottage";
 
   const auto lines = WalkthroughLines();
   for (size_t i = 0; i < 61 && i < lines.size(); ++i) game.RunTurn(lines[i]);  // up to the barrier going up
@@ -308,6 +311,14 @@ TEST(ShippedStory, TheWaysOfEveryRoomAreTheOnesOpenNow) {
   EXPECT_EQ(exits[kGate].rooms[kNorth], kCourtyard);
   EXPECT_EQ(exits[kOutside].rooms[kEast], kInside);
   EXPECT_EQ(exits[static_cast<size_t>(game.state().currentRoom)].rooms, world::CurrentExits(game.state()).rooms);
+
+  game.RunTurn("north");
+  for (size_t i = 61; i < 79 && i < lines.size(); ++i) game.RunTurn(lines[i]);  // into the corridor of the beams
+  ASSERT_EQ(game.state().currentRoom, kCorridor);
+  EXPECT_EQ(game.ExitsOfRooms()[kCorridor].rooms[kEast], 0);
+  game.RunTurn("open fuse box");
+  game.RunTurn("cut red wire with pliers");
+  EXPECT_EQ(game.ExitsOfRooms()[kCorridor].rooms[kEast], kSteelDoor);
 }
 
 // A game saved by the previous version (before items were added at the end of the list, after

@@ -136,12 +136,17 @@ TEST_F(BuiltInTest, GoingToThePlaceOneIsInRepeatsTheRoomsTextOfTheMoment) {
   }
 }
 
-TEST_F(BuiltInTest, DarknessStopsEveryCommand) {
+TEST_F(BuiltInTest, DarknessStopsEverythingButTheInventoryScoreAndWindows) {
   state_.dark = true;
-  for (const char* key : {"505", "801", "802", "807"}) {
-    EXPECT_EQ(Run(Key(key)), "Everything is dark... I'd rather not do anything right now.");
+  for (const char* key : {"505", "101", "301"}) {
+    EXPECT_EQ(Run(Key(key)), "Everything is dark... I'd rather not do anything right now.") << key;
   }
   EXPECT_TRUE(host_.windows.empty());
+  EXPECT_EQ(Run(Key("801")).rfind("I am carrying", 0), 0u);
+  EXPECT_EQ(Run(Key("802")).rfind("Your score is", 0), 0u);
+  EXPECT_EQ(Run(Key("807")), " ");
+  EXPECT_EQ(Run(Key("806")), " ");
+  EXPECT_EQ(host_.windows, (std::vector<std::string>{"map", "quit"}));
 }
 
 TEST_F(BuiltInTest, ItemCommands) {
@@ -279,7 +284,7 @@ TEST_F(BuiltInTest, FailureReplies) {
       {"other word not found", Facts(world::kTakeVerb, 1, {{0, "notfound", false, false, "wall"}}, {"wall"}), "I can't."},
       {"other word elsewhere", Facts(402, 1, {{10, "elsewhere", true, false, "ceiling"}}, {"CEILING"}), "I can't."},
       {"all", Facts(402, 1, {{2, "here", true, false, "all"}}), "Please, be more specific."},
-      {"examine other word", Facts(world::kExamineVerb, 1, {{0, "notfound", false, false, "floor"}}, {"x", "floor"}), "I can't see anything special."},
+      {"examine other word", Facts(world::kExamineVerb, 1, {{0, "notfound", false, false, "floor"}}, {"x", "floor"}), "I look at the floor. I can't see anything special."},
       {"nothing fits", Facts(402, 0, {}), "I don't understand."},
   };
   for (const auto& c : cases) {

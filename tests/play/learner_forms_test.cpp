@@ -56,6 +56,26 @@ TEST_F(LearnerFormsTest, PutsTheFirstSentenceIntoEnglishOrder) {
   EXPECT_EQ(FirstSentenceForm(*lexicon_, "give coffee to pete and open safe"), "GIVE COFFEE TO PETE");
 }
 
+TEST(PlainVerb, PhrasalVerbsAndQuestionsBecomeWhatTheStoryAnswers) {
+  struct Case {
+    const char* typed;
+    const char* wanted;
+  };
+  const Case cases[] = {
+      {"look out of the window", "look through the window"},
+      {"LOOK OUT window", "LOOK through window"},
+      {"where am I", "what"},
+      {"who is Krall?", "what"},
+      {"where", "where"},  // one word may answer "Go where?"
+      {"look at the window", "look at the window"},
+      {"look out", "look out"},
+      {"can I have a coffee", "have a coffee"},
+      {"I want to look out of the window", "look through the window"},
+      {"I want coffee", "I want coffee"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithPlainVerb(c.typed), c.wanted) << c.typed;
+}
+
 TEST_F(LearnerFormsTest, AnAnswerCompletesTheSentenceAskedAbout) {
   const WhichQuestion takeCard{{"take", "the", "card"}, 1, 2};
   const WhichQuestion cutWire{{"cut", "wire", "with", "pliers"}, 1, 1};
@@ -82,6 +102,60 @@ TEST_F(LearnerFormsTest, AnAnswerCompletesTheSentenceAskedAbout) {
   for (const Case& c : cases) {
     const auto completed = CompleteWithAnswer(*lexicon_, *c.question, c.typed);
     EXPECT_EQ(completed.value_or(""), c.wanted) << c.typed;
+  }
+}
+
+TEST_F(LearnerFormsTest, AnAnswerToWhatOrToWhomIsAddedToTheSentence) {
+  WhichQuestion take{{"take"}, 0, 0, WhichQuestion::Kind::What};
+  WhichQuestion give{{"give", "coffee"}, 0, 0, WhichQuestion::Kind::ToWhom};
+  WhichQuestion type{{"type"}, 0, 0, WhichQuestion::Kind::What};
+  struct Case {
+    const WhichQuestion* question;
+    const char* typed;
+    const char* wanted;  // "" when the line is no answer
+  };
+  const Case cases[] = {
+      {&take, "the red card", "take the red card"},
+      {&take, "key", "take key"},          // a noun that is also an adjective
+      {&give, "pete", "give coffee to pete"},
+      {&give, "to old pete", "give coffee to old pete"},
+      {&type, "1703", "type 1703"},        // a code the lexicon does not know
+      {&take, "open safe", ""},            // a command of its own
+      {&give, "give card to pete", ""},
+  };
+  for (const Case& c : cases) {
+    const auto completed = CompleteWithAnswer(*lexicon_, *c.question, c.typed);
+    EXPECT_EQ(completed.value_or(""), c.wanted) << c.typed;
+  }
+}
+
+TEST_F(LearnerFormsTest, AShortQuestionEndingInWhatOrWhomLeavesAQuestion) {
+  language::ParserState parser;
+  parser.sentence.words[0] = "give";
+  parser.sentence.words[1] = "coffee";
+  parser.sentence.last = 1;
+  struct Case {
+    const char* reply;
+    bool asks;
+    WhichQuestion::Kind kind;
+  };
+  const Case cases[] = {
+      {"Give it to whom? For example, GIVE IT TO PETE.", true, WhichQuestion::Kind::ToWhom},
+      {"Give what? For example, GIVE THE COFFEE TO PETE.", true, WhichQuestion::Kind::What},
+      {"Ask whom about what?", true, WhichQuestion::Kind::What},
+      {"'What? If you've got something to say, say it.'", false, {}},
+      {"Where do I go? Type a direction.", false, {}},
+      {"Use the torch how? To do what?", false, {}},
+      {"Okay, I give the coffee to Pete.", false, {}},
+  };
+  for (const Case& c : cases) {
+    parser.reply = c.reply;
+    const auto question = AskedWhat(parser);
+    EXPECT_EQ(question.has_value(), c.asks) << c.reply;
+    if (question && c.asks) {
+      EXPECT_EQ(question->kind, c.kind) << c.reply;
+      EXPECT_EQ(question->words, (std::vector<std::string>{"give", "coffee"}));
+    }
   }
 }
 

@@ -80,6 +80,10 @@ TEST(LookedUpWords, TakeTheSentenceOfTheStoryTheyWereMetIn) {
   EXPECT_EQ(SentenceWith(shown, "LAMP"), "An old lamp stands here, \"unlit.\"");
   EXPECT_EQ(SentenceWith(shown, "lamps"), "The lamps flicker!");
   EXPECT_EQ(SentenceWith(shown, "hal"), "");
+  // The game's notes and hints are no sentence of the story.
+  const std::string noted = "I can't. (In English: baterie = battery.)!pHINT. Put the battery in the torch.";
+  EXPECT_EQ(SentenceWith(noted, "battery"), "");
+  EXPECT_EQ(SentenceWith(noted + "!pA battery lies here.", "battery"), "A battery lies here.");
 
   testing::GameFolder folder;
   const dictionary::DictionaryEntry lamp{"lamp", "n.", text::FromUtf8("lampa"), "", "lamp.png", "lamp.wav|l{mp"};
