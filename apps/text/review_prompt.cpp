@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <iostream>
 #include <optional>
 
 #include "dictionary/transcription.h"
 #include "review/cards.h"
 #include "review/review_list.h"
+#include "review/review_session.h"
 #include "text/code_page.h"
 #include "text/letter_case.h"
 
@@ -70,11 +70,6 @@ std::optional<Grade> AskCard(TerminalScreen& screen, const review::ReviewWord& w
   return Grade::Again;
 }
 
-std::string WhenDue(int days) {
-  if (days == 0) return "again today";
-  return days == 1 ? "tomorrow" : "in " + std::to_string(days) + " days";
-}
-
 }  // namespace
 
 std::string DueWordsLine(const std::filesystem::path& root) {
@@ -86,36 +81,27 @@ std::string DueWordsLine(const std::filesystem::path& root) {
 }
 
 void RunReview(TerminalScreen& screen, const std::filesystem::path& root) {
-  auto loaded = review::LoadReviewList(root);
-  if (!loaded.problem.empty()) screen.PrintPlain(ShownText(text::ToUtf8(loaded.problem)));
-  review::ReviewList& list = loaded.list;
-  const review::Day today = review::Today();
-  std::deque<review::DueCard> queue;
-  for (const auto& card : review::DueCards(list, today)) queue.push_back(card);
-  if (queue.empty()) {
-    screen.PrintPlain(list.words.empty() ? "No words to review yet: words you look up (?WORD) come here."
-                                         : "No words are due today.");
+  review::ReviewSession session(root, review::Today());
+  if (!session.problem().empty()) screen.PrintPlain(Utf8(session.problem()));
+  if (session.done()) {
+    screen.PrintPlain(session.list().words.empty() ? "No words to review yet: words you look up (?WORD) come here."
+                                                   : "No words are due today.");
     return;
   }
-  screen.PrintPlain("Review: " + Plural(static_cast<int>(queue.size()), "card", "cards") +
+  screen.PrintPlain("Review: " + Plural(static_cast<int>(session.remaining()), "card", "cards") +
                     ". Grade how well you knew each; q stops.");
-  int reviewed = 0;
-  while (!queue.empty()) {
-    const review::DueCard card = queue.front();
-    queue.pop_front();
+  while (!session.done()) {
     std::cout << "\n";
-    const auto grade = AskCard(screen, list.words[card.word], card.direction);
+    const auto grade = AskCard(screen, session.word(), session.direction());
     if (!grade) break;
-    const int days = review::GradeCard(list, card, *grade, today);
-    ++reviewed;
-    if (*grade == Grade::Again) queue.push_back(card);
-    if (!loaded.writable || !review::WriteReviewList(root, list)) {
-      screen.PrintPlain("The review list cannot be written; this review is not kept.");
+    const int days = session.NextIntervals()[static_cast<size_t>(*grade) - 1];
+    if (const std::string problem = session.Grade(*grade); !problem.empty()) {
+      screen.PrintPlain(Utf8(problem));
       return;
     }
-    screen.PrintPlain("  Next: " + WhenDue(days) + ".");
+    screen.PrintPlain("  Next: " + review::WhenDue(days) + ".");
   }
-  screen.PrintPlain("\nReviewed " + Plural(reviewed, "card", "cards") + ". " + DueWordsLine(root));
+  screen.PrintPlain("\nReviewed " + Plural(session.reviewed(), "card", "cards") + ". " + DueWordsLine(root));
 }
 
 void ShowProgress(const TerminalScreen& screen, const std::filesystem::path& root) {
