@@ -7,6 +7,7 @@
 
 #include "dictionary/transcription.h"
 #include "review/cards.h"
+#include "review/progress.h"
 #include "review/review_list.h"
 #include "review/review_session.h"
 #include "text/code_page.h"
@@ -105,29 +106,21 @@ void RunReview(TerminalScreen& screen, const std::filesystem::path& root) {
 }
 
 void ShowProgress(const TerminalScreen& screen, const std::filesystem::path& root) {
-  const auto loaded = review::LoadReviewList(root);
-  if (!loaded.problem.empty()) screen.PrintPlain(ShownText(text::ToUtf8(loaded.problem)));
-  const review::ReviewList& list = loaded.list;
-  const review::Day today = review::Today();
-  int inReview = 0, known = 0;
-  for (const auto& word : list.words) {
-    if (word.cards[0].reviews > 0 || word.cards[1].reviews > 0) ++inReview;
-    if (word.cards[0].memory.stability > 21 && word.cards[1].memory.stability > 21) ++known;
-  }
+  const review::Progress progress = review::LoadProgress(root, review::Today(), 7);
+  if (!progress.problem.empty()) screen.PrintPlain(Utf8(progress.problem));
   char row[96];
   std::string table;
   const auto add = [&](const char* label, int value) {
     std::snprintf(row, sizeof row, "  %-28s %6d\n", label, value);
     table += row;
   };
-  add("Words looked up", static_cast<int>(list.words.size()));
-  add("In review (reviewed once)", inReview);
-  add("Known (both ways, over 21 d)", known);
-  add("Due today", review::DueWordCount(list, today));
+  add("Words met in the story", progress.wordsMet);
+  add("Words looked up", progress.lookedUp);
+  add("In review (reviewed once)", progress.inReview);
+  add("Known (both ways, over 21 d)", progress.known);
+  add("Due today", progress.dueToday);
   table += "  Reviews per day, last 7 days:\n";
-  for (review::Day day = today - 6; day <= today; ++day) {
-    const auto found = list.reviewsPerDay.find(day);
-    const int count = found == list.reviewsPerDay.end() ? 0 : found->second;
+  for (const auto& [day, count] : progress.reviewsPerDay) {
     std::snprintf(row, sizeof row, "    %s %4d", review::DayText(day).c_str(), count);
     table += row + (count > 0 ? " " + std::string(static_cast<size_t>(std::min(count, 40)), '#') : "") + "\n";
   }
