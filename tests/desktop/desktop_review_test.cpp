@@ -11,10 +11,13 @@
 #include "review/review_list.h"
 #include "text/code_page.h"
 #include "windows/menu_window.h"
+#include "review/words_met.h"
+#include "widgets/progress_chart.h"
 #include "windows/review_window.h"
 #include "words/word_sound.h"
 
 using orlimond::desktop::MenuWindow;
+using orlimond::desktop::ProgressChart;
 using orlimond::desktop::ReviewWindow;
 using orlimond::testing::DesktopFixture;
 namespace review = orlimond::review;
@@ -120,8 +123,16 @@ class ReviewTest : public QObject {
     QCOMPARE(Text(&window, "lblBack"), QStringLiteral("lamp [lɒmp]"));
     Key(&window, Qt::Key_2);
 
+    // Once nothing is due the window shows the progress, this sitting's reviews in today's bar.
     QVERIFY(window.session().done());
-    QCOMPARE(Text(&window, "lblFront"), QStringLiteral("Nothing due"));
+    QVERIFY(window.progressShown());
+    auto* chart = window.findChild<ProgressChart*>(QStringLiteral("imgProgress"));
+    QVERIFY(chart->isVisible());
+    QCOMPARE(chart->Rows().mid(1), (QStringList{QStringLiteral("Looked up\t2"), QStringLiteral("In review\t2"),
+                                                QStringLiteral("Known (both ways)\t0"), QStringLiteral("Due today\t0")}));
+    QCOMPARE(chart->progress().reviewsPerDay.back(), std::make_pair(today, 5));
+    QVERIFY(!chart->BarRect(13).isEmpty());
+    QVERIFY(chart->BarRect(12).isEmpty());
     const review::ReviewList list = ListOnDisk(fixture);
     QCOMPARE(list.reviewsPerDay.at(today), 5);
     QCOMPARE(list.words[0].cards[1].reviews, 2);
@@ -134,8 +145,30 @@ class ReviewTest : public QObject {
   void anEmptyListSaysWhereWordsComeFrom() {
     DesktopFixture fixture;
     ReviewWindow window(nullptr, fixture.store(), nullptr);
-    QCOMPARE(Text(&window, "lblFront"), QStringLiteral("No words yet"));
+    QVERIFY(Text(&window, "lblHint").startsWith(QStringLiteral("No words yet")));
+    QVERIFY(window.progressShown());
     QVERIFY(!window.GradeCard(review::Grade::Good));
+  }
+
+  // Tab shows the progress in place of the card and the card again; the grades keys rest.
+  void tabShowsTheProgressAndTheCardAgain() {
+    DesktopFixture fixture;
+    WriteList(fixture);
+    fixture.folder().Write(std::string(review::kWordsMetFile), {"Orlimond words met 1", "hall", "lamp", "statue"});
+    ReviewWindow window(nullptr, fixture.store(), nullptr);
+    window.show();
+    auto* chart = window.findChild<ProgressChart*>(QStringLiteral("imgProgress"));
+    QVERIFY(!chart->isVisible());
+    Key(&window, Qt::Key_Tab);
+    QVERIFY(chart->isVisible());
+    QCOMPARE(chart->Rows().first(), QStringLiteral("Words met in the story\t3"));
+    QVERIFY(!window.findChild<QLabel*>(QStringLiteral("lblFront"))->isVisible());
+    Key(&window, Qt::Key_Space);
+    Key(&window, Qt::Key_3);
+    QCOMPARE(window.session().reviewed(), 0);
+    Key(&window, Qt::Key_Tab);
+    QVERIFY(!chart->isVisible());
+    QCOMPARE(Text(&window, "lblFront"), QStringLiteral("lamp [lɒmp]"));
   }
 
   // F3, the menu and "/review" open the window; the game screen shows the words due.

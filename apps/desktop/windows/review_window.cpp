@@ -10,6 +10,7 @@
 #include "text/code_page.h"
 #include "widgets/layout.h"
 #include "widgets/look.h"
+#include "widgets/progress_chart.h"
 #include "words/word_sound.h"
 
 namespace orlimond::desktop {
@@ -22,7 +23,7 @@ constexpr QColor kCounterText{0x80, 0x80, 0xFF};
 constexpr QColor kSentenceText{0xA8, 0xB8, 0xD8};
 constexpr QRect kPictureBox{300, 56, dictionary::kPictureSide, dictionary::kPictureSide};
 
-enum class Kind { Counter, Front, Sentence, Answer, Back, Picture, Hear, Hint, Grade, Closing, Corner };
+enum class Kind { Counter, Front, Sentence, Answer, Back, Picture, Hear, Hint, Grade, Chart, Link, Closing, Corner };
 
 constexpr Part<Kind> kParts[] = {
     {Kind::Counter, "lblReviewCount", {24, 48, 268, 17}, "", {9.75, true}, kCounterText},
@@ -37,9 +38,14 @@ constexpr Part<Kind> kParts[] = {
     {Kind::Grade, "lblGrade2", {129, 263, 98, 34}, "2 Hard", {9, true}, colour::kNormalText},
     {Kind::Grade, "lblGrade3", {233, 263, 98, 34}, "3 Good", {9, true}, colour::kNormalText},
     {Kind::Grade, "lblGrade4", {337, 263, 98, 34}, "4 Easy", {9, true}, colour::kNormalText},
+    {Kind::Chart, "imgProgress", {18, 52, 422, 182}},
+    {Kind::Link, "lblProgressLink", {316, 309, 124, 17}, "Progress (Tab)", {8.25, true}, colour::kNormalText},
     {Kind::Closing, "lblClose", {170, 306, 120, 23}, "Back to Game", {9.75}, colour::kNormalText},
     {Kind::Corner, "lblCorner", {440, 0, 20, 17}},
 };
+
+constexpr size_t kFirstGrade = 8;
+constexpr size_t kLinkRow = 13;
 
 QWidget* MakePart(QWidget* window, const ControlStore& store, const Part<Kind>& part) {
   switch (part.kind) {
@@ -67,7 +73,9 @@ QWidget* MakePart(QWidget* window, const ControlStore& store, const Part<Kind>& 
       picture->setScaledContents(true);
       return picture;
     }
+    case Kind::Chart: return new ProgressChart(window);
     case Kind::Hear:
+    case Kind::Link:
     case Kind::Grade:
       return NewButtonLabel(window, store, {}, {}, QString::fromLatin1(part.caption), part.font.points, part.text);
     case Kind::Corner: return NewClickSpot(window, {}, {}, store.HandCursor());
@@ -111,6 +119,8 @@ ReviewWindow::ReviewWindow(QWidget* parent, const ControlStore& store, WordSound
   picture_ = FindPart<QLabel>(this, "imgWordPicture");
   hint_ = FindPart<QLabel>(this, "lblHint");
   hear_ = FindPart<ClickableLabel>(this, "lblHear");
+  chart_ = FindPart<ProgressChart>(this, "imgProgress");
+  progressLink_ = FindPart<ClickableLabel>(this, "lblProgressLink");
   for (size_t i = 0; i < grades_.size(); ++i) grades_[i] = FindPart<ClickableLabel>(this, QStringLiteral("lblGrade%1").arg(i + 1));
   ConnectParts();
   if (session_.done()) {
@@ -126,6 +136,7 @@ void ReviewWindow::ConnectParts() {
   for (size_t i = 0; i < grades_.size(); ++i) {
     connect(grades_[i], &ClickableLabel::clicked, this, [this, i] { GradeCard(static_cast<Grade>(i + 1)); });
   }
+  connect(progressLink_, &ClickableLabel::clicked, this, [this] { ShowProgress(!progressShown_); });
   connect(answer_, &QLineEdit::returnPressed, this, &ReviewWindow::CheckTypedAnswer);
   connect(hear_, &ClickableLabel::clicked, this, [this] {
     if (!session_.done()) PlayRecording(session_.word().recording);
@@ -136,6 +147,10 @@ void ReviewWindow::ConnectParts() {
 
 void ReviewWindow::ShowCard() {
   turned_ = false;
+  progressShown_ = false;
+  chart_->hide();
+  for (QWidget* part : std::initializer_list<QWidget*>{front_, sentence_, back_}) part->show();
+  progressLink_->setText(QString::fromLatin1(kParts[kLinkRow].caption));
   const review::ReviewWord& word = session_.word();
   const bool english = session_.direction() == Direction::EnglishToCzech;
   counter_->setText(QStringLiteral("%1 left  \u00B7  %2").arg(session_.remaining()).arg(english ? QStringLiteral("English \u2192 Czech") : QStringLiteral("Czech \u2192 English")));
@@ -162,18 +177,33 @@ void ReviewWindow::ShowCard() {
 }
 
 void ReviewWindow::ShowDone() {
-  const int due = session_.dueWords();
   counter_->setText(session_.reviewed() > 0 ? QStringLiteral("Reviewed %1 cards.").arg(session_.reviewed()) : QString());
-  front_->setText(session_.list().words.empty() ? QStringLiteral("No words yet") : QStringLiteral("Nothing due"));
-  sentence_->setText(session_.list().words.empty() ? QStringLiteral("The words you look up while playing come here to be reviewed.")
-                                                   : QStringLiteral("Words to review today: %1.").arg(due));
-  for (QWidget* part : std::initializer_list<QWidget*>{answer_, picture_, hear_}) part->hide();
-  back_->clear();
-  hint_->setText(QStringLiteral("Esc or Enter goes back to the game."));
+  hint_->setText(session_.list().words.empty()
+                     ? QStringLiteral("No words yet: the words you look up while playing come here.")
+                     : QStringLiteral("Nothing is due now. Esc or Enter goes back to the game."));
+  progressLink_->hide();
+  ShowProgress(true);
+}
+
+// The progress is read again each time: the grades of this sitting are in the file.
+void ReviewWindow::ShowProgress(bool shown) {
+  if (!shown) {
+    if (!session_.done()) ShowCard();
+    return;
+  }
+  progressShown_ = true;
+  chart_->SetProgress(review::LoadProgress(store_.root(), review::Today(), 14));
+  for (QWidget* part : std::initializer_list<QWidget*>{front_, sentence_, answer_, back_, picture_, hear_}) part->hide();
   for (size_t i = 0; i < grades_.size(); ++i) {
     grades_[i]->hide();
     outline(gradeFrames_[i]).shown = false;
   }
+  chart_->show();
+  if (!session_.done()) {
+    counter_->setText(QStringLiteral("Your progress"));
+    hint_->setText(QStringLiteral("Tab goes back to the cards, Esc to the game."));
+  }
+  progressLink_->setText(QStringLiteral("The cards (Tab)"));
   update();
   setFocus();
 }
@@ -198,7 +228,7 @@ void ReviewWindow::Turn() {
   ShowPicture(word.picture);
   const auto days = session_.NextIntervals();
   for (size_t i = 0; i < grades_.size(); ++i) {
-    grades_[i]->setText(QStringLiteral("%1\n%2").arg(QString::fromLatin1(kParts[8 + i].caption),
+    grades_[i]->setText(QStringLiteral("%1\n%2").arg(QString::fromLatin1(kParts[kFirstGrade + i].caption),
                                                     QString::fromStdString(review::ShortInterval(days[i]))));
     grades_[i]->show();
     outline(gradeFrames_[i]).shown = true;
@@ -245,8 +275,16 @@ void ReviewWindow::PlayRecording(const std::string& recording) {
 }
 
 bool ReviewWindow::WindowKey(int key) {
+  if (key == Qt::Key_Escape || ((key == Qt::Key_Return || key == Qt::Key_Enter) && session_.done())) {
+    emit closed();
+    return true;
+  }
+  if (key == Qt::Key_Tab) {
+    if (!session_.done()) ShowProgress(!progressShown_);
+    return true;
+  }
+  if (progressShown_) return false;
   switch (key) {
-    case Qt::Key_Escape: emit closed(); return true;
     case Qt::Key_Space:
       if (session_.done()) return false;
       if (!turned_ && session_.direction() == Direction::CzechToEnglish) return false;
@@ -258,9 +296,7 @@ bool ReviewWindow::WindowKey(int key) {
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (session_.done()) {
-        emit closed();
-      } else if (turned_) {
+      if (turned_) {
         GradeCard(Grade::Good);
       } else if (session_.direction() == Direction::EnglishToCzech) {
         Turn();

@@ -2,7 +2,8 @@
 // The review window frmReview: the looked-up words' cards due today, one at a time. Space
 // turns an English card; a Czech card is answered by typing the English and Enter. Keys 1 to
 // 4 (or the buttons, each with the card's next interval) grade Again, Hard, Good or Easy, and
-// the grade is written to the review list at once.
+// the grade is written to the review list at once. Tab shows the learner's progress in place
+// of the card, as the window does once nothing is due.
 
 #include <array>
 #include <optional>
@@ -14,6 +15,7 @@ class QLineEdit;
 
 namespace orlimond::desktop {
 
+class ProgressChart;
 class WordSoundPlayer;
 
 class ReviewWindow : public DialogWindow {
@@ -25,6 +27,7 @@ class ReviewWindow : public DialogWindow {
 
   const review::ReviewSession& session() const { return session_; }
   bool turned() const { return turned_; }
+  bool progressShown() const { return progressShown_; }
   void Turn();
   // Grades the shown card once it is turned; false before.
   bool GradeCard(review::Grade grade);
@@ -35,13 +38,15 @@ class ReviewWindow : public DialogWindow {
   void problem(const QString& message);
 
  protected:
-  // Space turns, 1 to 4 grade, Esc closes; Enter grades Good on a turned card.
+  // Space turns, 1 to 4 grade, Tab shows the progress or the card again, Esc closes; Enter
+  // grades Good on a turned card.
   bool WindowKey(int key) override;
 
  private:
   void ConnectParts();
   void ShowCard();
   void ShowDone();
+  void ShowProgress(bool shown);
   void ShowPicture(const std::string& pictureName);
   void PlayRecording(const std::string& recording);
   void CheckTypedAnswer();
@@ -50,6 +55,9 @@ class ReviewWindow : public DialogWindow {
   WordSoundPlayer* sound_;
   review::ReviewSession session_;
   bool turned_ = false;
+  bool progressShown_ = false;
+  ProgressChart* chart_;
+  ClickableLabel* progressLink_;
   QLabel* counter_;
   QLabel* front_;
   QLabel* sentence_;
