@@ -1,18 +1,27 @@
 #include "deck/anki_collection.h"
 
+#include <nettle/sha1.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <array>
 #include <memory>
-
-#include "deck/sha1.h"
 
 namespace orlimond::deck {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::array<uint8_t, SHA1_DIGEST_SIZE> Sha1(std::string_view bytes) {
+  sha1_ctx context;
+  sha1_init(&context);
+  sha1_update(&context, bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data()));
+  std::array<uint8_t, SHA1_DIGEST_SIZE> digest{};
+  sha1_digest(&context, digest.size(), digest.data());
+  return digest;
+}
 
 constexpr const char* kSchema = R"(
 CREATE TABLE col (id integer primary key, crt integer not null, mod integer not null, scm integer not null,
