@@ -369,8 +369,8 @@ bool GameScreen::AnswerLearnerLine(const QString& line) {
     Tell({});
     emit reviewRequested();
   } else {
-    Tell(QStringLiteral("?WORD looks a word up, /say reads aloud (F2), /review reviews your words (F3), /undo takes the "
-                        "last turn back (Ctrl+Z)."));
+    // Short enough for the command box.
+    Tell(QStringLiteral("?WORD looks up, /say (F2), /review (F3), /undo (Ctrl+Z)."));
   }
   return true;
 }
