@@ -104,11 +104,12 @@ ReviewWindow::ReviewWindow(QWidget* parent, const ControlStore& store, WordSound
       session_(store.root(), review::Today()) {
   SetBackground(GamePicture(store, "screens/review.png"), colour::kDialogUnder);
   setFocusPolicy(Qt::StrongFocus);
-  BuildParts<Kind>(kParts, [this, &store](const Part<Kind>& part) -> QWidget* {
+  size_t grade = 0;
+  BuildParts<Kind>(kParts, [this, &store, &grade](const Part<Kind>& part) -> QWidget* {
     if (part.kind == Kind::Closing) {
       return AddClosingLabel(store, {}, part.place.adjusted(-1, -1, 1, 1), QString::fromLatin1(part.caption), part.font.points, part.text);
     }
-    if (part.kind == Kind::Grade) gradeFrames_[static_cast<size_t>(part.name[8] - '1')] = AddOutline(part.place.adjusted(-1, -1, 1, 1));
+    if (part.kind == Kind::Grade) gradeFrames_[grade++] = AddOutline(part.place.adjusted(-1, -1, 1, 1));
     return MakePart(this, store, part);
   });
   counter_ = FindPart<QLabel>(this, "lblReviewCount");
