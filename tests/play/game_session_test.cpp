@@ -85,6 +85,15 @@ TEST_F(GameSessionTest, TheWordsOfTheStoryShownAreKeptForTheNextGame) {
   EXPECT_EQ(next.wordsMet().size(), shown);
 }
 
+TEST_F(GameSessionTest, TurnsTypedAheadWriteTheirWordsWithTheAutomaticSave) {
+  auto played = Opened(GameSession::Begin::New);
+  played.RunTurn("n", GameSession::Keep::Later);
+  EXPECT_TRUE(played.wordsMet().contains("garden"));
+  EXPECT_FALSE(review::WordsMet::Load(folder_.root()).contains("garden"));
+  played.KeepPending();
+  EXPECT_TRUE(review::WordsMet::Load(folder_.root()).contains("garden"));
+}
+
 TEST_F(GameSessionTest, ADamagedKeptGameGivesANewGameAndSaysWhy) {
   const auto fresh = SaveLines(Opened(GameSession::Begin::New, false));
   for (const std::string bytes : {"", "garbage\r\n", "1\r\n2\r\n"}) {
