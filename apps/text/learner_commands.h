@@ -6,7 +6,7 @@
 //   /say TEXT          reads the text aloud
 //   /say slow|normal   chooses the pace (remembered) and reads
 //   /review            reviews the looked-up words due today (review_prompt.h)
-//   /progress          shows the words looked up, in review and known
+//   /progress          shows the words met, looked up, in review and known
 //   /                  lists these
 
 #include <filesystem>

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <iostream>
 #include <optional>
 
 #include "dictionary/transcription.h"
 #include "review/cards.h"
+#include "review/progress.h"
 #include "review/review_list.h"
+#include "review/review_session.h"
 #include "text/code_page.h"
 #include "text/letter_case.h"
 
@@ -70,11 +71,6 @@ std::optional<Grade> AskCard(TerminalScreen& screen, const review::ReviewWord& w
   return Grade::Again;
 }
 
-std::string WhenDue(int days) {
-  if (days == 0) return "again today";
-  return days == 1 ? "tomorrow" : "in " + std::to_string(days) + " days";
-}
-
 }  // namespace
 
 std::string DueWordsLine(const std::filesystem::path& root) {
@@ -86,62 +82,45 @@ std::string DueWordsLine(const std::filesystem::path& root) {
 }
 
 void RunReview(TerminalScreen& screen, const std::filesystem::path& root) {
-  auto loaded = review::LoadReviewList(root);
-  if (!loaded.problem.empty()) screen.PrintPlain(ShownText(text::ToUtf8(loaded.problem)));
-  review::ReviewList& list = loaded.list;
-  const review::Day today = review::Today();
-  std::deque<review::DueCard> queue;
-  for (const auto& card : review::DueCards(list, today)) queue.push_back(card);
-  if (queue.empty()) {
-    screen.PrintPlain(list.words.empty() ? "No words to review yet: words you look up (?WORD) come here."
-                                         : "No words are due today.");
+  review::ReviewSession session(root, review::Today());
+  if (!session.problem().empty()) screen.PrintPlain(Utf8(session.problem()));
+  if (session.done()) {
+    screen.PrintPlain(session.list().words.empty() ? "No words to review yet: words you look up (?WORD) come here."
+                                                   : "No words are due today.");
     return;
   }
-  screen.PrintPlain("Review: " + Plural(static_cast<int>(queue.size()), "card", "cards") +
+  screen.PrintPlain("Review: " + Plural(static_cast<int>(session.remaining()), "card", "cards") +
                     ". Grade how well you knew each; q stops.");
-  int reviewed = 0;
-  while (!queue.empty()) {
-    const review::DueCard card = queue.front();
-    queue.pop_front();
+  while (!session.done()) {
     std::cout << "\n";
-    const auto grade = AskCard(screen, list.words[card.word], card.direction);
+    const auto grade = AskCard(screen, session.word(), session.direction());
     if (!grade) break;
-    const int days = review::GradeCard(list, card, *grade, today);
-    ++reviewed;
-    if (*grade == Grade::Again) queue.push_back(card);
-    if (!loaded.writable || !review::WriteReviewList(root, list)) {
-      screen.PrintPlain("The review list cannot be written; this review is not kept.");
+    const int days = session.NextIntervals()[static_cast<size_t>(*grade) - 1];
+    if (const std::string problem = session.Grade(*grade); !problem.empty()) {
+      screen.PrintPlain(Utf8(problem));
       return;
     }
-    screen.PrintPlain("  Next: " + WhenDue(days) + ".");
+    screen.PrintPlain("  Next: " + review::WhenDue(days) + ".");
   }
-  screen.PrintPlain("\nReviewed " + Plural(reviewed, "card", "cards") + ". " + DueWordsLine(root));
+  screen.PrintPlain("\nReviewed " + Plural(session.reviewed(), "card", "cards") + ". " + DueWordsLine(root));
 }
 
 void ShowProgress(const TerminalScreen& screen, const std::filesystem::path& root) {
-  const auto loaded = review::LoadReviewList(root);
-  if (!loaded.problem.empty()) screen.PrintPlain(ShownText(text::ToUtf8(loaded.problem)));
-  const review::ReviewList& list = loaded.list;
-  const review::Day today = review::Today();
-  int inReview = 0, known = 0;
-  for (const auto& word : list.words) {
-    if (word.cards[0].reviews > 0 || word.cards[1].reviews > 0) ++inReview;
-    if (word.cards[0].memory.stability > 21 && word.cards[1].memory.stability > 21) ++known;
-  }
+  const review::Progress progress = review::LoadProgress(root, review::Today(), 7);
+  if (!progress.problem.empty()) screen.PrintPlain(Utf8(progress.problem));
   char row[96];
   std::string table;
   const auto add = [&](const char* label, int value) {
     std::snprintf(row, sizeof row, "  %-28s %6d\n", label, value);
     table += row;
   };
-  add("Words looked up", static_cast<int>(list.words.size()));
-  add("In review (reviewed once)", inReview);
-  add("Known (both ways, over 21 d)", known);
-  add("Due today", review::DueWordCount(list, today));
+  add("Words met in the story", progress.wordsMet);
+  add("Words looked up", progress.lookedUp);
+  add("In review (reviewed once)", progress.inReview);
+  add("Known (both ways, over 21 d)", progress.known);
+  add("Due today", progress.dueToday);
   table += "  Reviews per day, last 7 days:\n";
-  for (review::Day day = today - 6; day <= today; ++day) {
-    const auto found = list.reviewsPerDay.find(day);
-    const int count = found == list.reviewsPerDay.end() ? 0 : found->second;
+  for (const auto& [day, count] : progress.reviewsPerDay) {
     std::snprintf(row, sizeof row, "    %s %4d", review::DayText(day).c_str(), count);
     table += row + (count > 0 ? " " + std::string(static_cast<size_t>(std::min(count, 40)), '#') : "") + "\n";
   }

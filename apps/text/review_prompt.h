@@ -1,7 +1,7 @@
 #pragma once
 // The terminal game's review of looked-up words and its progress table:
 //   /review     the cards due today, English to Czech turned with Enter, Czech to English typed
-//   /progress   words looked up, in review and known, and reviews per day
+//   /progress   words met in the story, looked up, in review and known, and reviews per day
 
 #include <filesystem>
 #include <string>

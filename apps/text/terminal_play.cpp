@@ -165,6 +165,8 @@ class TerminalGame {
       return true;
     }
     if (typed == "/progress") {
+      // The words met of turns typed ahead are written first.
+      session_.KeepPending();
       ShowProgress(*screen_, options_.root);
       return true;
     }

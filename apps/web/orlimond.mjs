@@ -288,6 +288,33 @@ export class Orlimond {
     return bar < 0 ? '' : this.call('transcription', ['string'], [soundField.slice(bar + 1)]);
   }
 
+  // A review of the words due today: { done, remaining, reviewed, due, words, problem } and,
+  // while not done, the card: direction ('english' or 'czech' shown first), english, czech,
+  // transcription (IPA), sentence, picture, recording and the four grades' intervals.
+  async reviewStart() {
+    return this.kept('review_start');
+  }
+
+  // Grades the card, 1 Again … 4 Easy; the review list is kept: the review after it.
+  async reviewGrade(grade) {
+    return this.kept('review_grade', ['number'], [grade]);
+  }
+
+  // Whether a typed answer matches the card's English word (accents, articles and case aside).
+  reviewCheck(typed) {
+    return this.core.ccall('orlimond_review_check', 'number', ['string'], [typed]) !== 0;
+  }
+
+  // How many words have a card due today.
+  reviewDue() {
+    return this.core._orlimond_review_due();
+  }
+
+  // { met, lookedUp, inReview, known, due, perDay: [[date, count] …], problem }.
+  progress() {
+    return this.json('progress');
+  }
+
   // The story text and the victory text with a victory code drawn from seed, in the game's markup.
   screenTexts(seed = Date.now() >>> 0) {
     return this.json('screen_texts', ['number'], [seed]);

@@ -21,6 +21,8 @@
 #include "saves/map_notes.h"
 #include "saves/save_load.h"
 #include "review/looked_up.h"
+#include "review/progress.h"
+#include "review/review_session.h"
 #include "text/code_page.h"
 #include "text/json.h"
 #include "text/platform.h"
@@ -37,6 +39,7 @@ struct Module {
   std::string answer;
   std::string notice;
   std::optional<dictionary::TipsOfTheDay> tips;  // as the last opening of the tips left them
+  std::optional<review::ReviewSession> review;   // the review the panel goes through
 };
 
 Module& The() {
@@ -72,6 +75,32 @@ const char* Guarded(Body body) {
 }
 
 bool Open() { return The().session != nullptr; }
+
+std::string CodePageString(const std::string& codePage) { return Utf8String(text::ToUtf8(codePage)); }
+
+std::string Ipa(const std::string& transcription) {
+  std::string symbols;
+  for (char glyph : dictionary::ConvertTranscription(transcription)) symbols += dictionary::GlyphFor(glyph).symbol;
+  return symbols;
+}
+
+// The review's current card and where the review stands.
+std::string ReviewJson(const review::ReviewSession& review, const std::string& problem) {
+  std::string out = "{\"done\": " + Bool(review.done()) + ", \"remaining\": " + std::to_string(review.remaining()) +
+                    ", \"reviewed\": " + std::to_string(review.reviewed()) + ", \"due\": " + std::to_string(review.dueWords()) +
+                    ", \"words\": " + std::to_string(review.list().words.size()) + ", \"problem\": " + CodePageString(problem);
+  if (review.done()) return out + "}";
+  const review::ReviewWord& word = review.word();
+  out += ", \"direction\": \"";
+  out += review.direction() == review::Direction::EnglishToCzech ? "english" : "czech";
+  out += "\", \"english\": " + CodePageString(word.english) + ", \"czech\": " + CodePageString(word.czech) +
+         ", \"transcription\": " + Utf8String(Ipa(word.transcription)) + ", \"sentence\": " + CodePageString(word.sentence) +
+         ", \"picture\": " + CodePageString(word.picture) + ", \"recording\": " + CodePageString(word.recording) +
+         ", \"intervals\": [";
+  const auto days = review.NextIntervals();
+  for (size_t i = 0; i < days.size(); ++i) out += (i ? ", " : "") + Utf8String(review::ShortInterval(days[i]));
+  return out + "]}";
+}
 
 }  // namespace
 
@@ -317,12 +346,52 @@ const char* orlimond_lesson_add(int czech, const char* headword, const char* gra
   return Answer("{\"ok\": true, \"problem\": \"\"}");
 }
 
+// A review of the words due today from the review list: ReviewJson of its first card, "done"
+// when none is due; a damaged list, put aside, is the problem.
+const char* orlimond_review_start() {
+  Module& m = The();
+  m.review.emplace(m.root, review::Today());
+  return Answer(ReviewJson(*m.review, m.review->problem()));
+}
+
+// Grades the current card (1 Again … 4 Easy) and writes the list: the next card.
+const char* orlimond_review_grade(int grade) {
+  Module& m = The();
+  if (!m.review || grade < 1 || grade > 4) return Answer("{\"done\": true, \"problem\": \"No card is being reviewed.\"}");
+  const std::string problem = m.review->Grade(static_cast<review::Grade>(grade));
+  return Answer(ReviewJson(*m.review, problem));
+}
+
+// Whether a typed answer (UTF-8) matches the current card's English word.
+int orlimond_review_check(const char* typed) {
+  const Module& m = The();
+  if (!m.review || m.review->done()) return 0;
+  return review::AnswerMatches(text::FromUtf8(typed), m.review->word().english) ? 1 : 0;
+}
+
+// The words with a card due today.
+int orlimond_review_due() {
+  const auto loaded = review::LoadReviewList(The().root);
+  return review::DueWordCount(loaded.list, review::Today());
+}
+
+// The learner's progress: {"met", "lookedUp", "inReview", "known", "due", "perDay": [[date, count] …], "problem"}.
+const char* orlimond_progress() {
+  const review::Progress progress = review::LoadProgress(The().root, review::Today(), 14);
+  std::string days;
+  for (const auto& [day, count] : progress.reviewsPerDay) {
+    days += std::string(days.empty() ? "" : ", ") + "[" + Utf8String(review::DayText(day)) + ", " + std::to_string(count) + "]";
+  }
+  return Answer("{\"met\": " + std::to_string(progress.wordsMet) + ", \"lookedUp\": " + std::to_string(progress.lookedUp) +
+                ", \"inReview\": " + std::to_string(progress.inReview) + ", \"known\": " + std::to_string(progress.known) +
+                ", \"due\": " + std::to_string(progress.dueToday) + ", \"perDay\": [" + days +
+                "], \"problem\": " + CodePageString(progress.problem) + "}");
+}
+
 // A stored transcription (the part of a sound field after "|", UTF-8) as the IPA symbols of
 // the glyphs the dictionary window draws for it, UTF-8.
 const char* orlimond_transcription(const char* stored) {
-  std::string symbols;
-  for (char glyph : dictionary::ConvertTranscription(text::FromUtf8(stored))) symbols += dictionary::GlyphFor(glyph).symbol;
-  return Answer(symbols);
+  return Answer(Ipa(text::FromUtf8(stored)));
 }
 
 // The story screen's text and the victory screen's, its victory code drawn from `seed`, both

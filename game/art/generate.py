@@ -654,14 +654,28 @@ def dialog_back(s, header=None, header_y=34, header_size=20):
 
 
 def screen_menu():
-    s = Svg(183, 377, "menu")
-    s.note("Game menu: eight entries with frames at x 34, tops 50, 90 ... 330, drawn by the program.")
+    s = Svg(183, 417, "menu")
+    s.note("Game menu: nine entries with frames at x 34, tops 50, 90 ... 370, drawn by the program.")
     dialog_back(s, "MENU", 34, 22)
     s.line(40, 42, 143, 42, CYAN, sw=1, opacity=0.5)
-    for top in range(50, 331, 40):
+    for top in range(50, 371, 40):
         s.rect(30, top - 3, 121, 31, "#0F1A2C", rx=4, opacity=0.75)
     close_mark(s, 168, 0, 15, 17)
     save(s, "screens/menu.svg")
+
+
+def screen_review():
+    s = Svg(460, 340, "review")
+    s.note("Review window: the card at 24,48 (268 wide), the word's picture box at 300,56 (137 square),")
+    s.note("four grade buttons at y 262 (x 24, 128, 232, 336; 100 x 36) and the closing text drawn by the program.")
+    dialog_back(s, "REVIEW", 34, 20)
+    s.line(150, 40, 310, 40, CYAN, sw=1, opacity=0.5)
+    s.rect(18, 64, 280, 170, "#0F1A2C", rx=4, opacity=0.6)
+    s.rect(298, 54, 141, 141, "#0F1A2C", "#2C3852", 1, rx=3)
+    for left in range(24, 337, 104):
+        s.rect(left - 4, 259, 108, 42, "#0F1A2C", rx=4, opacity=0.75)
+    close_mark(s, 440, 0, 20, 17)
+    save(s, "screens/review.svg")
 
 
 def screen_quit():
@@ -819,6 +833,7 @@ def main():
     screen_game()
     screen_map()
     screen_menu()
+    screen_review()
     screen_quit()
     screen_loadsave()
     screen_tips()

@@ -1,15 +1,27 @@
 #include "deck/anki_collection.h"
 
+#include <nettle/sha1.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <array>
 #include <memory>
-
-#include "deck/sha1.h"
 
 namespace orlimond::deck {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::array<uint8_t, SHA1_DIGEST_SIZE> Sha1(std::string_view bytes) {
+  sha1_ctx context;
+  sha1_init(&context);
+  sha1_update(&context, bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data()));
+  std::array<uint8_t, SHA1_DIGEST_SIZE> digest{};
+  sha1_digest(&context, digest.size(), digest.data());
+  return digest;
+}
 
 constexpr const char* kSchema = R"(
 CREATE TABLE col (id integer primary key, crt integer not null, mod integer not null, scm integer not null,
@@ -139,13 +151,23 @@ bool Run(sqlite3_stmt* statement) {
   return done;
 }
 
-bool InsertCollection(sqlite3* db, int64_t nowMs) {
+// The collection begins on the first day a card was added or reviewed, so that no review card
+// is due before it.
+review::Day CreationDay(const DeckContent& deck, int64_t nowMs) {
+  review::Day first = static_cast<review::Day>(nowMs / 1000 / 86400);
+  for (const DeckNote& note : deck.notes) {
+    for (const review::Card& card : note.cards) first = std::min(first, card.lastReview);
+  }
+  return first;
+}
+
+bool InsertCollection(sqlite3* db, int64_t nowMs, review::Day creationDay) {
   const Statement col = Prepare(db, "INSERT INTO col VALUES (1,?,?,?,11,0,0,0,?,?,?,?,'{}')");
   if (!col) return false;
   const int64_t now = nowMs / 1000;
   const std::string conf = Configuration(), models = NoteTypes(now), dconf = DeckOptions(now);
   const std::string decks = "{" + Deck(1, "Default", now) + "," + Deck(kDeckId, "Orlimond", now) + "}";
-  sqlite3_bind_int64(col.get(), 1, now - now % 86400);
+  sqlite3_bind_int64(col.get(), 1, int64_t{creationDay} * 86400);
   sqlite3_bind_int64(col.get(), 2, nowMs);
   sqlite3_bind_int64(col.get(), 3, nowMs);
   sqlite3_bind_text(col.get(), 4, conf.c_str(), -1, SQLITE_TRANSIENT);
@@ -155,9 +177,9 @@ bool InsertCollection(sqlite3* db, int64_t nowMs) {
   return Run(col.get());
 }
 
-bool InsertNotes(sqlite3* db, const DeckContent& deck, int64_t nowMs) {
+bool InsertNotes(sqlite3* db, const DeckContent& deck, int64_t nowMs, review::Day creationDay) {
   const Statement note = Prepare(db, "INSERT INTO notes VALUES (?,?,?,?,-1,' orlimond ',?,?,?,0,'')");
-  const Statement card = Prepare(db, "INSERT INTO cards VALUES (?,?,?,?,?,-1,0,0,?,0,0,0,0,0,0,0,0,'')");
+  const Statement card = Prepare(db, "INSERT INTO cards VALUES (?,?,?,?,?,-1,?,?,?,?,?,?,?,0,0,0,0,?)");
   if (!note || !card) return false;
   for (size_t i = 0; i < deck.notes.size(); ++i) {
     const auto fields = NoteFields(deck.notes[i]);
@@ -181,7 +203,15 @@ bool InsertNotes(sqlite3* db, const DeckContent& deck, int64_t nowMs) {
       sqlite3_bind_int64(card.get(), 3, kDeckId);
       sqlite3_bind_int(card.get(), 4, ord);
       sqlite3_bind_int64(card.get(), 5, nowMs / 1000);
-      sqlite3_bind_int64(card.get(), 6, static_cast<int64_t>(i) + 1);
+      const AnkiSchedule schedule = ScheduleOf(deck.notes[i].cards[static_cast<size_t>(ord)], static_cast<int64_t>(i) + 1, creationDay);
+      sqlite3_bind_int(card.get(), 6, schedule.type);
+      sqlite3_bind_int(card.get(), 7, schedule.queue);
+      sqlite3_bind_int64(card.get(), 8, schedule.due);
+      sqlite3_bind_int(card.get(), 9, schedule.interval);
+      sqlite3_bind_int(card.get(), 10, schedule.factor);
+      sqlite3_bind_int(card.get(), 11, schedule.reps);
+      sqlite3_bind_int(card.get(), 12, schedule.lapses);
+      sqlite3_bind_text(card.get(), 13, schedule.data.c_str(), -1, SQLITE_TRANSIENT);
       if (!Run(card.get())) return false;
     }
   }
@@ -189,6 +219,27 @@ bool InsertNotes(sqlite3* db, const DeckContent& deck, int64_t nowMs) {
 }
 
 }  // namespace
+
+AnkiSchedule ScheduleOf(const review::Card& card, int64_t newPosition, review::Day creationDay) {
+  AnkiSchedule schedule;
+  if (card.reviews == 0) {
+    schedule.due = newPosition;
+    return schedule;
+  }
+  schedule.type = schedule.queue = 2;
+  schedule.due = card.due - creationDay;
+  schedule.interval = std::max(1, card.due - card.lastReview);
+  // SM-2 has no difficulty: its ease is drawn from FSRS's, 350% for the easiest card (1), 130%
+  // for the hardest (10), about 250% in the middle.
+  const double difficulty = std::clamp(card.memory.difficulty, 1.0, 10.0);
+  schedule.factor = static_cast<int>(std::lround(3500 - (difficulty - 1) * 2200 / 9));
+  schedule.reps = card.reviews;
+  schedule.lapses = card.lapses;
+  char data[80];
+  std::snprintf(data, sizeof data, "{\"s\":%.4f,\"d\":%.4f}", card.memory.stability, difficulty);
+  schedule.data = data;
+  return schedule;
+}
 
 int64_t FieldChecksum(const std::string& sortField) {
   const auto digest = Sha1(StripHtml(sortField));
@@ -202,7 +253,8 @@ std::string WriteCollection(const fs::path& file, const DeckContent& deck, int64
   if (sqlite3_open(file.c_str(), &database.db) != SQLITE_OK) return database.Problem(file);
   if (sqlite3_exec(database.db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
       sqlite3_exec(database.db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK ||
-      !InsertCollection(database.db, nowMs) || !InsertNotes(database.db, deck, nowMs) ||
+      !InsertCollection(database.db, nowMs, CreationDay(deck, nowMs)) ||
+      !InsertNotes(database.db, deck, nowMs, CreationDay(deck, nowMs)) ||
       sqlite3_exec(database.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
     return database.Problem(file);
   }

@@ -53,7 +53,7 @@ DeckContent CollectDeck(const fs::path& root, const review::ReviewList& list) {
   std::set<std::string> names;
   for (const review::ReviewWord& word : list.words) {
     DeckNote note{text::ToUtf8(word.english), text::ToUtf8(word.czech), Ipa(word.transcription),
-                  text::ToUtf8(word.sentence), "", ""};
+                  text::ToUtf8(word.sentence), "", "", word.cards};
     if (!word.picture.empty()) note.picture = AddMedia(deck, names, dictionary::WordPicturePath(root, word.picture));
     if (!word.recording.empty()) {
       const std::string sound = dictionary::ResolveWordSound(root, word.recording);

@@ -3,6 +3,7 @@
 // recordings and pictures, and the map of their names, in a zip archive) and a plain text
 // export with Anki's file headers. Everything written is UTF-8.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,7 +13,8 @@
 
 namespace orlimond::deck {
 
-// A word's fields in UTF-8; media by their names inside the deck.
+// A word's fields in UTF-8; media by their names inside the deck; the schedules of its cards
+// (English to Czech, Czech to English).
 struct DeckNote {
   std::string english;
   std::string czech;
@@ -20,6 +22,7 @@ struct DeckNote {
   std::string sentence;
   std::string picture;
   std::string sound;
+  std::array<review::Card, 2> cards{};
 };
 
 struct DeckMedia {

@@ -6,11 +6,14 @@
 #include "text/paths.h"
 #include "text/text_file.h"
 #include "world/load_error.h"
+#include "world/room_description.h"
 
 namespace orlimond::play {
 
 GameSession::GameSession(std::filesystem::path root, world::Host& host, bool keepAutomatically)
-    : root_(std::move(root)), host_(host), keepAutomatically_(keepAutomatically) {}
+    : root_(std::move(root)), host_(host), keepAutomatically_(keepAutomatically) {
+  if (keepAutomatically_) wordsMet_ = review::WordsMet::Load(root_);
+}
 
 GameSession::Opened GameSession::Open(Begin begin, Keep keep) {
   switch (begin) {
@@ -83,8 +86,11 @@ void GameSession::KeepPending() {
 // Storage only: a turn is never refused because its automatic save could not be written.
 void GameSession::KeepAutomatically(const TurnOutcome& outcome, Keep keep) {
   if (!keepAutomatically_) return;
+  // Every turn's words are noted; a burst of turns writes them once, with the automatic save.
+  wordsMetChanged_ |= NoteWordsShown(outcome);
   keepPending_ = keep == Keep::Later && !outcome.victory;
   if (keepPending_) return;
+  if (wordsMetChanged_ && wordsMet_.Write(root_)) wordsMetChanged_ = false;
   const auto path = text::ResolvePath(root_, saves::kAutoSaveFile);
   if (outcome.victory) {
     text::RemoveFile(path);
@@ -97,6 +103,19 @@ void GameSession::KeepAutomatically(const TurnOutcome& outcome, Keep keep) {
                               text::Durability::Unsynced);
   } catch (const world::CriticalError&) {
   }
+}
+
+// The room as the player sees it and the turn's replies; true when a word was new, which after
+// the first rooms is seldom.
+bool GameSession::NoteWordsShown(const TurnOutcome& outcome) {
+  bool added = false;
+  for (const world::HistoryEntry& entry : outcome.replies) added |= wordsMet_.AddText(entry.reply);
+  added |= wordsMet_.AddText(outcome.addedToReply);
+  try {
+    added |= wordsMet_.AddText(world::ComposeView(game_->state()).text);
+  } catch (const world::CriticalError&) {
+  }
+  return added;
 }
 
 saves::SaveLoadSlots GameSession::Slots(saves::SaveLoadSlots::Mode mode) const {

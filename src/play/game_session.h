@@ -1,7 +1,7 @@
 #pragma once
 // One game played through a front end: the game in memory and what is done with it between
 // turns: the save slots, the quick save, the map's data and notes, and the automatic save that
-// lets the next start continue it. Files are storage only: a save is written from the game in
+// lets the next start continue it, with the words of the story the player has been shown. Files are storage only: a save is written from the game in
 // memory, and a load is read into memory and checked before it replaces the game.
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "play/game.h"
+#include "review/words_met.h"
 #include "saves/map_notes.h"
 #include "saves/save_file.h"
 #include "saves/save_load.h"
@@ -84,11 +85,14 @@ class GameSession {
   // Turns played since the game was last saved to a slot, loaded or opened (less those taken
   // back).
   int turnsSinceSave() const { return turnsSinceSave_; }
+  // The words of the story shown so far, in this game and the player's games before.
+  const review::WordsMet& wordsMet() const { return wordsMet_; }
 
  private:
   Opened Adopt(Game::LoadResult loaded, Keep keep = Keep::Now);
   void KeepAutomatically(const TurnOutcome& outcome, Keep keep = Keep::Now);
   void CountTurn(const TurnOutcome& outcome);
+  bool NoteWordsShown(const TurnOutcome& outcome);
 
   std::filesystem::path root_;
   world::Host& host_;
@@ -96,6 +100,8 @@ class GameSession {
   std::unique_ptr<Game> game_;
   int turnsSinceSave_ = 0;
   bool keepPending_ = false;
+  review::WordsMet wordsMet_;
+  bool wordsMetChanged_ = false;
 };
 
 }  // namespace orlimond::play

@@ -58,16 +58,29 @@ int DueWordCount(const ReviewList& list, Day today) {
   }));
 }
 
+Card GradedCard(const Card& card, Grade grade, Day today, const Scheduler& scheduler) {
+  Card next = card;
+  next.memory = card.reviews == 0 ? scheduler.First(grade) : scheduler.Next(card.memory, today - card.lastReview, grade);
+  if (grade == Grade::Again && card.reviews > 0) ++next.lapses;
+  ++next.reviews;
+  next.lastReview = today;
+  next.due = today + (grade == Grade::Again ? 0 : scheduler.ScheduledDays(next.memory.stability));
+  return next;
+}
+
+std::array<int, 4> NextIntervals(const Card& card, Day today, const Scheduler& scheduler) {
+  std::array<int, 4> days{};
+  for (Grade grade : {Grade::Again, Grade::Hard, Grade::Good, Grade::Easy}) {
+    days[static_cast<size_t>(grade) - 1] = GradedCard(card, grade, today, scheduler).due - today;
+  }
+  return days;
+}
+
 int GradeCard(ReviewList& list, const DueCard& due, Grade grade, Day today, const Scheduler& scheduler) {
   Card& card = list.words.at(due.word).card(due.direction);
-  card.memory = card.reviews == 0 ? scheduler.First(grade) : scheduler.Next(card.memory, today - card.lastReview, grade);
-  if (grade == Grade::Again && card.reviews > 0) ++card.lapses;
-  ++card.reviews;
-  card.lastReview = today;
-  const int days = grade == Grade::Again ? 0 : scheduler.ScheduledDays(card.memory.stability);
-  card.due = today + days;
+  card = GradedCard(card, grade, today, scheduler);
   ++list.reviewsPerDay[today];
-  return days;
+  return card.due - today;
 }
 
 bool AnswerMatches(std::string_view typed, std::string_view english) {

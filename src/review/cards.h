@@ -1,6 +1,7 @@
 #pragma once
 // Reviewing the list: which cards are due, grading one, and checking a typed answer.
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct DueCard {
 std::vector<DueCard> DueCards(const ReviewList& list, Day today);
 // How many words have a card due on `today`.
 int DueWordCount(const ReviewList& list, Day today);
+
+// The card after a review graded `grade` on `today`; Again leaves it due that day.
+Card GradedCard(const Card& card, Grade grade, Day today, const Scheduler& scheduler = Scheduler());
+// The days until the card is due after each grade, Again first.
+std::array<int, 4> NextIntervals(const Card& card, Day today, const Scheduler& scheduler = Scheduler());
 
 // Grades the card on `today`: its memory and next due day move, and the day's count grows.
 // Again leaves it due today. Returns the days until it is due.

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "review/review_list.h"
+#include "review/words_met.h"
 #include "saves/save_file.h"
 #include "support/game_folder.h"
 #include "text/text_file.h"
@@ -148,6 +149,12 @@ TEST_F(TerminalSessionTest, ReviewGoesThroughTheDueCardsAndKeepsTheGrades) {
   EXPECT_NE(output.find("Right: lamp"), std::string::npos) << output;
   EXPECT_NE(output.find("Reviewed 3 cards. Words to review today: 0."), std::string::npos) << output;
   EXPECT_NE(output.find("Words looked up                   2"), std::string::npos) << output;
+  // The words of the hall, shown at the start, are counted as met.
+  const auto met = review::WordsMet::Load(folder_.root());
+  EXPECT_TRUE(met.contains("hall")) << output;
+  char metRow[64];
+  std::snprintf(metRow, sizeof metRow, "  %-28s %6zu\n", "Words met in the story", met.size());
+  EXPECT_NE(output.find(metRow), std::string::npos) << output;
   EXPECT_NE(output.find(review::DayText(review::Today()) + "    3 ###\n"), std::string::npos) << output;
   EXPECT_EQ(output.find(" \n"), std::string::npos) << "no line ends in a space";
 

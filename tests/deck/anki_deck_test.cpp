@@ -77,6 +77,8 @@ class AnkiDeckTest : public ::testing::Test {
                                                  false, "An old <lamp> & a \"door\".", 5));
     review::AddWord(list, review::MakeReviewWord({text::FromUtf8("dveře"), "", "door", "", "", "door.br.wav"}, true, "", 5));
     review::AddWord(list, review::MakeReviewWord({"tea", "", text::FromUtf8("čaj"), "", "tea.png", "tea.wav"}, false, "", 5));
+    // "lamp" English to Czech: reviewed three times, once forgotten, last on day 20, due on day 32.
+    list.words[0].cards[0] = review::Card{3, 1, {12.5, 6.1}, 20, 32};
     ASSERT_TRUE(review::WriteReviewList(folder_.root(), list));
   }
 
@@ -111,17 +113,24 @@ TEST_F(AnkiDeckTest, ThePackageHoldsEveryNoteItsFieldsTwoCardsEachAndItsMedia) {
   EXPECT_EQ(notes[0][3], std::to_string(kNoteTypeId));
   EXPECT_NE(notes[0][4], notes[1][4]);
 
-  const auto cards = Rows(collection, "SELECT n.sfld, c.ord, c.did, c.type, c.queue FROM cards c JOIN notes n ON n.id = c.nid "
-                                      "ORDER BY c.id");
+  const auto cards = Rows(collection,
+                          "SELECT n.sfld, c.ord, c.did, c.type, c.queue, c.due, c.ivl, c.factor, c.reps, c.lapses, c.data "
+                          "FROM cards c JOIN notes n ON n.id = c.nid ORDER BY c.id");
   ASSERT_EQ(cards.size(), 6u);
-  EXPECT_EQ(cards[1], (std::vector<std::string>{"lamp", "1", std::to_string(kDeckId), "0", "0"}));
+  // The reviewed card keeps its schedule: due 27 days after the collection's first day (day 5),
+  // its 12 days' interval, an ease drawn from difficulty 6.1, its reviews, lapse and memory.
+  EXPECT_EQ(cards[0], (std::vector<std::string>{"lamp", "0", std::to_string(kDeckId), "2", "2", "27", "12", "2253", "3", "1",
+                                                "{\"s\":12.5000,\"d\":6.1000}"}));
+  EXPECT_EQ(cards[1], (std::vector<std::string>{"lamp", "1", std::to_string(kDeckId), "0", "0", "1", "0", "0", "0", "0", ""}));
+  EXPECT_EQ(cards[5][5], "3") << "a new card's due is its note's position";
   for (const char* table : {"revlog", "graves"}) {
     EXPECT_EQ(Rows(collection, (std::string("SELECT count(*) FROM ") + table).c_str()),
               (std::vector<std::vector<std::string>>{{"0"}}));
   }
-  const auto col = Rows(collection, "SELECT ver, models, decks FROM col");
+  const auto col = Rows(collection, "SELECT ver, models, decks, crt FROM col");
   ASSERT_EQ(col.size(), 1u);
   EXPECT_EQ(col[0][0], "11");
+  EXPECT_EQ(col[0][3], std::to_string(5 * 86400));
   const auto types = nlohmann::json::parse(col[0][1]);
   const auto& type = types.at(std::to_string(kNoteTypeId));
   EXPECT_EQ(type.at("flds").size(), 6u);

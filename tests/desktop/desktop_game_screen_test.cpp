@@ -385,7 +385,7 @@ class GameScreenTest : public QObject {
     GameScreen& game = fixture.StartNewGame();
     const std::pair<const char*, const char*> cases[] = {
         {"?", "Type the word after the question mark: ?lamp"},
-        {"/help", "?WORD looks a word up, /say reads aloud (F2), /undo takes the last turn back (Ctrl+Z)."},
+        {"/help", "?WORD looks up, /say (F2), /review (F3), /undo (Ctrl+Z)."},
     };
     for (const auto& [line, said] : cases) {
       fixture.Type(QString::fromLatin1(line));

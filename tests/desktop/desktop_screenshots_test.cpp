@@ -31,6 +31,7 @@ class ScreenshotsTest : public QObject {
                                                               {"load.png", {801, 601}},
                                                               {"quit.png", {801, 601}},
                                                               {"tips.png", {801, 601}},
+                                                              {"review.png", {801, 601}},
                                                               {"about.png", {801, 601}},
                                                               {"victory.png", {800, 600}}};
     for (const auto& [name, size] : expected) {

@@ -199,7 +199,7 @@ class WindowsTest : public QObject {
     QVERIFY(menu);
     QVERIFY(!fixture.shell().game()->isEnabled());
     QCOMPARE(menu->selected(), MenuWindow::Entry::Resume);
-    Key(menu, Qt::Key_Down, 8);
+    Key(menu, Qt::Key_Down, MenuWindow::kEntries);
     QCOMPARE(menu->selected(), MenuWindow::Entry::Resume);
     Key(menu, Qt::Key_Up);
     QCOMPARE(menu->selected(), MenuWindow::Entry::Quit);

@@ -68,6 +68,30 @@ TEST_F(GameSessionTest, ToolsThatReplayLinesLeaveTheKeptGameAlone) {
   auto replayed = Opened(GameSession::Begin::New, false);
   replayed.RunTurn("take lamp");
   EXPECT_FALSE(std::filesystem::exists(folder_.Path(saves::kAutoSaveFile)));
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path(std::string(review::kWordsMetFile))));
+}
+
+// The rooms and replies shown add their words; the next game goes on from them.
+TEST_F(GameSessionTest, TheWordsOfTheStoryShownAreKeptForTheNextGame) {
+  auto played = Opened(GameSession::Begin::New);
+  EXPECT_TRUE(played.wordsMet().contains("bright") && played.wordsMet().contains("statue"));
+  EXPECT_FALSE(played.wordsMet().contains("garden"));
+  played.RunTurn("n");
+  EXPECT_TRUE(played.wordsMet().contains("garden") && played.wordsMet().contains("green"));
+  const size_t shown = played.wordsMet().size();
+  EXPECT_EQ(review::WordsMet::Load(folder_.root()).size(), shown);
+
+  auto next = Opened(GameSession::Begin::New);
+  EXPECT_EQ(next.wordsMet().size(), shown);
+}
+
+TEST_F(GameSessionTest, TurnsTypedAheadWriteTheirWordsWithTheAutomaticSave) {
+  auto played = Opened(GameSession::Begin::New);
+  played.RunTurn("n", GameSession::Keep::Later);
+  EXPECT_TRUE(played.wordsMet().contains("garden"));
+  EXPECT_FALSE(review::WordsMet::Load(folder_.root()).contains("garden"));
+  played.KeepPending();
+  EXPECT_TRUE(review::WordsMet::Load(folder_.root()).contains("garden"));
 }
 
 TEST_F(GameSessionTest, ADamagedKeptGameGivesANewGameAndSaysWhy) {

@@ -37,7 +37,7 @@ fresh; rm -f "$work/gfx/alt/alt02.png"
 expect_problem "a missing alternative picture" "alt/alt02.png: missing"
 
 fresh; cp "$work/gfx/screens/quit.png" "$work/gfx/screens/menu.png"
-expect_problem "a screen of the wrong size" "screens/menu.png: is 327 × 99, expected 183 × 377"
+expect_problem "a screen of the wrong size" "screens/menu.png: is 327 × 99, expected 183 × 417"
 
 fresh; cp "$gfx/screens/title-menu.png" "$work/gfx/rooms/room02.png"
 expect_problem "a room picture of the wrong size" "rooms/room02.png: is 254 × 230, expected 302 × 217"

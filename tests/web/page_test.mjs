@@ -173,6 +173,53 @@ test('a double-click on a word of the room opens its entry with its picture; Hea
   await context.close();
 });
 
+test('the review panel: a word looked up is due, Space turns it, keys grade, the Czech card is typed, the grades are kept', async () => {
+  const { page, context, problems } = await openPage(browser, `${server.url}index.html#play`);
+  await page.evaluate(() => document.querySelector('dialog[open]')?.close());
+  assert.equal(await page.$eval('#due-words', (button) => button.hidden), true);
+  await page.evaluate(() => orlimondApp.lookUp('jetty'));
+  await page.waitForSelector('#dictionary-window[open][data-state="shown"]');
+  await page.evaluate(() => document.querySelector('#dictionary-window').close());
+  await page.waitForFunction(() => !document.querySelector('#due-words').hidden);
+  assert.equal(await text(page, '#due-words'), 'Words to review: 1');
+
+  await page.keyboard.press('F6');
+  await page.waitForSelector('#review-window[open]');
+  assert.match(await text(page, '#review-front'), /^jetty \[.+\]$/);
+  assert.match(await text(page, '#review-sentence'), /jetty/);
+  await page.keyboard.press('3'); // no grade before the card is turned
+  assert.equal(await text(page, '#review-count'), '2 left · English → Czech');
+  await page.keyboard.press(' ');
+  assert.equal(await text(page, '#review-back'), 'molo');
+  assert.deepEqual(await page.$$eval('#review-grades button', (buttons) => buttons.map((button) => button.textContent)),
+    ['1 Again now', '2 Hard 1 d', '3 Good 3 d', '4 Easy 16 d']);
+  await page.waitForFunction(() => {
+    const picture = document.querySelector('#review-picture');
+    return !picture.hidden && picture.complete && picture.naturalWidth > 0;
+  });
+  await page.keyboard.press('3');
+
+  // The Czech card: digits are letters of the answer until Enter checks it.
+  await page.waitForFunction(() => document.querySelector('#review-front').textContent === 'molo');
+  await page.type('#review-answer', 'the Jetty');
+  await page.keyboard.press('Enter');
+  assert.match(await text(page, '#review-hint'), /^Right/);
+  await page.keyboard.press('4');
+  await page.waitForFunction(() => /Nothing is due now/.test(document.querySelector('#review-hint').textContent));
+  assert.equal(await text(page, '#review-count'), 'Reviewed 2 cards.');
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => document.querySelector('#due-words').hidden);
+
+  // Kept in the browser: after a reload both cards are in review.
+  await page.reload();
+  await page.waitForSelector('body[data-ready]');
+  const progress = await page.evaluate(() => orlimondApp.game.progress());
+  assert.deepEqual([progress.lookedUp, progress.inReview, progress.due, progress.perDay.at(-1)[1]], [1, 1, 0, 2]);
+  assert.ok(progress.met > 20, `words met: ${progress.met}`);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 test('a phone held upright: nothing sideways, every control in reach, the command line above the keyboard, a held touch looks up', async () => {
   const { page, context } = await openPage(browser, `${server.url}index.html#play`, { width: 390, height: 844, mobile: true });
   await page.tap('.pad [data-line="n"]');
@@ -248,7 +295,7 @@ test('axe-core finds no serious fault on the screens and windows', async () => {
   await page.evaluate(() => document.querySelector('dialog[open]')?.close());
   await typeLine(page, 'read letter');
   found.push(...await faults('game'));
-  for (const [name, open] of [['map', 'F5'], ['save', 'F9'], ['menu', 'F1'], ['tips', 'F4']]) {
+  for (const [name, open] of [['map', 'F5'], ['save', 'F9'], ['menu', 'F1'], ['tips', 'F4'], ['review', 'F6']]) {
     await page.keyboard.press(open);
     await page.waitForSelector('dialog[open]');
     found.push(...await faults(name));

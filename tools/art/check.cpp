@@ -23,10 +23,11 @@ constexpr Picture kScreens[] = {
     {"screens/splash.png", 276, 153},         {"screens/title.png", 801, 601},
     {"screens/title-menu.png", 254, 230},     {"screens/story.png", 800, 600},
     {"screens/victory.png", 800, 600},        {"screens/game.png", 801, 601},
-    {"screens/map.png", 801, 601},            {"screens/menu.png", 183, 377},
+    {"screens/map.png", 801, 601},            {"screens/menu.png", 183, 417},
     {"screens/quit.png", 327, 99},            {"screens/loadsave.png", 326, 234},
     {"screens/loadsave-title.png", 296, 52},  {"screens/tips.png", 327, 235},
     {"screens/about.png", 801, 601},          {"screens/dictionary.png", 357, 453},
+    {"screens/review.png", 460, 340},
     {"icons/orlimond.png", 256, 256},         {"icons/hand.png", 32, 32},
     {"dark.png", 302, 217},
 };

@@ -14,6 +14,7 @@
 
 #include "shell/control_store.h"
 #include "play/typed_line.h"
+#include "review/cards.h"
 #include "world/load_error.h"
 #include "saves/save_file.h"
 #include "widgets/layout.h"
@@ -61,13 +62,14 @@ class FrameShape : public QWidget {
   }
 };
 
-enum class Kind { RoomName, Panel, Frame, TextArea, LineBox, Picture, ToolSpot, Prompt, CommandBox, EnterButton, ScrollBar };
+enum class Kind { RoomName, DueWords, Panel, Frame, TextArea, LineBox, Picture, ToolSpot, Prompt, CommandBox, EnterButton, ScrollBar };
 using colour::kNormalText;
 using colour::kPanel;
 
 // Each transcript line box lies 18 2/3 pixels below the one before; the scroll bar lies over them.
 constexpr Part<Kind> kParts[] = {
     {Kind::RoomName, "lblRoomName", {40, 4, 600, 24}, "", {12, true}, colour::kHighlightText},
+    {Kind::DueWords, "lblDueWords", {640, 8, 129, 18}, "", {8.25, true}, colour::kEchoText},
     {Kind::Panel, "Label1", {32, 32, 433, 217}, "", {}, kNormalText, kPanel},
     {Kind::Frame, "Shape1", {32, 32, 433, 217}},
     {Kind::TextArea, "txtRoomDesc", {40, 40, 417, 201}},
@@ -109,6 +111,14 @@ QWidget* MakePart(QWidget* screen, const ControlStore& store, const Part<Kind>& 
       name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       SetTextColour(*name, part.text);
       return name;
+    }
+    case Kind::DueWords: {
+      auto* due = new ClickableLabel(screen, {}, {}, {});
+      due->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      due->setCursor(store.HandCursor());
+      due->setToolTip(QStringLiteral("Review the words you looked up (F3)"));
+      SetTextColour(*due, part.text);
+      return due;
     }
     case Kind::Panel: {
       auto* panel = new QLabel(screen);
@@ -236,6 +246,7 @@ void GameScreen::BuildLayout() {
   }
   transcriptScroll_ = FindPart<QScrollBar>(this, "vslResult");
   roomName_ = FindPart<QLabel>(this, "lblRoomName");
+  dueWords_ = FindPart<QLabel>(this, "lblDueWords");
   // A line may run from the start of its text to the scroll bar, less a pixel or two that
   // rounding at other scales may take.
   const QTextEdit& firstBox = *lineBoxes_[0];
@@ -256,6 +267,7 @@ void GameScreen::ConnectParts() {
   connect(spot("lblEnterCommandHere"), &ClickableLabel::clicked, this, [this] {
     if (commandBox_->isEnabled()) commandBox_->setFocus();
   });
+  connect(spot("lblDueWords"), &ClickableLabel::clicked, this, &GameScreen::reviewRequested);
   connect(spot("Label2"), &ClickableLabel::clicked, this, [this] { emit windowRequested(world::Window::Quit); });
   connect(enterButton_, &QPushButton::clicked, this, &GameScreen::EnterCommand);
   connect(transcriptScroll_, &QScrollBar::valueChanged, this, &GameScreen::ShowTranscript);
@@ -334,8 +346,8 @@ void GameScreen::RememberTypedLine(const QString& line) {
   recalled_ = typedLines_.size();
 }
 
-// "?WORD" looks the word up, "/undo" takes the last turn back, "/say" reads aloud; any other
-// line beginning with "/" lists these. They are no turn of the game.
+// "?WORD" looks the word up, "/undo" takes the last turn back, "/say" reads aloud, "/review"
+// opens the review; any other line beginning with "/" lists these. They are no turn of the game.
 bool GameScreen::AnswerLearnerLine(const QString& line) {
   if (const auto word = LearnerLine(line, QLatin1Char('?'))) {
     if (word->isEmpty()) {
@@ -353,8 +365,12 @@ bool GameScreen::AnswerLearnerLine(const QString& line) {
   } else if (command->compare(QStringLiteral("say"), Qt::CaseInsensitive) == 0) {
     Tell({});
     emit readAloudAsked();
+  } else if (command->compare(QStringLiteral("review"), Qt::CaseInsensitive) == 0) {
+    Tell({});
+    emit reviewRequested();
   } else {
-    Tell(QStringLiteral("?WORD looks a word up, /say reads aloud (F2), /undo takes the last turn back (Ctrl+Z)."));
+    // Short enough for the command box.
+    Tell(QStringLiteral("?WORD looks up, /say (F2), /review (F3), /undo (Ctrl+Z)."));
   }
   return true;
 }
@@ -424,6 +440,7 @@ bool GameScreen::HandleKey(int key) {
   switch (key) {
     case Qt::Key_Escape: HandOver(world::Window::Quit); return true;
     case Qt::Key_F1: HandOver(world::Window::Menu); return true;
+    case Qt::Key_F3: emit reviewRequested(); return true;
     case Qt::Key_F4: emit tipsOnRequest(); return true;
     case Qt::Key_F5: HandOver(world::Window::Map); return true;
     case Qt::Key_F9: HandOver(world::Window::Save); return true;
@@ -431,6 +448,13 @@ bool GameScreen::HandleKey(int key) {
     case Qt::Key_F12: return true;
     default: return false;
   }
+}
+
+void GameScreen::ShowDueWords() {
+  const review::LoadedReviewList loaded = review::LoadReviewList(store_.root());
+  if (!loaded.problem.empty()) emit problem(FromGameText(loaded.problem));
+  const int due = review::DueWordCount(loaded.list, review::Today());
+  dueWords_->setText(due > 0 ? QStringLiteral("Words to review: %1").arg(due) : QString());
 }
 
 void GameScreen::StopFocusKeeper() { focusKeeper_->stop(); }
@@ -442,6 +466,7 @@ void GameScreen::Activated() {
   focusKeeper_->start(kFocusIntervalAfterTurn);
   roomDescription_->setEnabled(true);
   transcript_->setEnabled(true);
+  ShowDueWords();
   if ((hasGame() && game().showTipsAtStart()) || text::EqualsIgnoringCase(store_.flags.lblHidden, kHiddenLoad)) {
     tipsTimer_->start();
   }

@@ -65,6 +65,9 @@ class GameScreen : public Screen, public world::Host {
   // The victory screen has opened once the shared flag names it.
   bool VictoryScreenShown() const override;
 
+  // The count of looked-up words due for review today, read from the review list.
+  void ShowDueWords();
+
   // Ctrl+Z and "/undo": the last turn taken back, its transcript and score with it; the
   // command box says which commands went, or that there was none.
   void UndoTurn();
@@ -74,6 +77,8 @@ class GameScreen : public Screen, public world::Host {
   void windowRequested(world::Window window);
   // F4: the tips window again, this time with "Back to Game".
   void tipsOnRequest();
+  // F3, "/review" or a click on the count of words due: the review window.
+  void reviewRequested();
   void victoryDue();
   void criticalError();
   void lookUp(const QString& selected);
@@ -132,6 +137,7 @@ class GameScreen : public Screen, public world::Host {
   TextLookup* textLookup_ = nullptr;
   std::unique_ptr<TranscriptWidth> width_;
   QLabel* roomName_ = nullptr;
+  QLabel* dueWords_ = nullptr;
   QTextEdit* roomDescription_ = nullptr;
   QLabel* roomPicture_ = nullptr;
   QLineEdit* commandBox_ = nullptr;

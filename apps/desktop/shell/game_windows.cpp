@@ -8,6 +8,7 @@
 #include "windows/map_window.h"
 #include "windows/menu_window.h"
 #include "windows/quit_window.h"
+#include "windows/review_window.h"
 #include "shell/shell.h"
 #include "text/letter_case.h"
 #include "windows/tips_window.h"
@@ -58,6 +59,7 @@ void Shell::OpenMenu() {
       case Entry::Load: OpenSaveLoad(false); break;
       case Entry::Map: OpenMap(); break;
       case Entry::Dictionary: DictionaryChosen(); break;
+      case Entry::Review: OpenReview(); break;
       case Entry::About:
         store_->flags.lblFromWhere = "Game";
         if (game_) game_->setEnabled(false);
@@ -148,6 +150,17 @@ void Shell::OpenTips(bool onRequest) {
   connect(tips, &TipsWindow::closed, this, &Shell::DialogClosedBackToGame);
   ShowDialog(tips);
   if (game_) game_->setEnabled(false);
+}
+
+void Shell::OpenReview() {
+  if (!game_) return;
+  auto* review = new ReviewWindow(main_.get(), *store_, wordSound_.get());
+  connect(review, &ReviewWindow::closed, this, &Shell::DialogClosedBackToGame);
+  connect(review, &ReviewWindow::problem, this, [this](const QString& message) {
+    if (reportProblem) reportProblem(message);
+  });
+  ShowDialog(review);
+  game_->setEnabled(false);
 }
 
 QWidget* Shell::ScreenOfOpWin() const {

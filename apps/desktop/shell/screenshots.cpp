@@ -143,6 +143,10 @@ bool SaveGameWindows(Shell& shell, const std::filesystem::path& outDir) {
   Wait(20);
   shoot("tips.png");
   Press(shell.dialog(), Qt::Key_Escape);
+  game()->HandleKey(Qt::Key_F3);
+  Wait(20);
+  shoot("review.png");
+  Press(shell.dialog(), Qt::Key_Escape);
   game()->HandleKey(Qt::Key_F1);
   Wait(20);
   for (int i = 0; i < 3; ++i) Press(shell.dialog(), Qt::Key_Up);  // "About "

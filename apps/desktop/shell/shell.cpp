@@ -151,6 +151,7 @@ GameScreen* Shell::ShowNewGameScreen(const saves::SaveData* saved, bool continui
   if (continuing) game->ContinueKeptGame();
   connect(game, &GameScreen::windowRequested, this, &Shell::GameOpenWindow);
   connect(game, &GameScreen::tipsOnRequest, this, &Shell::GameTipsOnRequest);
+  connect(game, &GameScreen::reviewRequested, this, &Shell::OpenReview);
   connect(game, &GameScreen::victoryDue, this, &Shell::GameVictory);
   connect(game, &GameScreen::lookUp, this, &Shell::LookUpExternally);
   connect(game, &GameScreen::dictionaryChosen, this, &Shell::DictionaryChosen);

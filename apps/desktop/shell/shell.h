@@ -89,6 +89,8 @@ class Shell : public QObject {
   // A new game screen with the game a load read from a slot.
   void RebuildGameScreenWith(saves::SaveData saved);
   void MapReturn();
+  // The review window over the game screen (F3, the menu's "Review", "/review").
+  void OpenReview();
   void DialogClosedBackToGame();
   // The dictionary window over the screen lblOpWin names, and its close.
   void OpenDictionary();

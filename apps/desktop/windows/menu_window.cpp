@@ -16,6 +16,7 @@ constexpr std::array<EntryLook, MenuWindow::kEntries> kEntryLooks{{
     {"lblLoadGame", "Load Game"},
     {"lblGameMap", "Game Map"},
     {"lblDictionary", "Dictionary"},
+    {"lblReview", "Review Words"},
     {"lblAbout", "About "},
     {"lblTips", "Tips"},
     {"lblQuit", "Quit"},
@@ -25,7 +26,7 @@ int EntryTop(int index) { return 51 + 40 * index; }
 
 }  // namespace
 
-MenuWindow::MenuWindow(QWidget* parent, const ControlStore& store) : DialogWindow(parent, QStringLiteral("frmMenu"), {183, 377}) {
+MenuWindow::MenuWindow(QWidget* parent, const ControlStore& store) : DialogWindow(parent, QStringLiteral("frmMenu"), {183, 417}) {
   SetBackground(GamePicture(store, "screens/menu.png"), colour::kDialogUnder);
   for (int i = 0; i < kEntries; ++i) {
     const auto entry = static_cast<Entry>(i + 1);
@@ -58,6 +59,7 @@ bool MenuWindow::WindowKey(int key) {
     case Qt::Key_Up: Select(static_cast<Entry>(index == 1 ? kEntries : index - 1)); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: emit chosen(selected_); return true;
+    case Qt::Key_F3: emit chosen(Entry::Review); return true;
     case Qt::Key_F4: emit chosen(Entry::Tips); return true;
     case Qt::Key_F5: emit chosen(Entry::Map); return true;
     case Qt::Key_F9: emit chosen(Entry::Save); return true;

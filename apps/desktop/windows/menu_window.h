@@ -1,5 +1,5 @@
 #pragma once
-// The game menu frmMenu: eight entries over the game screen, chosen by mouse or keys.
+// The game menu frmMenu: nine entries over the game screen, chosen by mouse or keys.
 
 #include <array>
 
@@ -11,8 +11,8 @@ class MenuWindow : public DialogWindow {
   Q_OBJECT
 
  public:
-  enum class Entry { Resume = 1, Save, Load, Map, Dictionary, About, Tips, Quit };
-  static constexpr int kEntries = 8;
+  enum class Entry { Resume = 1, Save, Load, Map, Dictionary, Review, About, Tips, Quit };
+  static constexpr int kEntries = 9;
 
   MenuWindow(QWidget* parent, const ControlStore& store);
 

@@ -85,7 +85,7 @@ export class GameScreen {
 
   key(event) {
     if (!this.onScreen()) return;
-    const actions = { F1: 'menu', F2: 'speak', F3: 'dictionary', F4: 'tips', F5: 'map', F9: 'save', F10: 'load', Escape: 'quit' };
+    const actions = { F1: 'menu', F2: 'speak', F3: 'dictionary', F4: 'tips', F5: 'map', F6: 'review', F9: 'save', F10: 'load', Escape: 'quit' };
     const action = actions[event.key];
     if (!action || event.ctrlKey || event.altKey || event.metaKey) return;
     event.preventDefault();
@@ -101,6 +101,7 @@ export class GameScreen {
       case 'save': case 'load': return windows.slots.open(action);
       case 'dictionary': return windows.dictionary.open(window.getSelection()?.toString().trim().split(/\s+/)[0] ?? '');
       case 'tips': return windows.tips.open();
+      case 'review': return windows.review.open();
       case 'speak': return this.speak(slow);
       case 'undo': return this.undo();
       case 'quit': return this.app.menu('quit');
@@ -129,6 +130,15 @@ export class GameScreen {
     this.view.history = null;
     this.show(state);
     this.notify(notices.join(' '));
+    this.showDue();
+  }
+
+  // The count of looked-up words due for review today, in the game's bar.
+  showDue() {
+    const due = this.game.reviewDue();
+    const button = document.getElementById('due-words');
+    button.textContent = `Words to review: ${due}`;
+    button.hidden = due === 0;
   }
 
   loaded(state) {

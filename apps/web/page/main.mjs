@@ -11,6 +11,7 @@ import { render } from './markup.mjs';
 import { watchWords } from './words.mjs';
 import { DictionaryWindow } from './dictionary-window.mjs';
 import { MapWindow } from './map-window.mjs';
+import { ReviewWindow } from './review-window.mjs';
 import { AboutWindow, SlotsWindow, TipsWindow } from './windows.mjs';
 
 const root = '/game';
@@ -65,6 +66,7 @@ class App {
       slots: new SlotsWindow($('slots-window'), this.game, core.FS, store, (state) => this.screen.loaded(state)),
       tips: new TipsWindow($('tips-window'), this.game),
       about: new AboutWindow($('about-window'), this.game),
+      review: new ReviewWindow($('review-window'), this.game, dictionary),
     };
     this.screen = new GameScreen(this, gameUrl);
     watchWords(document.body, (word, language) => this.lookUp(word, language));
@@ -133,6 +135,7 @@ class App {
       case 'save': case 'load': return this.windows.slots.open(action);
       case 'map': return this.windows.map.open();
       case 'dictionary': return this.windows.dictionary.open();
+      case 'review': return this.windows.review.open();
       case 'about': return this.windows.about.open();
       case 'tips': return this.windows.tips.open();
       case 'new-game':
@@ -166,7 +169,10 @@ class App {
         if (event.target === dialog) dialog.close();
       });
       dialog.addEventListener('close', () => {
-        if (document.body.dataset.screen === 'game-screen' && !document.querySelector('dialog[open]')) this.screen.focus();
+        if (document.body.dataset.screen !== 'game-screen' || document.querySelector('dialog[open]')) return;
+        // A look-up or a review changes the words due.
+        this.screen.showDue();
+        this.screen.focus();
       });
     }
     window.addEventListener('hashchange', () => {
