@@ -43,6 +43,7 @@ GameSession::Opened GameSession::Adopt(Game::LoadResult loaded, Keep keep) {
   opened.outcome = std::move(loaded.outcome);
   game_ = std::move(loaded.game);
   turnsSinceSave_ = 0;
+  roomNoted_ = false;
   // From now on this is the game to continue, also before its first turn.
   KeepAutomatically(opened.outcome, keep);
   return opened;
@@ -105,14 +106,16 @@ void GameSession::KeepAutomatically(const TurnOutcome& outcome, Keep keep) {
   }
 }
 
-// The room as the player sees it and the turn's replies; true when a word was new, which after
-// the first rooms is seldom.
+// The turn's replies, and the room as the player sees it when it is new or changed; true when a
+// word was new, which after the first rooms is seldom.
 bool GameSession::NoteWordsShown(const TurnOutcome& outcome) {
   bool added = false;
   for (const world::HistoryEntry& entry : outcome.replies) added |= wordsMet_.AddText(entry.reply);
   added |= wordsMet_.AddText(outcome.addedToReply);
+  if (roomNoted_ && !outcome.movedRoom && !outcome.roomChanged) return added;
   try {
     added |= wordsMet_.AddText(world::ComposeView(game_->state()).text);
+    roomNoted_ = true;
   } catch (const world::CriticalError&) {
   }
   return added;

@@ -102,6 +102,7 @@ class GameSession {
   bool keepPending_ = false;
   review::WordsMet wordsMet_;
   bool wordsMetChanged_ = false;
+  bool roomNoted_ = false;  // the words of the room as shown are noted
 };
 
 }  // namespace orlimond::play

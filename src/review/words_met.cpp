@@ -1,5 +1,8 @@
 #include "review/words_met.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "text/letter_case.h"
 #include "text/paths.h"
 #include "text/text_file.h"
@@ -43,7 +46,10 @@ bool WordsMet::AddText(std::string_view markup) {
     size_t end = start;
     while (end < plain.size() && IsLetter(plain[end])) ++end;
     const std::string_view word = std::string_view(plain).substr(start, end - start);
-    if (IsWord(word)) added |= words_.emplace(word).second;
+    if (IsWord(word) && !words_.contains(word)) {
+      words_.emplace(word);
+      added = true;
+    }
     start = end;
   }
   return added;
@@ -56,6 +62,7 @@ bool WordsMet::Write(const std::filesystem::path& root) const {
   std::filesystem::create_directories(file.parent_path(), error);
   std::vector<std::string> lines{std::string(kHeader)};
   lines.insert(lines.end(), words_.begin(), words_.end());
+  std::sort(lines.begin() + 1, lines.end());
   return text::WriteFileAtomically(file, text::JoinLines(lines), text::Durability::Unsynced);
 }
 

@@ -5,9 +5,10 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <set>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace orlimond::review {
 
@@ -30,7 +31,12 @@ class WordsMet {
   bool Write(const std::filesystem::path& root) const;
 
  private:
-  std::set<std::string> words_;
+  // Looked up by a view of the text, with no string made for a word already there.
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
+  };
+  std::unordered_set<std::string, Hash, std::equal_to<>> words_;
   std::string problem_;
 };
 
