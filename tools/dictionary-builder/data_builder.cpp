@@ -42,6 +42,9 @@ const char* const kSourcePackages[] = {"scowl", "dict-freedict-eng-ces", "wordne
                                        "fonts-noto-color-emoji", "unicode-cldr-core", "hunspell-cs"};
 
 constexpr size_t kTranslationsPerRecord = 4;
+// How many of a headword's commonest senses may confirm a translation through their synonyms.
+constexpr int kEvidenceSenses = 3;
+constexpr int kUnconfirmed = 99;
 
 // Candidate headwords outside SCOWL's lists rank after its largest size level, phrases last.
 constexpr int kOutsideScowl = 90;
@@ -52,6 +55,9 @@ constexpr int kPhraseWordLevel = 35;
 // The adverbs and prepositions of phrasal verbs.
 const std::set<std::string> kParticles = {"up", "down", "out", "off", "in", "on", "away", "back", "over", "about",
                                           "around", "round", "through", "along", "across", "forward", "apart", "aside"};
+
+// Words that hold a fixed phrase together besides prepositions and articles ("as soon as", "so far").
+const std::set<std::string> kPhraseGlue = {"as", "so", "such", "not", "no", "all", "too"};
 
 // Function words, which WordNet does not hold, with their grammar notes.
 const std::map<std::string, std::string> kFunctionWords = {
@@ -100,6 +106,11 @@ std::string GuessCzechClass(const std::string& czech, const std::set<std::string
   if ((EndsWith(word, "ý") || EndsWith(word, "í")) && classes.count("adj")) return "adj";
   if (classes.count("n")) return "n";
   return classes.empty() ? "" : *classes.begin();
+}
+
+// Characters of a UTF-8 text: "konečně" is as long as "nakonec".
+size_t Letters(const std::string& utf8) {
+  return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // The first code point of a UTF-8 text.
@@ -211,6 +222,95 @@ class Builder {
       Progress("game texts: none found in " + options_.gameData.string());
     }
     CheckSpelling();
+    morphology_ = std::make_unique<CzechMorphology>(kCzechAffixes, kCzechWords);
+    AddDerivedTranslations();
+  }
+
+  // Adverbs in "-ly" and nouns in "-ness" that FreeDict lacks, translated by the Czech
+  // dictionary's own derivation of their adjective's translation: "ungratefulness" of "ungrateful"
+  // ("nevděčný") is "nevděčnost", "candidly" of "candid" ("upřímný") "upřímně".
+  void AddDerivedTranslations() {
+    size_t added = 0;
+    std::vector<std::string> sample;
+    for (const auto& [word, level] : scowl_) {
+      if (!IsLowerWord(word) || freeDict_.count(word) || InCore(word)) continue;
+      const bool adverb = EndsWith(word, "ly"), noun = EndsWith(word, "ness");
+      const WordNet::Lemma* lemma = wordNet_.Find(word);
+      if ((!adverb && !noun) || !lemma || !lemma->present[static_cast<size_t>(adverb ? WordClass::Adverb : WordClass::Noun)]) continue;
+      std::vector<std::string> czech;
+      for (const std::string& base : DerivationBases(word, adverb)) {
+        for (const std::string& adjective : AdjectiveTranslations(base)) {
+          const std::string derived = DeriveCzech(adjective, adverb);
+          if (!derived.empty() && spelling_->FirstRejected(derived).empty() &&
+              std::find(czech.begin(), czech.end(), derived) == czech.end()) {
+            czech.push_back(derived);
+          }
+        }
+        if (!czech.empty()) break;
+      }
+      if (czech.empty()) continue;
+      for (const std::string& c : czech) freeDict_[word].push_back({adverb ? "adv" : "n", c});
+      if (sample.size() < 12) sample.push_back(word + ":" + czech.front());
+      ++added;
+    }
+    Progress("adverbs in -ly and nouns in -ness translated through their adjective: " + std::to_string(added) + Sample(sample));
+  }
+
+  // The adjectives an "-ly" or "-ness" word may be made of, likeliest first.
+  std::vector<std::string> DerivationBases(const std::string& word, bool adverb) const {
+    const std::string stem = word.substr(0, word.size() - (adverb ? 2 : 4));
+    std::vector<std::string> tried{stem};
+    if (EndsWith(stem, "i")) tried.push_back(stem.substr(0, stem.size() - 1) + "y");  // happiness, angrily
+    if (adverb) {
+      tried.push_back(word.substr(0, word.size() - 1) + "e");                     // gently, simply
+      if (EndsWith(stem, "ical")) tried.push_back(stem.substr(0, stem.size() - 2));  // basically
+    }
+    std::vector<std::string> bases;
+    for (const std::string& base : tried) {
+      const WordNet::Lemma* lemma = wordNet_.Find(base);
+      if (lemma && lemma->present[static_cast<size_t>(WordClass::Adjective)]) bases.push_back(base);
+    }
+    return bases;
+  }
+
+  // The one-word adjective translations of a word, the core's first, at most two.
+  std::vector<std::string> AdjectiveTranslations(const std::string& word) const {
+    std::vector<std::string> found;
+    const auto add = [&](const std::string& czech) {
+      const bool adjective = EndsWith(czech, "ý") || EndsWith(czech, "í");
+      if (found.size() < 2 && adjective && czech.find(' ') == std::string::npos &&
+          std::find(found.begin(), found.end(), czech) == found.end()) {
+        found.push_back(czech);
+      }
+    };
+    if (const auto core = core_.byHeadword.find(word); core != core_.byHeadword.end()) {
+      for (size_t index : core->second) {
+        if (core_.entries[index].classKey != "adj") continue;
+        for (const std::string& czech : core_.entries[index].translations) add(czech);
+      }
+    }
+    if (const auto entry = freeDict_.find(word); entry != freeDict_.end()) {
+      for (const Translation& t : entry->second) {
+        if (t.tag == "adj" || t.tag.empty()) add(t.czech);
+      }
+    }
+    return found;
+  }
+
+  // The adverb ("rychle") or the noun of quality ("rychlost") that the Czech dictionary's suffix
+  // rules make of an adjective; a negative one ("nevděčný") through its positive. Empty when the
+  // rules make none.
+  std::string DeriveCzech(const std::string& adjective, bool adverb) const {
+    std::string prefix, positive = adjective;
+    if (morphology_->Forms(adjective).size() == 1 && adjective.rfind("ne", 0) == 0) {
+      prefix = "ne";
+      positive = adjective.substr(2);
+    }
+    for (const std::string& form : morphology_->Forms(positive)) {
+      if (form == positive) continue;
+      if (adverb ? IsAdverbOf(form, positive) : EndsWith(form, "ost")) return prefix + form;
+    }
+    return {};
   }
 
   // Drops every translation with a word that the Czech spelling dictionary rejects, and reports
@@ -260,6 +360,12 @@ class Builder {
     return ofAdjective && (EndsWith(word, "e") || EndsWith(word, "ě") || EndsWith(word, "y"));
   }
 
+  // "rychle" of "rychlý", "tiše" of "tichý".
+  static bool IsAdverbOf(const std::string& word, const std::string& stem) {
+    const bool ofAdjective = EndsWith(stem, "ý") || EndsWith(stem, "í");
+    return ofAdjective && !EndsWith(word, "ý") && (EndsWith(word, "e") || EndsWith(word, "ě") || EndsWith(word, "y"));
+  }
+
   // A one-word translation that is only an inflected form of another Czech word ("kladl" of
   // "klást", "trhán" of "trhat") names no dictionary form of its part of speech: it goes.
   void DropInflectedTranslations(const CzechSpelling& spelling) {
@@ -272,8 +378,9 @@ class Builder {
         auto verdict = inflected.find(t.czech);
         if (verdict == inflected.end()) {
           const auto stems = spelling.Stems(t.czech);
-          const bool form = !stems.empty() && std::find(stems.begin(), stems.end(), t.czech) == stems.end() &&
-                            !DictionaryFormOfItsOwn(t.czech, stems.front());
+          const bool derived = !stems.empty() && std::find(stems.begin(), stems.end(), t.czech) == stems.end();
+          const bool form = derived && !DictionaryFormOfItsOwn(t.czech, stems.front());
+          if (derived && IsAdverbOf(t.czech, stems.front())) czechAdverbs_.insert(t.czech);
           verdict = inflected.emplace(t.czech, form).first;
           if (form && sample.size() < 12) sample.push_back(t.czech + "<" + stems.front());
         }
@@ -282,6 +389,12 @@ class Builder {
       });
     }
     Progress("inflected forms among FreeDict's translations, dropped: " + std::to_string(dropped) + Sample(sample));
+  }
+
+  bool CoreHasVerb(const std::string& word) const {
+    const auto found = core_.byHeadword.find(LowerAscii(word));
+    return found != core_.byHeadword.end() &&
+           std::any_of(found->second.begin(), found->second.end(), [&](size_t i) { return core_.entries[i].classKey == "v"; });
   }
 
   bool InCore(const std::string& word) const { return core_.byHeadword.count(LowerAscii(word)) > 0; }
@@ -301,6 +414,20 @@ class Builder {
   bool IsDictionaryForm(const std::string& word) const {
     if (wordNet_.Find(word) || kFunctionWords.count(word) || InCore(word)) return true;
     return HasTranslation(word) && wordNet_.BaseForms(word).empty() && !irregularBase_.count(word);
+  }
+
+  int Level(const std::string& headword) const {
+    if (headword.find(' ') != std::string::npos) return kPhraseLevel;
+    const auto found = scowl_.find(LowerAscii(headword));
+    return found == scowl_.end() ? kOutsideScowl : found->second;
+  }
+
+  int ClassFrequency(const std::string& headword, const std::string& classKey) const {
+    const auto* lemma = wordNet_.Find(LowerAscii(headword));
+    for (WordClass c : kWordNetClasses) {
+      if (lemma && classKey == ClassKey(c)) return lemma->tagCount[static_cast<size_t>(c)];
+    }
+    return 0;
   }
 
   int Frequency(const std::string& word) const {
@@ -389,7 +516,11 @@ class Builder {
     const auto particle = [](const std::string& word) { return kParticles.count(word) > 0 || kFunctionWords.count(word) > 0; };
     const WordNet::Lemma* verb = wordNet_.Find(words.front());
     if (verb && verb->present[static_cast<size_t>(WordClass::Verb)] && std::all_of(words.begin() + 1, words.end(), particle)) return true;
-    return std::any_of(words.begin(), words.end(), [](const std::string& w) { const auto f = kFunctionWords.find(w); return f != kFunctionWords.end() && (f->second == "prep" || f->second == "det"); }) &&
+    const auto glue = [](const std::string& w) {
+      const auto f = kFunctionWords.find(w);
+      return (f != kFunctionWords.end() && (f->second == "prep" || f->second == "det")) || kPhraseGlue.count(w) > 0;
+    };
+    return std::any_of(words.begin(), words.end(), glue) &&
            !std::all_of(words.begin(), words.end(), [](const std::string& w) { return kFunctionWords.count(w) > 0; });
   }
 
@@ -436,9 +567,13 @@ class Builder {
     for (const auto& [headword, rank] : headwords_) {
       if (InCore(headword) || formBase_.count(headword)) continue;
       const std::string base = TrueBase(headword);
-      if (base.empty() || LowerAscii(base) == LowerAscii(headword) || !InCore(base)) continue;
-      // A comparative with a translation of its own ("older": "starší") keeps it first.
-      if (IsComparison(headword)) {
+      if (base.empty() || LowerAscii(base) == LowerAscii(headword)) continue;
+      // Beyond the core, an irregular verb form leads to its verb when the verb is the commoner
+      // word ("spat" to "spit", "drove" to "drive"; "bit" keeps its own noun first).
+      if (!InCore(base) && !(IsIrregularVerbForm(headword, base) && Frequency(base) > Frequency(headword))) continue;
+      // A comparative with a translation of its own ("older": "starší") keeps it first, and so
+      // does a participle of a verb the core lacks ("winged": "okřídlený").
+      if (IsComparison(headword) || !CoreHasVerb(base)) {
         const auto own = RecordsOf(headword);
         if (std::any_of(own.begin(), own.end(), [](const Record& r) { return r.classKey == "adj" || r.classKey == "adv"; })) {
           continue;
@@ -456,7 +591,7 @@ class Builder {
   }
 
   bool IsVerbForm(const std::string& form, const std::string& base) const {
-    return EndsWith(form, "ed") || EndsWith(form, "ing") ||
+    return EndsWith(form, "ed") || EndsWith(form, "ing") || IsIrregularVerbForm(form, base) ||
            std::any_of(irregularVerbs_.begin(), irregularVerbs_.end(), [&](const IrregularGroup& g) {
              return g.base == base && std::find(g.forms.begin(), g.forms.end(), form) != g.forms.end();
            });
@@ -475,6 +610,12 @@ class Builder {
       known = firstClass_.emplace(base, hasVerb && !records.empty() ? records.front().classKey : "v").first;
     }
     return known->second != "v" && (verbForm || known->second != "n");
+  }
+
+  // WordNet's irregular verb forms ("inlaid" of "inlay", "spat" of "spit").
+  bool IsIrregularVerbForm(const std::string& form, const std::string& base) const {
+    const auto [first, last] = wordNet_.Exceptions(WordClass::Verb).equal_range(form);
+    return std::any_of(first, last, [&](const auto& entry) { return entry.second == base; });
   }
 
   bool IsComparison(const std::string& form) const {
@@ -591,9 +732,14 @@ class Builder {
       auto tag = kFreeDictTags.find(t.tag);
       // FreeDict tags function words loosely ("the <n>"): their translations keep to their own class.
       const auto function = kFunctionWords.find(headword);
-      const std::string key = function != kFunctionWords.end() ? function->second
-                              : tag != kFreeDictTags.end()   ? tag->second
-                                                             : GuessCzechClass(t.czech, classSet);
+      std::string key = function != kFunctionWords.end() ? function->second
+                        : tag != kFreeDictTags.end()   ? tag->second
+                                                       : GuessCzechClass(t.czech, classSet);
+      // An adverb made of an adjective ("zbrkle") translates no noun, verb or adjective ("rash" n.).
+      if (function == kFunctionWords.end() && key != "adv" && czechAdverbs_.count(t.czech)) {
+        if (!classSet.count("adv")) continue;
+        key = "adv";
+      }
       auto& entry = ranked[key].try_emplace(t.czech, 0, i).first->second;
       ++entry.first;
     }
@@ -622,13 +768,20 @@ class Builder {
         const std::string first = czech.substr(0, czech.find(' '));
         return key != "v" || EndsWith(first, "t") || EndsWith(first, "ti") || EndsWith(first, "ci");
       };
+      const auto evidence = SynonymEvidence(lemma, headword, key);
+      const auto sense = [&](const std::string& czech) {
+        const auto at = evidence.find(czech);
+        return at == evidence.end() ? kUnconfirmed : at->second;
+      };
       std::sort(others.begin(), others.end(), [&](const auto& a, const auto& b) {
         const bool aPhrase = a.first.find(' ') != std::string::npos, bPhrase = b.first.find(' ') != std::string::npos;
         if (masculine(a.first) != masculine(b.first)) return masculine(a.first);
         if (infinitive(a.first) != infinitive(b.first)) return infinitive(a.first);
+        // A translation that a synonym of a commoner sense shares before one no other word confirms.
+        if (sense(a.first) != sense(b.first)) return sense(a.first) < sense(b.first);
         if (a.second.first != b.second.first) return a.second.first > b.second.first;
         if (aPhrase != bPhrase) return !aPhrase;
-        if (a.first.size() != b.first.size()) return a.first.size() < b.first.size();
+        if (Letters(a.first) != Letters(b.first)) return Letters(a.first) < Letters(b.first);
         // Of two words as short, one that means few other headwords first ("hrad" before "tvrz"
         // for "castle").
         if (Senses(a.first) != Senses(b.first)) return Senses(a.first) < Senses(b.first);
@@ -643,6 +796,35 @@ class Builder {
       records.push_back(std::move(record));
     }
     return records;
+  }
+
+  // Czech -> the commonest sense (1 first) of the headword's part of speech whose other words, by
+  // WordNet, are given that Czech too, by FreeDict or the learner's core ("střevo" of "gut" through
+  // "intestine"). Senses past the first few confirm nothing: they are rare.
+  std::map<std::string, int> SynonymEvidence(const WordNet::Lemma* lemma, const std::string& headword,
+                                             const std::string& key) const {
+    std::map<std::string, int> evidence;
+    const auto wordClass = std::find_if(kWordNetClasses.begin(), kWordNetClasses.end(), [&](WordClass c) { return key == ClassKey(c); });
+    if (!lemma || wordClass == kWordNetClasses.end()) return evidence;
+    for (int sense = 1; sense <= kEvidenceSenses; ++sense) {
+      for (const std::string& synonym : wordNet_.Synonyms(*lemma, *wordClass, sense)) {
+        if (LowerAscii(synonym) == LowerAscii(headword)) continue;
+        if (const auto found = freeDict_.find(synonym); found != freeDict_.end()) {
+          for (const Translation& t : found->second) {
+            const auto tag = kFreeDictTags.find(t.tag);
+            if (tag == kFreeDictTags.end() || tag->second == key) evidence.emplace(t.czech, sense);
+          }
+        }
+        if (const auto core = core_.byHeadword.find(LowerAscii(synonym)); core != core_.byHeadword.end()) {
+          for (size_t index : core->second) {
+            const CoreEntry& entry = core_.entries[index];
+            if (entry.classKey != key) continue;
+            for (const std::string& czech : entry.translations) evidence.emplace(czech, sense);
+          }
+        }
+      }
+    }
+    return evidence;
   }
 
   // How many FreeDict headwords a Czech translation stands for.
@@ -807,6 +989,8 @@ class Builder {
       int rank;
       const Record* record;
       int preference = 0;  // lower first
+      int level = 0;           // SCOWL's size level of the headword
+      int classFrequency = 0;  // how often the headword was met in the record's part of speech
     };
     std::vector<Pair> pairs;
     std::set<std::pair<std::string, std::string>> seen;
@@ -815,7 +999,8 @@ class Builder {
       for (const auto& translation : record.translations) {
         const std::string czech = text::FromUtf8(translation);
         if (seen.emplace(text::ToLower(czech), record.headword).second) {
-          pairs.push_back({czech, headwords_.at(record.headword), &record, Preference(translation, record.headword)});
+          pairs.push_back({czech, headwords_.at(record.headword), &record, Preference(translation, record.headword),
+                           Level(record.headword), ClassFrequency(record.headword, record.classKey)});
         }
       }
     }
@@ -832,7 +1017,10 @@ class Builder {
     std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
       const std::string la = text::ToLower(a.czech), lb = text::ToLower(b.czech);
       if (la != lb) return la < lb;
-      return a.preference != b.preference ? a.preference < b.preference : a.rank < b.rank;
+      if (a.preference != b.preference) return a.preference < b.preference;
+      if (a.level != b.level) return a.level < b.level;
+      if (a.classFrequency != b.classFrequency) return a.classFrequency > b.classFrequency;
+      return a.rank < b.rank;
     });
     std::map<std::string, std::vector<std::string>> files;
     for (const Pair& p : pairs) {
@@ -854,13 +1042,15 @@ class Builder {
     }
     if (firstTranslations_.empty()) {
       for (const Record& r : records_) {
-        if (!r.form && !r.translations.empty()) firstTranslations_.emplace(r.headword, r.translations.front());
+        if (!r.form && !r.translations.empty()) firstTranslations_.emplace(r.headword, std::pair{r.translations.front(), r.core});
       }
     }
+    // A headword that gives the word first in the core's record, then in any record.
     const auto [from, to] = firstTranslations_.equal_range(headword);
-    const bool primary = std::any_of(from, to, [&](const auto& entry) { return entry.second == czech; });
+    const bool primary = std::any_of(from, to, [&](const auto& entry) { return entry.second.first == czech; });
+    const bool primaryCore = std::any_of(from, to, [&](const auto& entry) { return entry.second.first == czech && entry.second.second; });
     const bool american = americanOnly_.count(headword) > 0;
-    return 100 + (primary ? 0 : 2) + (american ? 1 : 0);
+    return 100 + (primaryCore ? 0 : primary ? 2 : 4) + (american ? 1 : 0);
   }
 
   // The forms a learner types of every one-word Czech answer, each beside its dictionary form:
@@ -869,28 +1059,41 @@ class Builder {
   // dictionary forms of one spelling come in the order of their commonest English headword.
   void WriteCzechForms(const std::filesystem::path& folder) {
     Progress("making the Czech forms");
-    const CzechMorphology morphology(kCzechAffixes, kCzechWords);
-    std::set<std::tuple<std::string, int, std::string, std::string>> entries;  // code page: plain form, rank, form, lemma
+    const CzechMorphology& morphology = *morphology_;
+    // code page: plain form, whether the form is another word's, rank, form, lemma
+    std::set<std::tuple<std::string, bool, int, std::string, std::string>> entries;
     size_t made = 0, refused = 0;
     std::vector<std::string> refusedSample;
+    std::map<std::string, std::vector<std::string>> irregular;
+    std::set<std::string> listedForms;  // hand-checked forms of another word ("šel" of "jít")
+    for (const auto& [key, forms] : czechIrregular_) {
+      irregular[key.first] = forms;
+      listedForms.insert(forms.begin(), forms.end());
+    }
     const auto add = [&](const std::string& form, const std::string& lemma) {
       const std::string codeForm = text::ToLower(text::FromUtf8(form)), codeLemma = text::FromUtf8(lemma);
       if (!Representable(form) || !Representable(lemma)) return;
-      entries.emplace(dictionary::WithoutAccents(codeForm), czechRank_.at(lemma), codeForm, codeLemma);
+      // A form that is a dictionary word itself ("rozhodnutí") before the same spelling as a form
+      // of another ("rozhodnuti" of "rozhodnout").
+      const bool ownWord = codeForm == text::ToLower(codeLemma) && !listedForms.count(form);
+      entries.emplace(dictionary::WithoutAccents(codeForm), !ownWord, czechRank_.at(lemma), codeForm, codeLemma);
     };
-    std::map<std::string, std::vector<std::string>> irregular;
-    for (const auto& [key, forms] : czechIrregular_) irregular[key.first] = forms;
     for (const std::string& lemma : czechKeys_) {
       add(lemma, lemma);
       // A reflexive verb ("napít se") is typed in the forms of its verb ("napiju").
       std::string word = lemma;
       if (EndsWith(lemma, " se") || EndsWith(lemma, " si")) word.resize(lemma.size() - 3);
       if (word.find(' ') != std::string::npos) continue;
-      for (const std::string& form : morphology.Forms(word)) {
-        if (form == lemma) continue;
+      std::vector<std::string> roots;
+      const bool adjective = EndsWith(word, "ý") || EndsWith(word, "í");
+      const std::string quality = adjective ? word.substr(0, word.size() - 2) + "ost" : std::string();
+      for (const std::string& form : FormsOf(morphology, word, roots)) {
+        // The rules make the noun of quality with the adjective ("rychlost" of "rychlý"): a word of its own.
+        if (form == lemma || (adjective && form.rfind(quality, 0) == 0)) continue;
         // The spell checker's own stemming has to lead the form back to the word.
         const auto stems = spelling_->Stems(form);
-        if (std::find(stems.begin(), stems.end(), word) == stems.end()) {
+        const auto root = [&](const std::string& stem) { return std::find(roots.begin(), roots.end(), stem) != roots.end(); };
+        if (std::none_of(stems.begin(), stems.end(), root)) {
           if (refusedSample.size() < 12) refusedSample.push_back(form + "<" + lemma);
           ++refused;
           continue;
@@ -909,13 +1112,44 @@ class Builder {
       }
     }
     std::map<std::string, std::vector<std::string>> files;
-    for (const auto& [plain, rank, form, lemma] : entries) {
+    for (const auto& [plain, other, rank, form, lemma] : entries) {
       files[FileLetter(plain)].push_back(plain + "\t" + form + "\t" + lemma);
     }
     WriteLetterFiles(folder, files, "Czech forms (" + std::to_string(entries.size()) + " lines, " + std::to_string(made) +
                                         " made by the suffix rules, " + std::to_string(refused) + " refused by the stemming" +
                                         Sample(refusedSample) + "; hand-listed forms the spell check rejects: " +
                                         std::to_string(unchecked.size()) + Sample(unchecked) + ")");
+  }
+
+  // The forms of a Czech word by the suffix rules, with the words the spell checker's stemming may
+  // lead them back to. A negative word the word list lacks ("nepochopit") takes the forms of its
+  // positive ("pochopit"); a noun of quality the list lacks ("příjemnost") those the rules make of
+  // its adjective ("příjemný": "příjemnosti").
+  static std::vector<std::string> FormsOf(const CzechMorphology& morphology, const std::string& word,
+                                          std::vector<std::string>& roots) {
+    roots = {word};
+    std::vector<std::string> forms = morphology.Forms(word);
+    if (forms.size() > 1) return forms;
+    const bool negative = word.rfind("ne", 0) == 0 && word.size() > 4;
+    const std::string positive = negative ? word.substr(2) : word;
+    std::vector<std::string> made = morphology.Forms(positive);
+    roots.push_back(positive);
+    if (made.size() == 1 && EndsWith(positive, "ost")) {
+      const std::string stem = positive.substr(0, positive.size() - 3);
+      for (const char* ending : {"ý", "í"}) {
+        const auto adjectiveForms = morphology.Forms(stem + ending);
+        if (adjectiveForms.size() == 1) continue;
+        roots.push_back(stem + ending);
+        for (const std::string& form : adjectiveForms) {
+          if (form != positive && form.rfind(positive, 0) == 0) made.push_back(form);
+        }
+        break;
+      }
+    }
+    if (made.size() == 1) return forms;
+    std::vector<std::string> prefixed;
+    for (const std::string& form : made) prefixed.push_back((negative ? "ne" : "") + form);
+    return prefixed;
   }
 
   // Words that have records of their own and whose regular-ending stems name an unrelated
@@ -985,7 +1219,7 @@ class Builder {
       const std::string stem = dictionary::ReduceEnding(word);
       for (const std::string& base : wordNet_.BaseForms(word)) {
         if (!headwords_.count(base) || stem == base || stem + "e" == base) continue;
-        const bool verb = EndsWith(word, "ed") || EndsWith(word, "ing");
+        const bool verb = EndsWith(word, "ed") || EndsWith(word, "ing") || IsIrregularVerbForm(word, base);
         (verb ? extraVerbs : extraForms)[base].push_back(word);
         break;
       }
@@ -1092,12 +1326,14 @@ class Builder {
   std::map<std::pair<std::string, std::string>, std::vector<std::string>> czechFirst_;      // Czech -> English first
   std::set<std::string> americanOnly_;
   std::unique_ptr<CzechSpelling> spelling_;
+  std::unique_ptr<CzechMorphology> morphology_;
+  std::set<std::string> czechAdverbs_;                      // one-word translations that are adverbs of adjectives
   std::set<std::string> czechKeys_;                         // the Czech words of the Czech-English list (UTF-8)
   std::set<std::string> recordedHeadwords_;
   std::unordered_map<std::string, size_t> czechSenses_;      // Czech translation -> FreeDict headwords giving it                 // lower case
   std::map<std::string, std::vector<std::string>> phrasalVerbs_;  // verb -> its phrase headwords
   std::map<std::string, int> czechRank_;                    // Czech word -> rank of its commonest English headword
-  std::multimap<std::string, std::string> firstTranslations_;  // headword -> the first translation of each record
+  std::multimap<std::string, std::pair<std::string, bool>> firstTranslations_;  // headword -> each record's first translation, from the core
   LearnerCore core_;
   std::vector<std::string> storyWords_;
   std::map<std::string, int> headwords_;  // headword -> rank

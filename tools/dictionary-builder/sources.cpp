@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -152,6 +153,28 @@ std::string WordNet::Gloss(const Lemma& lemma, WordClass wordClass, int sense) c
   if (example != std::string::npos) gloss.erase(example);
   if (!gloss.empty() && gloss.front() == '"') gloss.clear();
   return Trim(gloss);
+}
+
+std::vector<std::string> WordNet::Synonyms(const Lemma& lemma, WordClass wordClass, int sense) const {
+  const size_t c = static_cast<size_t>(wordClass);
+  std::vector<std::string> words;
+  if (!lemma.present[c] || sense < 1 || static_cast<size_t>(sense) > lemma.offsets[c].size()) return words;
+  const std::string& data = data_[c];
+  const size_t start = static_cast<size_t>(lemma.offsets[c][static_cast<size_t>(sense - 1)]);
+  if (start >= data.size()) return words;
+  // "offset lexfile type count word lexid word lexid …", the count in hexadecimal.
+  std::istringstream fields(data.substr(start, data.find('\n', start) - start));
+  std::string offset, lexFile, type, count;
+  fields >> offset >> lexFile >> type >> count;
+  const long n = std::strtol(count.c_str(), nullptr, 16);
+  for (long i = 0; i < n; ++i) {
+    std::string word, lexId;
+    if (!(fields >> word >> lexId)) break;
+    if (const size_t mark = word.find('('); mark != std::string::npos) word.resize(mark);  // "(a)", "(p)" of adjectives
+    std::replace(word.begin(), word.end(), '_', ' ');
+    words.push_back(word);
+  }
+  return words;
 }
 
 std::vector<std::string> WordNet::BaseForms(const std::string& word) const {

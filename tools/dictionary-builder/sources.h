@@ -36,6 +36,9 @@ class WordNet {
   // the lemma has no such sense.
   std::string Gloss(const Lemma& lemma, WordClass wordClass, int sense = 1) const;
 
+  // The other words of the lemma's sense (1 = the commonest), such as "intestine" for "gut".
+  std::vector<std::string> Synonyms(const Lemma& lemma, WordClass wordClass, int sense) const;
+
   // Dictionary forms of an inflected word: exception lists, then WordNet's suffix rules.
   std::vector<std::string> BaseForms(const std::string& word) const;
 
