@@ -43,7 +43,9 @@ const char* const kSourcePackages[] = {"scowl", "dict-freedict-eng-ces", "wordne
 
 constexpr size_t kTranslationsPerRecord = 4;
 // How many of a headword's commonest senses may confirm a translation through their synonyms.
-constexpr int kEvidenceSenses = 3;
+constexpr int kEvidenceSenses = 1;
+// The rarest SCOWL size level of a synonym that confirms a translation.
+constexpr int kEvidenceLevel = 50;
 constexpr int kUnconfirmed = 99;
 
 // Candidate headwords outside SCOWL's lists rank after its largest size level, phrases last.
@@ -727,6 +729,7 @@ class Builder {
     // Translations of each part of speech: the override list's first, then FreeDict's by how often
     // they recur, single words before phrases, shorter before longer.
     std::map<std::string, std::map<std::string, std::pair<int, size_t>>> ranked;  // class -> czech -> (count, first)
+    std::set<std::pair<std::string, std::string>> general;  // (class, czech) given at least once without a note of its field
     for (size_t i = 0; i < translations.size(); ++i) {
       const auto& t = translations[i];
       auto tag = kFreeDictTags.find(t.tag);
@@ -742,6 +745,7 @@ class Builder {
       }
       auto& entry = ranked[key].try_emplace(t.czech, 0, i).first->second;
       ++entry.first;
+      if (!t.specialised) general.emplace(key, t.czech);
     }
     for (const std::string& key : classes) {
       if (covered.count(key)) continue;
@@ -779,6 +783,9 @@ class Builder {
         if (infinitive(a.first) != infinitive(b.first)) return infinitive(a.first);
         // A translation that a synonym of a commoner sense shares before one no other word confirms.
         if (sense(a.first) != sense(b.first)) return sense(a.first) < sense(b.first);
+        // A translation of general use before one of a field ("věž (v šachu)" of "castle").
+        const bool aGeneral = general.count({key, a.first}) > 0, bGeneral = general.count({key, b.first}) > 0;
+        if (aGeneral != bGeneral) return aGeneral;
         if (a.second.first != b.second.first) return a.second.first > b.second.first;
         if (aPhrase != bPhrase) return !aPhrase;
         if (Letters(a.first) != Letters(b.first)) return Letters(a.first) < Letters(b.first);
@@ -808,7 +815,9 @@ class Builder {
     if (!lemma || wordClass == kWordNetClasses.end()) return evidence;
     for (int sense = 1; sense <= kEvidenceSenses; ++sense) {
       for (const std::string& synonym : wordNet_.Synonyms(*lemma, *wordClass, sense)) {
-        if (LowerAscii(synonym) == LowerAscii(headword)) continue;
+        // A rare synonym speaks for a rare sense ("bleb" of "blister": "bublinka").
+        const auto level = scowl_.find(synonym);
+        if (LowerAscii(synonym) == LowerAscii(headword) || (!InCore(synonym) && (level == scowl_.end() || level->second > kEvidenceLevel))) continue;
         if (const auto found = freeDict_.find(synonym); found != freeDict_.end()) {
           for (const Translation& t : found->second) {
             const auto tag = kFreeDictTags.find(t.tag);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -69,6 +70,30 @@ std::string RemoveBrackets(const std::string& text) {
     }
   }
   return out;
+}
+
+std::vector<std::string> SplitOutsideBrackets(const std::string& text) {
+  std::vector<std::string> parts(1);
+  int depth = 0;
+  for (char c : text) {
+    if (c == '[' || c == '(') ++depth;
+    if ((c == ']' || c == ')') && depth > 0) --depth;
+    if (c == ',' && depth == 0) {
+      parts.emplace_back();
+    } else {
+      parts.back() += c;
+    }
+  }
+  return parts;
+}
+
+// A translation with a note of its field or use, other than "[obec]" (in general) and "[brit]".
+bool Specialised(const std::string& part) {
+  std::string rest = part;
+  for (const char* neutral : {"[obec]", "[brit]"}) {
+    for (size_t at; (at = rest.find(neutral)) != std::string::npos;) rest.erase(at, std::strlen(neutral));
+  }
+  return rest.find_first_of("[(") != std::string::npos;
 }
 
 // Squeezes the blanks that removed notes leave.
@@ -224,12 +249,13 @@ std::unordered_map<std::string, std::vector<Translation>> LoadFreeDict(const std
     if (Trim(body[0].substr(0, open)) != fields[0]) continue;  // another spelling, such as "Be" for "be"
     for (size_t i = 1; i < body.size(); ++i) {
       if (Trim(body[i]).rfind("Note:", 0) == 0) continue;
-      // Brackets go first: a note in brackets may hold commas of its own.
-      for (const std::string& part : SplitOn(RemoveBrackets(body[i]), ',')) {
-        std::string czech = CleanTranslation(part);
+      // Commas inside a note in brackets part no translations.
+      for (const std::string& part : SplitOutsideBrackets(body[i])) {
+        std::string czech = CleanTranslation(RemoveBrackets(part));
         const unsigned char first = czech.empty() ? 0 : static_cast<unsigned char>(czech[0]);
-        if (czech.size() > 40 || !(std::isalpha(first) || first >= 0x80)) continue;
-        entries[fields[0]].push_back({tag, czech});
+        // A colon is left of a note that lost its brackets ("vytvářet v:").
+        if (czech.size() > 40 || !(std::isalpha(first) || first >= 0x80) || czech.find(':') != std::string::npos) continue;
+        entries[fields[0]].push_back({tag, czech, Specialised(part)});
       }
     }
   }
