@@ -998,6 +998,8 @@ class Builder {
       int rank;
       const Record* record;
       int preference = 0;  // lower first
+      bool primary = true;     // the headword gives the Czech first in one of its records
+      bool american = false;   // an American spelling
       int level = 0;           // SCOWL's size level of the headword
       int classFrequency = 0;  // how often the headword was met in the record's part of speech
     };
@@ -1009,6 +1011,7 @@ class Builder {
         const std::string czech = text::FromUtf8(translation);
         if (seen.emplace(text::ToLower(czech), record.headword).second) {
           pairs.push_back({czech, headwords_.at(record.headword), &record, Preference(translation, record.headword),
+                           GivesFirst(translation, record.headword), americanOnly_.count(record.headword) > 0,
                            Level(record.headword), ClassFrequency(record.headword, record.classKey)});
         }
       }
@@ -1027,7 +1030,11 @@ class Builder {
       const std::string la = text::ToLower(a.czech), lb = text::ToLower(b.czech);
       if (la != lb) return la < lb;
       if (a.preference != b.preference) return a.preference < b.preference;
+      // The commoner English word, then one that gives the Czech first, a British spelling
+      // before an American one, the word met more often in that part of speech.
       if (a.level != b.level) return a.level < b.level;
+      if (a.primary != b.primary) return a.primary;
+      if (a.american != b.american) return b.american;
       if (a.classFrequency != b.classFrequency) return a.classFrequency > b.classFrequency;
       return a.rank < b.rank;
     });
@@ -1042,24 +1049,25 @@ class Builder {
     WriteLetterFiles(folder, files, "Czech-English list (" + std::to_string(pairs.size()) + " records)");
   }
 
-  // Which English answer of a Czech word comes first: the hand-checked choice, then a headword
-  // that gives it first in one of its records, a British spelling before an American one.
+  // Which English answers of a Czech word come first: the hand-checked choice, then a headword
+  // whose record of the core gives it first, then the others (lower first).
   int Preference(const std::string& czech, const std::string& headword) {
     if (auto chosen = czechFirst_.find({czech, ""}); chosen != czechFirst_.end()) {
       const auto& list = chosen->second;
       if (const auto at = std::find(list.begin(), list.end(), headword); at != list.end()) return static_cast<int>(at - list.begin());
     }
+    return GivesFirst(czech, headword, true) ? 100 : 200;
+  }
+
+  // Whether one of the headword's records (of the core only, when asked) gives the Czech first.
+  bool GivesFirst(const std::string& czech, const std::string& headword, bool coreOnly = false) {
     if (firstTranslations_.empty()) {
       for (const Record& r : records_) {
         if (!r.form && !r.translations.empty()) firstTranslations_.emplace(r.headword, std::pair{r.translations.front(), r.core});
       }
     }
-    // A headword that gives the word first in the core's record, then in any record.
     const auto [from, to] = firstTranslations_.equal_range(headword);
-    const bool primary = std::any_of(from, to, [&](const auto& entry) { return entry.second.first == czech; });
-    const bool primaryCore = std::any_of(from, to, [&](const auto& entry) { return entry.second.first == czech && entry.second.second; });
-    const bool american = americanOnly_.count(headword) > 0;
-    return 100 + (primaryCore ? 0 : primary ? 2 : 4) + (american ? 1 : 0);
+    return std::any_of(from, to, [&](const auto& entry) { return entry.second.first == czech && (entry.second.second || !coreOnly); });
   }
 
   // The forms a learner types of every one-word Czech answer, each beside its dictionary form:
