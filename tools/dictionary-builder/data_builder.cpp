@@ -110,11 +110,6 @@ std::string GuessCzechClass(const std::string& czech, const std::set<std::string
   return classes.empty() ? "" : *classes.begin();
 }
 
-// Characters of a UTF-8 text: "konečně" is as long as "nakonec".
-size_t Letters(const std::string& utf8) {
-  return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 // The first code point of a UTF-8 text.
 char32_t FirstCodePoint(const std::string& utf8) {
   if (utf8.empty()) return 0;
@@ -788,7 +783,7 @@ class Builder {
         if (aGeneral != bGeneral) return aGeneral;
         if (a.second.first != b.second.first) return a.second.first > b.second.first;
         if (aPhrase != bPhrase) return !aPhrase;
-        if (Letters(a.first) != Letters(b.first)) return Letters(a.first) < Letters(b.first);
+        if (a.first.size() != b.first.size()) return a.first.size() < b.first.size();
         // Of two words as short, one that means few other headwords first ("hrad" before "tvrz"
         // for "castle").
         if (Senses(a.first) != Senses(b.first)) return Senses(a.first) < Senses(b.first);
