@@ -221,6 +221,61 @@ class Builder {
     CheckSpelling();
     morphology_ = std::make_unique<CzechMorphology>(kCzechAffixes, kCzechWords);
     AddDerivedTranslations();
+    AddSynonymTranslations();
+  }
+
+  // Words FreeDict lacks that share their commonest sense with a word of one sense only, which
+  // FreeDict translates: "assaulter" as "attacker", "timpani" as "kettledrum". Inflected forms
+  // stay out ("bones" is no "castanets").
+  void AddSynonymTranslations() {
+    size_t added = 0;
+    std::vector<std::string> sample;
+    for (const auto& [word, level] : scowl_) {
+      if (level > kEvidenceLevel || word.size() < 3 || !IsLowerWord(word) || freeDict_.count(word) || InCore(word)) continue;
+      const WordNet::Lemma* lemma = wordNet_.Find(word);
+      // A word of one sense only: WordNet's first sense of a word of more may be a rare one
+      // ("cutlery" as a cutting tool).
+      if (!lemma || SenseCount(*lemma) != 1 || !wordNet_.BaseForms(word).empty() || irregularBase_.count(word)) continue;
+      for (WordClass c : kWordNetClasses) {
+        std::vector<Translation> found;
+        for (const std::string& synonym : wordNet_.Synonyms(*lemma, c, 1)) {
+          const WordNet::Lemma* other = wordNet_.Find(synonym);
+          const auto entry = freeDict_.find(synonym);
+          if (synonym == word || !other || SenseCount(*other) != 1 || entry == freeDict_.end()) continue;
+          for (const Translation& t : entry->second) {
+            const auto tag = kFreeDictTags.find(t.tag);
+            const bool tagFits = tag == kFreeDictTags.end() ? LooksLike(t.czech, ClassKey(c)) : tag->second == ClassKey(c);
+            if (found.size() < kTranslationsPerRecord && tagFits) {
+              found.push_back({ClassKey(c), t.czech, t.specialised});
+            }
+          }
+          if (!found.empty()) {
+            if (sample.size() < 12) sample.push_back(word + ":" + synonym);
+            break;
+          }
+        }
+        if (found.empty()) continue;
+        freeDict_[word] = found;
+        ++added;
+        break;
+      }
+    }
+    Progress("words translated through a synonym of one sense: " + std::to_string(added) + Sample(sample));
+  }
+
+  // Whether an untagged Czech translation has the ending of an adjective or an infinitive where
+  // that part of speech is wanted ("letecká nemoc" translates no adjective).
+  static bool LooksLike(const std::string& czech, const std::string& classKey) {
+    std::string word = czech.substr(0, czech.find(' '));
+    if (classKey == "adj") return EndsWith(word, "ý") || EndsWith(word, "í");
+    if (classKey == "v") return EndsWith(word, "t") || EndsWith(word, "ti") || EndsWith(word, "ci");
+    return true;
+  }
+
+  static size_t SenseCount(const WordNet::Lemma& lemma) {
+    size_t count = 0;
+    for (const auto& offsets : lemma.offsets) count += offsets.size();
+    return count;
   }
 
   // Adverbs in "-ly" and nouns in "-ness" that FreeDict lacks, translated by the Czech
