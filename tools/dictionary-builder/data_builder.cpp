@@ -44,6 +44,7 @@ const char* const kSourcePackages[] = {"scowl", "dict-freedict-eng-ces", "wordne
 constexpr size_t kTranslationsPerRecord = 4;
 // How many of a headword's commonest senses may confirm a translation through their synonyms.
 constexpr int kEvidenceSenses = 1;
+constexpr int kPhraseEvidenceSenses = 3;
 // The rarest SCOWL size level of a synonym that confirms a translation.
 constexpr int kEvidenceLevel = 50;
 constexpr int kUnconfirmed = 99;
@@ -863,11 +864,13 @@ class Builder {
     std::map<std::string, int> evidence;
     const auto wordClass = std::find_if(kWordNetClasses.begin(), kWordNetClasses.end(), [&](WordClass c) { return key == ClassKey(c); });
     if (!lemma || wordClass == kWordNetClasses.end()) return evidence;
-    for (int sense = 1; sense <= kEvidenceSenses; ++sense) {
+    // WordNet orders a word's senses by how often each was met; a phrase's were seldom met, so
+    // their order says little and more of them count.
+    const int senses = headword.find(' ') == std::string::npos ? kEvidenceSenses : kPhraseEvidenceSenses;
+    for (int sense = 1; sense <= senses; ++sense) {
       for (const std::string& synonym : wordNet_.Synonyms(*lemma, *wordClass, sense)) {
         // A rare synonym speaks for a rare sense ("bleb" of "blister": "bublinka").
-        const auto level = scowl_.find(synonym);
-        if (LowerAscii(synonym) == LowerAscii(headword) || (!InCore(synonym) && (level == scowl_.end() || level->second > kEvidenceLevel))) continue;
+        if (LowerAscii(synonym) == LowerAscii(headword) || (!InCore(synonym) && !CommonWords(synonym))) continue;
         if (const auto found = freeDict_.find(synonym); found != freeDict_.end()) {
           for (const Translation& t : found->second) {
             const auto tag = kFreeDictTags.find(t.tag);
@@ -884,6 +887,16 @@ class Builder {
       }
     }
     return evidence;
+  }
+
+  // Whether every word of a word or phrase is a common one ("fall asleep", not "bleb").
+  bool CommonWords(const std::string& text) const {
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+      const auto level = scowl_.find(word);
+      if (!kFunctionWords.count(word) && (level == scowl_.end() || level->second > kEvidenceLevel)) return false;
+    }
+    return true;
   }
 
   // How many FreeDict headwords a Czech translation stands for.
