@@ -1140,8 +1140,8 @@ class Builder {
   void WriteCzechForms(const std::filesystem::path& folder) {
     Progress("making the Czech forms");
     const CzechMorphology& morphology = *morphology_;
-    // code page: plain form, whether the form is another word's, rank, form, lemma
-    std::set<std::tuple<std::string, bool, int, std::string, std::string>> entries;
+    // code page: plain form, standing (lower first), rank, form, lemma
+    std::set<std::tuple<std::string, int, int, std::string, std::string>> entries;
     size_t made = 0, refused = 0;
     std::vector<std::string> refusedSample;
     std::map<std::string, std::vector<std::string>> irregular;
@@ -1153,10 +1153,12 @@ class Builder {
     const auto add = [&](const std::string& form, const std::string& lemma) {
       const std::string codeForm = text::ToLower(text::FromUtf8(form)), codeLemma = text::FromUtf8(lemma);
       if (!Representable(form) || !Representable(lemma)) return;
-      // A form that is a dictionary word itself ("rozhodnutí") before the same spelling as a form
-      // of another ("rozhodnuti" of "rozhodnout").
+      // The hand-checked typed forms ("dej": give) first, then a form that is a dictionary word
+      // itself ("rozhodnutí") before the same spelling as a form of another ("rozhodnuti" of
+      // "rozhodnout").
+      const int rank = czechRank_.at(lemma);
       const bool ownWord = codeForm == text::ToLower(codeLemma) && !listedForms.count(form);
-      entries.emplace(dictionary::WithoutAccents(codeForm), !ownWord, czechRank_.at(lemma), codeForm, codeLemma);
+      entries.emplace(dictionary::WithoutAccents(codeForm), rank < 0 ? 0 : ownWord ? 1 : 2, rank, codeForm, codeLemma);
     };
     for (const std::string& lemma : czechKeys_) {
       add(lemma, lemma);
@@ -1192,7 +1194,7 @@ class Builder {
       }
     }
     std::map<std::string, std::vector<std::string>> files;
-    for (const auto& [plain, other, rank, form, lemma] : entries) {
+    for (const auto& [plain, standing, rank, form, lemma] : entries) {
       files[FileLetter(plain)].push_back(plain + "\t" + form + "\t" + lemma);
     }
     WriteLetterFiles(folder, files, "Czech forms (" + std::to_string(entries.size()) + " lines, " + std::to_string(made) +
