@@ -637,7 +637,7 @@ class Builder {
         formsAhead_.push_back(headword);
       }
     }
-    Progress("headwords that are forms of a core word, led to it first: " + std::to_string(formsAhead_.size()) +
+    Progress("headwords that are forms of a core word or of a commoner verb, led to it first: " + std::to_string(formsAhead_.size()) +
              Sample(formsAhead_, 30));
     Progress("inflected forms given a record of their own, as the ending rules would show another word first: " +
              std::to_string(formBase_.size() - formsAhead_.size()));
