@@ -780,7 +780,7 @@ class Builder {
     // Translations of each part of speech: the override list's first, then FreeDict's by how often
     // they recur, single words before phrases, shorter before longer.
     std::map<std::string, std::map<std::string, std::pair<int, size_t>>> ranked;  // class -> czech -> (count, first)
-    std::set<std::pair<std::string, std::string>> general;  // (class, czech) given at least once without a note of its field
+    std::set<std::pair<std::string, std::string>> general;  // (class, czech) given at least once without a note of its use
     for (size_t i = 0; i < translations.size(); ++i) {
       const auto& t = translations[i];
       auto tag = kFreeDictTags.find(t.tag);
@@ -834,7 +834,7 @@ class Builder {
         if (infinitive(a.first) != infinitive(b.first)) return infinitive(a.first);
         // A translation that a synonym of a commoner sense shares before one no other word confirms.
         if (sense(a.first) != sense(b.first)) return sense(a.first) < sense(b.first);
-        // A translation of general use before one of a field ("věž (v šachu)" of "castle").
+        // A translation of general use before one noted with its use ("věž (v šachu)" of "castle").
         const bool aGeneral = general.count({key, a.first}) > 0, bGeneral = general.count({key, b.first}) > 0;
         if (aGeneral != bGeneral) return aGeneral;
         if (a.second.first != b.second.first) return a.second.first > b.second.first;

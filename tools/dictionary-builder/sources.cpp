@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -87,13 +86,13 @@ std::vector<std::string> SplitOutsideBrackets(const std::string& text) {
   return parts;
 }
 
-// A translation with a note of its field or use, other than "[obec]" (in general) and "[brit]".
+// A translation with a note in parentheses ("věž (v šachu)") or a mark of its register: archaic,
+// colloquial, slang, vulgar, poetic, figurative or American. A mark of a field ("[mat] matice")
+// says nothing of how common the word is.
 bool Specialised(const std::string& part) {
-  std::string rest = part;
-  for (const char* neutral : {"[obec]", "[brit]"}) {
-    for (size_t at; (at = rest.find(neutral)) != std::string::npos;) rest.erase(at, std::strlen(neutral));
-  }
-  return rest.find_first_of("[(") != std::string::npos;
+  static const std::array<const char*, 7> kRegisters{"[zast]", "[hovor]", "[slang]", "[vulg]", "[bás]", "[přen]", "[amer]"};
+  return part.find('(') != std::string::npos ||
+         std::any_of(kRegisters.begin(), kRegisters.end(), [&](const char* mark) { return part.find(mark) != std::string::npos; });
 }
 
 // Squeezes the blanks that removed notes leave.

@@ -58,7 +58,7 @@ class WordNet {
 struct Translation {
   std::string tag;
   std::string czech;
-  bool specialised = false;  // noted with a field, register or use: "věž (v šachu)", "[eko]", "[zast]"
+  bool specialised = false;  // noted with its use or register: "věž (v šachu)", "[zast]"
 };
 
 // FreeDict's dictd files: headword (exact spelling) -> translations in file order.
