@@ -11,6 +11,7 @@
 
 #include "czech_morphology.h"
 #include "czech_spelling.h"
+#include "gap_translations.h"
 #include "dictionary/czech_forms.h"
 #include "dictionary/lookup.h"
 #include "images.h"
@@ -81,11 +82,6 @@ const std::map<std::string, std::string> kFreeDictTags = {
     {"n", "n"}, {"v", "v"}, {"adj", "adj"}, {"adv", "adv"}, {"prep", "prep"}, {"pron", "pron"},
     {"conj", "conj"}, {"num", "num"}, {"interj", "interj"}, {"art", "det"}, {"det", "det"},
 };
-
-const char* ClassKey(WordClass c) {
-  static const char* kKeys[] = {"n", "v", "adj", "adv"};
-  return kKeys[static_cast<size_t>(c)];
-}
 
 void Progress(const std::string& message) {
   std::printf("%s\n", message.c_str());
@@ -221,149 +217,13 @@ class Builder {
     }
     CheckSpelling();
     morphology_ = std::make_unique<CzechMorphology>(kCzechAffixes, kCzechWords);
-    AddDerivedTranslations();
-    AddSynonymTranslations();
-  }
-
-  // Words FreeDict lacks that share their commonest sense with a word of one sense only, which
-  // FreeDict translates: "assaulter" as "attacker", "timpani" as "kettledrum". Inflected forms
-  // stay out ("bones" is no "castanets").
-  void AddSynonymTranslations() {
-    size_t added = 0;
-    std::vector<std::string> sample;
-    for (const auto& [word, level] : scowl_) {
-      if (level > kEvidenceLevel || word.size() < 3 || !IsLowerWord(word) || freeDict_.count(word) || InCore(word)) continue;
-      const WordNet::Lemma* lemma = wordNet_.Find(word);
-      // A word of one sense only: WordNet's first sense of a word of more may be a rare one
-      // ("cutlery" as a cutting tool).
-      if (!lemma || SenseCount(*lemma) != 1 || !wordNet_.BaseForms(word).empty() || irregularBase_.count(word)) continue;
-      for (WordClass c : kWordNetClasses) {
-        std::vector<Translation> found;
-        for (const std::string& synonym : wordNet_.Synonyms(*lemma, c, 1)) {
-          const WordNet::Lemma* other = wordNet_.Find(synonym);
-          const auto entry = freeDict_.find(synonym);
-          if (synonym == word || !other || SenseCount(*other) != 1 || entry == freeDict_.end()) continue;
-          for (const Translation& t : entry->second) {
-            const auto tag = kFreeDictTags.find(t.tag);
-            const bool tagFits = tag == kFreeDictTags.end() ? LooksLike(t.czech, ClassKey(c)) : tag->second == ClassKey(c);
-            if (found.size() < kTranslationsPerRecord && tagFits) {
-              found.push_back({ClassKey(c), t.czech, t.specialised});
-            }
-          }
-          if (!found.empty()) {
-            if (sample.size() < 12) sample.push_back(word + ":" + synonym);
-            break;
-          }
-        }
-        if (found.empty()) continue;
-        freeDict_[word] = found;
-        ++added;
-        break;
-      }
-    }
-    Progress("words translated through a synonym of one sense: " + std::to_string(added) + Sample(sample));
-  }
-
-  // Whether an untagged Czech translation has the ending of an adjective or an infinitive where
-  // that part of speech is wanted ("letecká nemoc" translates no adjective).
-  static bool LooksLike(const std::string& czech, const std::string& classKey) {
-    std::string word = czech.substr(0, czech.find(' '));
-    if (classKey == "adj") return EndsWith(word, "ý") || EndsWith(word, "í");
-    if (classKey == "v") return EndsWith(word, "t") || EndsWith(word, "ti") || EndsWith(word, "ci");
-    return true;
-  }
-
-  static size_t SenseCount(const WordNet::Lemma& lemma) {
-    size_t count = 0;
-    for (const auto& offsets : lemma.offsets) count += offsets.size();
-    return count;
-  }
-
-  // Adverbs in "-ly" and nouns in "-ness" that FreeDict lacks, translated by the Czech
-  // dictionary's own derivation of their adjective's translation: "ungratefulness" of "ungrateful"
-  // ("nevděčný") is "nevděčnost", "candidly" of "candid" ("upřímný") "upřímně".
-  void AddDerivedTranslations() {
-    size_t added = 0;
-    std::vector<std::string> sample;
-    for (const auto& [word, level] : scowl_) {
-      if (!IsLowerWord(word) || freeDict_.count(word) || InCore(word)) continue;
-      const bool adverb = EndsWith(word, "ly"), noun = EndsWith(word, "ness");
-      const WordNet::Lemma* lemma = wordNet_.Find(word);
-      if ((!adverb && !noun) || !lemma || !lemma->present[static_cast<size_t>(adverb ? WordClass::Adverb : WordClass::Noun)]) continue;
-      std::vector<std::string> czech;
-      for (const std::string& base : DerivationBases(word, adverb)) {
-        for (const std::string& adjective : AdjectiveTranslations(base)) {
-          const std::string derived = DeriveCzech(adjective, adverb);
-          if (!derived.empty() && spelling_->FirstRejected(derived).empty() &&
-              std::find(czech.begin(), czech.end(), derived) == czech.end()) {
-            czech.push_back(derived);
-          }
-        }
-        if (!czech.empty()) break;
-      }
-      if (czech.empty()) continue;
-      for (const std::string& c : czech) freeDict_[word].push_back({adverb ? "adv" : "n", c});
-      if (sample.size() < 12) sample.push_back(word + ":" + czech.front());
-      ++added;
-    }
-    Progress("adverbs in -ly and nouns in -ness translated through their adjective: " + std::to_string(added) + Sample(sample));
-  }
-
-  // The adjectives an "-ly" or "-ness" word may be made of, likeliest first.
-  std::vector<std::string> DerivationBases(const std::string& word, bool adverb) const {
-    const std::string stem = word.substr(0, word.size() - (adverb ? 2 : 4));
-    std::vector<std::string> tried{stem};
-    if (EndsWith(stem, "i")) tried.push_back(stem.substr(0, stem.size() - 1) + "y");  // happiness, angrily
-    if (adverb) {
-      tried.push_back(word.substr(0, word.size() - 1) + "e");                     // gently, simply
-      if (EndsWith(stem, "ical")) tried.push_back(stem.substr(0, stem.size() - 2));  // basically
-    }
-    std::vector<std::string> bases;
-    for (const std::string& base : tried) {
-      const WordNet::Lemma* lemma = wordNet_.Find(base);
-      if (lemma && lemma->present[static_cast<size_t>(WordClass::Adjective)]) bases.push_back(base);
-    }
-    return bases;
-  }
-
-  // The one-word adjective translations of a word, the core's first, at most two.
-  std::vector<std::string> AdjectiveTranslations(const std::string& word) const {
-    std::vector<std::string> found;
-    const auto add = [&](const std::string& czech) {
-      const bool adjective = EndsWith(czech, "ý") || EndsWith(czech, "í");
-      if (found.size() < 2 && adjective && czech.find(' ') == std::string::npos &&
-          std::find(found.begin(), found.end(), czech) == found.end()) {
-        found.push_back(czech);
-      }
-    };
-    if (const auto core = core_.byHeadword.find(word); core != core_.byHeadword.end()) {
-      for (size_t index : core->second) {
-        if (core_.entries[index].classKey != "adj") continue;
-        for (const std::string& czech : core_.entries[index].translations) add(czech);
-      }
-    }
-    if (const auto entry = freeDict_.find(word); entry != freeDict_.end()) {
-      for (const Translation& t : entry->second) {
-        if (t.tag == "adj" || t.tag.empty()) add(t.czech);
-      }
-    }
-    return found;
-  }
-
-  // The adverb ("rychle") or the noun of quality ("rychlost") that the Czech dictionary's suffix
-  // rules make of an adjective; a negative one ("nevděčný") through its positive. Empty when the
-  // rules make none.
-  std::string DeriveCzech(const std::string& adjective, bool adverb) const {
-    std::string prefix, positive = adjective;
-    if (morphology_->Forms(adjective).size() == 1 && adjective.rfind("ne", 0) == 0) {
-      prefix = "ne";
-      positive = adjective.substr(2);
-    }
-    for (const std::string& form : morphology_->Forms(positive)) {
-      if (form == positive) continue;
-      if (adverb ? IsAdverbOf(form, positive) : EndsWith(form, "ost")) return prefix + form;
-    }
-    return {};
+    const GapSources gapSources{scowl_, wordNet_, core_, *spelling_, *morphology_, irregularBase_};
+    const auto derived = AddDerivedTranslations(gapSources, freeDict_);
+    Progress("adverbs in -ly and nouns in -ness translated through their adjective: " + std::to_string(derived.size()) +
+             Sample(derived));
+    const auto throughSynonyms = AddSynonymTranslations(gapSources, kEvidenceLevel, kTranslationsPerRecord, freeDict_);
+    Progress("words translated through a synonym of one sense: " + std::to_string(throughSynonyms.size()) +
+             Sample(throughSynonyms));
   }
 
   // Drops every translation with a word that the Czech spelling dictionary rejects, and reports
@@ -413,12 +273,6 @@ class Builder {
     return ofAdjective && (EndsWith(word, "e") || EndsWith(word, "ě") || EndsWith(word, "y"));
   }
 
-  // "rychle" of "rychlý", "tiše" of "tichý".
-  static bool IsAdverbOf(const std::string& word, const std::string& stem) {
-    const bool ofAdjective = EndsWith(stem, "ý") || EndsWith(stem, "í");
-    return ofAdjective && !EndsWith(word, "ý") && (EndsWith(word, "e") || EndsWith(word, "ě") || EndsWith(word, "y"));
-  }
-
   // A one-word translation that is only an inflected form of another Czech word ("kladl" of
   // "klást", "trhán" of "trhat") names no dictionary form of its part of speech: it goes.
   void DropInflectedTranslations(const CzechSpelling& spelling) {
@@ -433,7 +287,7 @@ class Builder {
           const auto stems = spelling.Stems(t.czech);
           const bool derived = !stems.empty() && std::find(stems.begin(), stems.end(), t.czech) == stems.end();
           const bool form = derived && !DictionaryFormOfItsOwn(t.czech, stems.front());
-          if (derived && IsAdverbOf(t.czech, stems.front())) czechAdverbs_.insert(t.czech);
+          if (derived && IsCzechAdverbOf(t.czech, stems.front())) czechAdverbs_.insert(t.czech);
           verdict = inflected.emplace(t.czech, form).first;
           if (form && sample.size() < 12) sample.push_back(t.czech + "<" + stems.front());
         }

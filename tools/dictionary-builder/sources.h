@@ -17,6 +17,12 @@ enum class WordClass { Noun, Verb, Adjective, Adverb };
 inline constexpr std::array<WordClass, 4> kWordNetClasses{WordClass::Noun, WordClass::Verb, WordClass::Adjective,
                                                          WordClass::Adverb};
 
+// The part-of-speech key of a class in the data: "n", "v", "adj", "adv".
+inline const char* ClassKey(WordClass c) {
+  static const char* const kKeys[] = {"n", "v", "adj", "adv"};
+  return kKeys[static_cast<size_t>(c)];
+}
+
 // WordNet's data files read directly: lemmas with their commonest gloss per part of speech,
 // the sense-tag counts as a frequency guide, and the exception lists of irregular forms.
 class WordNet {
