@@ -139,6 +139,32 @@ TEST_F(ShippedDictionary, CzechFormsFindTheCommonestEnglish) {
   }
 }
 
+// Words the English-Czech data lacks, made of their adjective ("absurdness") or noted with a
+// field ("věž (v šachu)" of "castle"), and Czech typed as a negative verb, a noun of quality, a
+// dictionary word spelled like a form of another ("vzdelani": vzdělání, not vzdělat), or a word
+// of several English headwords, the commonest first.
+TEST_F(ShippedDictionary, DerivedWordsAndTheCommonerSenseComeFirst) {
+  const struct {
+    const char* typed;
+    const char* czech;
+  } english[] = {{"castle", "hrad"}, {"absurdness", "absurdnost"}, {"accommodatingly", "ochotně"}};
+  for (const auto& c : english) {
+    const FirstAnswer answer = LookUp(c.typed);
+    EXPECT_EQ(answer.headword, c.typed);
+    EXPECT_EQ(answer.czech, c.czech) << c.typed;
+  }
+  const struct {
+    const char* typed;
+    const char* english;
+  } czech[] = {{"nesouhlasil", "disagree"}, {"neschopnosti", "inability"}, {"vzdelani", "education"},
+               {"zakaznik", "customer"},    {"drak", "dragon"}};
+  for (const auto& c : czech) {
+    DictionaryLookup lookup(kGameRoot);
+    ASSERT_GT(lookup.LookUpCzech(text::FromUtf8(c.typed)), 0) << c.typed;
+    EXPECT_EQ(text::ToUtf8(lookup.history().entries[1].translation), c.english) << c.typed;
+  }
+}
+
 // The British transcription gives BATH words the long vowel of "father", TRAP words the short one.
 TEST_F(ShippedDictionary, BritishTranscriptionHasTheLongVowelOfBathWords) {
   const struct {

@@ -11,6 +11,7 @@
 
 #include "czech_morphology.h"
 #include "czech_spelling.h"
+#include "gap_translations.h"
 #include "dictionary/czech_forms.h"
 #include "dictionary/lookup.h"
 #include "images.h"
@@ -42,6 +43,12 @@ const char* const kSourcePackages[] = {"scowl", "dict-freedict-eng-ces", "wordne
                                        "fonts-noto-color-emoji", "unicode-cldr-core", "hunspell-cs"};
 
 constexpr size_t kTranslationsPerRecord = 4;
+// How many of a headword's commonest senses may confirm a translation through their synonyms.
+constexpr int kEvidenceSenses = 1;
+constexpr int kPhraseEvidenceSenses = 3;
+// The rarest SCOWL size level of a synonym that confirms a translation.
+constexpr int kEvidenceLevel = 50;
+constexpr int kUnconfirmed = 99;
 
 // Candidate headwords outside SCOWL's lists rank after its largest size level, phrases last.
 constexpr int kOutsideScowl = 90;
@@ -52,6 +59,9 @@ constexpr int kPhraseWordLevel = 35;
 // The adverbs and prepositions of phrasal verbs.
 const std::set<std::string> kParticles = {"up", "down", "out", "off", "in", "on", "away", "back", "over", "about",
                                           "around", "round", "through", "along", "across", "forward", "apart", "aside"};
+
+// Words that hold a fixed phrase together besides prepositions and articles ("as soon as", "so far").
+const std::set<std::string> kPhraseGlue = {"as", "so", "such", "not", "no", "all", "too"};
 
 // Function words, which WordNet does not hold, with their grammar notes.
 const std::map<std::string, std::string> kFunctionWords = {
@@ -72,11 +82,6 @@ const std::map<std::string, std::string> kFreeDictTags = {
     {"n", "n"}, {"v", "v"}, {"adj", "adj"}, {"adv", "adv"}, {"prep", "prep"}, {"pron", "pron"},
     {"conj", "conj"}, {"num", "num"}, {"interj", "interj"}, {"art", "det"}, {"det", "det"},
 };
-
-const char* ClassKey(WordClass c) {
-  static const char* kKeys[] = {"n", "v", "adj", "adv"};
-  return kKeys[static_cast<size_t>(c)];
-}
 
 void Progress(const std::string& message) {
   std::printf("%s\n", message.c_str());
@@ -211,6 +216,14 @@ class Builder {
       Progress("game texts: none found in " + options_.gameData.string());
     }
     CheckSpelling();
+    morphology_ = std::make_unique<CzechMorphology>(kCzechAffixes, kCzechWords);
+    const GapSources gapSources{scowl_, wordNet_, core_, *spelling_, *morphology_, irregularBase_};
+    const auto derived = AddDerivedTranslations(gapSources, freeDict_);
+    Progress("adverbs in -ly and nouns in -ness translated through their adjective: " + std::to_string(derived.size()) +
+             Sample(derived));
+    const auto throughSynonyms = AddSynonymTranslations(gapSources, kEvidenceLevel, kTranslationsPerRecord, freeDict_);
+    Progress("words translated through a synonym of one sense: " + std::to_string(throughSynonyms.size()) +
+             Sample(throughSynonyms));
   }
 
   // Drops every translation with a word that the Czech spelling dictionary rejects, and reports
@@ -272,8 +285,9 @@ class Builder {
         auto verdict = inflected.find(t.czech);
         if (verdict == inflected.end()) {
           const auto stems = spelling.Stems(t.czech);
-          const bool form = !stems.empty() && std::find(stems.begin(), stems.end(), t.czech) == stems.end() &&
-                            !DictionaryFormOfItsOwn(t.czech, stems.front());
+          const bool derived = !stems.empty() && std::find(stems.begin(), stems.end(), t.czech) == stems.end();
+          const bool form = derived && !DictionaryFormOfItsOwn(t.czech, stems.front());
+          if (derived && IsCzechAdverbOf(t.czech, stems.front())) czechAdverbs_.insert(t.czech);
           verdict = inflected.emplace(t.czech, form).first;
           if (form && sample.size() < 12) sample.push_back(t.czech + "<" + stems.front());
         }
@@ -282,6 +296,12 @@ class Builder {
       });
     }
     Progress("inflected forms among FreeDict's translations, dropped: " + std::to_string(dropped) + Sample(sample));
+  }
+
+  bool CoreHasVerb(const std::string& word) const {
+    const auto found = core_.byHeadword.find(LowerAscii(word));
+    return found != core_.byHeadword.end() &&
+           std::any_of(found->second.begin(), found->second.end(), [&](size_t i) { return core_.entries[i].classKey == "v"; });
   }
 
   bool InCore(const std::string& word) const { return core_.byHeadword.count(LowerAscii(word)) > 0; }
@@ -301,6 +321,20 @@ class Builder {
   bool IsDictionaryForm(const std::string& word) const {
     if (wordNet_.Find(word) || kFunctionWords.count(word) || InCore(word)) return true;
     return HasTranslation(word) && wordNet_.BaseForms(word).empty() && !irregularBase_.count(word);
+  }
+
+  int Level(const std::string& headword) const {
+    if (headword.find(' ') != std::string::npos) return kPhraseLevel;
+    const auto found = scowl_.find(LowerAscii(headword));
+    return found == scowl_.end() ? kOutsideScowl : found->second;
+  }
+
+  int ClassFrequency(const std::string& headword, const std::string& classKey) const {
+    const auto* lemma = wordNet_.Find(LowerAscii(headword));
+    for (WordClass c : kWordNetClasses) {
+      if (lemma && classKey == ClassKey(c)) return lemma->tagCount[static_cast<size_t>(c)];
+    }
+    return 0;
   }
 
   int Frequency(const std::string& word) const {
@@ -389,7 +423,11 @@ class Builder {
     const auto particle = [](const std::string& word) { return kParticles.count(word) > 0 || kFunctionWords.count(word) > 0; };
     const WordNet::Lemma* verb = wordNet_.Find(words.front());
     if (verb && verb->present[static_cast<size_t>(WordClass::Verb)] && std::all_of(words.begin() + 1, words.end(), particle)) return true;
-    return std::any_of(words.begin(), words.end(), [](const std::string& w) { const auto f = kFunctionWords.find(w); return f != kFunctionWords.end() && (f->second == "prep" || f->second == "det"); }) &&
+    const auto glue = [](const std::string& w) {
+      const auto f = kFunctionWords.find(w);
+      return (f != kFunctionWords.end() && (f->second == "prep" || f->second == "det")) || kPhraseGlue.count(w) > 0;
+    };
+    return std::any_of(words.begin(), words.end(), glue) &&
            !std::all_of(words.begin(), words.end(), [](const std::string& w) { return kFunctionWords.count(w) > 0; });
   }
 
@@ -436,9 +474,13 @@ class Builder {
     for (const auto& [headword, rank] : headwords_) {
       if (InCore(headword) || formBase_.count(headword)) continue;
       const std::string base = TrueBase(headword);
-      if (base.empty() || LowerAscii(base) == LowerAscii(headword) || !InCore(base)) continue;
-      // A comparative with a translation of its own ("older": "starší") keeps it first.
-      if (IsComparison(headword)) {
+      if (base.empty() || LowerAscii(base) == LowerAscii(headword)) continue;
+      // Beyond the core, an irregular verb form leads to its verb when the verb is the commoner
+      // word ("spat" to "spit", "drove" to "drive"; "bit" keeps its own noun first).
+      if (!InCore(base) && !(IsIrregularVerbForm(headword, base) && Frequency(base) > Frequency(headword))) continue;
+      // A comparative with a translation of its own ("older": "starší") keeps it first, and so
+      // does a participle of a verb the core lacks ("winged": "okřídlený").
+      if (IsComparison(headword) || !CoreHasVerb(base)) {
         const auto own = RecordsOf(headword);
         if (std::any_of(own.begin(), own.end(), [](const Record& r) { return r.classKey == "adj" || r.classKey == "adv"; })) {
           continue;
@@ -449,14 +491,14 @@ class Builder {
         formsAhead_.push_back(headword);
       }
     }
-    Progress("headwords that are forms of a core word, led to it first: " + std::to_string(formsAhead_.size()) +
+    Progress("headwords that are forms of a core word or of a commoner verb, led to it first: " + std::to_string(formsAhead_.size()) +
              Sample(formsAhead_, 30));
     Progress("inflected forms given a record of their own, as the ending rules would show another word first: " +
              std::to_string(formBase_.size() - formsAhead_.size()));
   }
 
   bool IsVerbForm(const std::string& form, const std::string& base) const {
-    return EndsWith(form, "ed") || EndsWith(form, "ing") ||
+    return EndsWith(form, "ed") || EndsWith(form, "ing") || IsIrregularVerbForm(form, base) ||
            std::any_of(irregularVerbs_.begin(), irregularVerbs_.end(), [&](const IrregularGroup& g) {
              return g.base == base && std::find(g.forms.begin(), g.forms.end(), form) != g.forms.end();
            });
@@ -475,6 +517,12 @@ class Builder {
       known = firstClass_.emplace(base, hasVerb && !records.empty() ? records.front().classKey : "v").first;
     }
     return known->second != "v" && (verbForm || known->second != "n");
+  }
+
+  // WordNet's irregular verb forms ("inlaid" of "inlay", "spat" of "spit").
+  bool IsIrregularVerbForm(const std::string& form, const std::string& base) const {
+    const auto [first, last] = wordNet_.Exceptions(WordClass::Verb).equal_range(form);
+    return std::any_of(first, last, [&](const auto& entry) { return entry.second == base; });
   }
 
   bool IsComparison(const std::string& form) const {
@@ -586,16 +634,23 @@ class Builder {
     // Translations of each part of speech: the override list's first, then FreeDict's by how often
     // they recur, single words before phrases, shorter before longer.
     std::map<std::string, std::map<std::string, std::pair<int, size_t>>> ranked;  // class -> czech -> (count, first)
+    std::set<std::pair<std::string, std::string>> general;  // (class, czech) given at least once without a note of its use
     for (size_t i = 0; i < translations.size(); ++i) {
       const auto& t = translations[i];
       auto tag = kFreeDictTags.find(t.tag);
       // FreeDict tags function words loosely ("the <n>"): their translations keep to their own class.
       const auto function = kFunctionWords.find(headword);
-      const std::string key = function != kFunctionWords.end() ? function->second
-                              : tag != kFreeDictTags.end()   ? tag->second
-                                                             : GuessCzechClass(t.czech, classSet);
+      std::string key = function != kFunctionWords.end() ? function->second
+                        : tag != kFreeDictTags.end()   ? tag->second
+                                                       : GuessCzechClass(t.czech, classSet);
+      // An adverb made of an adjective ("zbrkle") translates no noun, verb or adjective ("rash" n.).
+      if (function == kFunctionWords.end() && key != "adv" && czechAdverbs_.count(t.czech)) {
+        if (!classSet.count("adv")) continue;
+        key = "adv";
+      }
       auto& entry = ranked[key].try_emplace(t.czech, 0, i).first->second;
       ++entry.first;
+      if (!t.specialised) general.emplace(key, t.czech);
     }
     for (const std::string& key : classes) {
       if (covered.count(key)) continue;
@@ -622,10 +677,20 @@ class Builder {
         const std::string first = czech.substr(0, czech.find(' '));
         return key != "v" || EndsWith(first, "t") || EndsWith(first, "ti") || EndsWith(first, "ci");
       };
+      const auto evidence = SynonymEvidence(lemma, headword, key);
+      const auto sense = [&](const std::string& czech) {
+        const auto at = evidence.find(czech);
+        return at == evidence.end() ? kUnconfirmed : at->second;
+      };
       std::sort(others.begin(), others.end(), [&](const auto& a, const auto& b) {
         const bool aPhrase = a.first.find(' ') != std::string::npos, bPhrase = b.first.find(' ') != std::string::npos;
         if (masculine(a.first) != masculine(b.first)) return masculine(a.first);
         if (infinitive(a.first) != infinitive(b.first)) return infinitive(a.first);
+        // A translation that a synonym of a commoner sense shares before one no other word confirms.
+        if (sense(a.first) != sense(b.first)) return sense(a.first) < sense(b.first);
+        // A translation of general use before one noted with its use ("věž (v šachu)" of "castle").
+        const bool aGeneral = general.count({key, a.first}) > 0, bGeneral = general.count({key, b.first}) > 0;
+        if (aGeneral != bGeneral) return aGeneral;
         if (a.second.first != b.second.first) return a.second.first > b.second.first;
         if (aPhrase != bPhrase) return !aPhrase;
         if (a.first.size() != b.first.size()) return a.first.size() < b.first.size();
@@ -643,6 +708,49 @@ class Builder {
       records.push_back(std::move(record));
     }
     return records;
+  }
+
+  // Czech -> the commonest sense (1 first) of the headword's part of speech whose other words, by
+  // WordNet, are given that Czech too, by FreeDict or the learner's core ("střevo" of "gut" through
+  // "intestine"). Senses past the first few confirm nothing: they are rare.
+  std::map<std::string, int> SynonymEvidence(const WordNet::Lemma* lemma, const std::string& headword,
+                                             const std::string& key) const {
+    std::map<std::string, int> evidence;
+    const auto wordClass = std::find_if(kWordNetClasses.begin(), kWordNetClasses.end(), [&](WordClass c) { return key == ClassKey(c); });
+    if (!lemma || wordClass == kWordNetClasses.end()) return evidence;
+    // WordNet orders a word's senses by how often each was met; a phrase's were seldom met, so
+    // their order says little and more of them count.
+    const int senses = headword.find(' ') == std::string::npos ? kEvidenceSenses : kPhraseEvidenceSenses;
+    for (int sense = 1; sense <= senses; ++sense) {
+      for (const std::string& synonym : wordNet_.Synonyms(*lemma, *wordClass, sense)) {
+        // A rare synonym speaks for a rare sense ("bleb" of "blister": "bublinka").
+        if (LowerAscii(synonym) == LowerAscii(headword) || (!InCore(synonym) && !CommonWords(synonym))) continue;
+        if (const auto found = freeDict_.find(synonym); found != freeDict_.end()) {
+          for (const Translation& t : found->second) {
+            const auto tag = kFreeDictTags.find(t.tag);
+            if (tag == kFreeDictTags.end() || tag->second == key) evidence.emplace(t.czech, sense);
+          }
+        }
+        if (const auto core = core_.byHeadword.find(LowerAscii(synonym)); core != core_.byHeadword.end()) {
+          for (size_t index : core->second) {
+            const CoreEntry& entry = core_.entries[index];
+            if (entry.classKey != key) continue;
+            for (const std::string& czech : entry.translations) evidence.emplace(czech, sense);
+          }
+        }
+      }
+    }
+    return evidence;
+  }
+
+  // Whether every word of a word or phrase is a common one ("fall asleep", not "bleb").
+  bool CommonWords(const std::string& text) const {
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+      const auto level = scowl_.find(word);
+      if (!kFunctionWords.count(word) && (level == scowl_.end() || level->second > kEvidenceLevel)) return false;
+    }
+    return true;
   }
 
   // How many FreeDict headwords a Czech translation stands for.
@@ -807,6 +915,10 @@ class Builder {
       int rank;
       const Record* record;
       int preference = 0;  // lower first
+      bool primary = true;     // the headword gives the Czech first in one of its records
+      bool american = false;   // an American spelling
+      int level = 0;           // SCOWL's size level of the headword
+      int classFrequency = 0;  // how often the headword was met in the record's part of speech
     };
     std::vector<Pair> pairs;
     std::set<std::pair<std::string, std::string>> seen;
@@ -815,7 +927,9 @@ class Builder {
       for (const auto& translation : record.translations) {
         const std::string czech = text::FromUtf8(translation);
         if (seen.emplace(text::ToLower(czech), record.headword).second) {
-          pairs.push_back({czech, headwords_.at(record.headword), &record, Preference(translation, record.headword)});
+          pairs.push_back({czech, headwords_.at(record.headword), &record, Preference(translation, record.headword),
+                           GivesFirst(translation, record.headword), americanOnly_.count(record.headword) > 0,
+                           Level(record.headword), ClassFrequency(record.headword, record.classKey)});
         }
       }
     }
@@ -832,7 +946,14 @@ class Builder {
     std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
       const std::string la = text::ToLower(a.czech), lb = text::ToLower(b.czech);
       if (la != lb) return la < lb;
-      return a.preference != b.preference ? a.preference < b.preference : a.rank < b.rank;
+      if (a.preference != b.preference) return a.preference < b.preference;
+      // The commoner English word, then one that gives the Czech first, a British spelling
+      // before an American one, the word met more often in that part of speech.
+      if (a.level != b.level) return a.level < b.level;
+      if (a.primary != b.primary) return a.primary;
+      if (a.american != b.american) return b.american;
+      if (a.classFrequency != b.classFrequency) return a.classFrequency > b.classFrequency;
+      return a.rank < b.rank;
     });
     std::map<std::string, std::vector<std::string>> files;
     for (const Pair& p : pairs) {
@@ -845,22 +966,25 @@ class Builder {
     WriteLetterFiles(folder, files, "Czech-English list (" + std::to_string(pairs.size()) + " records)");
   }
 
-  // Which English answer of a Czech word comes first: the hand-checked choice, then a headword
-  // that gives it first in one of its records, a British spelling before an American one.
+  // Which English answers of a Czech word come first: the hand-checked choice, then a headword
+  // whose record of the core gives it first, then the others (lower first).
   int Preference(const std::string& czech, const std::string& headword) {
     if (auto chosen = czechFirst_.find({czech, ""}); chosen != czechFirst_.end()) {
       const auto& list = chosen->second;
       if (const auto at = std::find(list.begin(), list.end(), headword); at != list.end()) return static_cast<int>(at - list.begin());
     }
+    return GivesFirst(czech, headword, true) ? 100 : 200;
+  }
+
+  // Whether one of the headword's records (of the core only, when asked) gives the Czech first.
+  bool GivesFirst(const std::string& czech, const std::string& headword, bool coreOnly = false) {
     if (firstTranslations_.empty()) {
       for (const Record& r : records_) {
-        if (!r.form && !r.translations.empty()) firstTranslations_.emplace(r.headword, r.translations.front());
+        if (!r.form && !r.translations.empty()) firstTranslations_.emplace(r.headword, std::pair{r.translations.front(), r.core});
       }
     }
     const auto [from, to] = firstTranslations_.equal_range(headword);
-    const bool primary = std::any_of(from, to, [&](const auto& entry) { return entry.second == czech; });
-    const bool american = americanOnly_.count(headword) > 0;
-    return 100 + (primary ? 0 : 2) + (american ? 1 : 0);
+    return std::any_of(from, to, [&](const auto& entry) { return entry.second.first == czech && (entry.second.second || !coreOnly); });
   }
 
   // The forms a learner types of every one-word Czech answer, each beside its dictionary form:
@@ -869,28 +993,43 @@ class Builder {
   // dictionary forms of one spelling come in the order of their commonest English headword.
   void WriteCzechForms(const std::filesystem::path& folder) {
     Progress("making the Czech forms");
-    const CzechMorphology morphology(kCzechAffixes, kCzechWords);
-    std::set<std::tuple<std::string, int, std::string, std::string>> entries;  // code page: plain form, rank, form, lemma
+    const CzechMorphology& morphology = *morphology_;
+    // code page: plain form, standing (lower first), rank, form, lemma
+    std::set<std::tuple<std::string, int, int, std::string, std::string>> entries;
     size_t made = 0, refused = 0;
     std::vector<std::string> refusedSample;
+    std::map<std::string, std::vector<std::string>> irregular;
+    std::set<std::string> listedForms;  // hand-checked forms of another word ("šel" of "jít")
+    for (const auto& [key, forms] : czechIrregular_) {
+      irregular[key.first] = forms;
+      listedForms.insert(forms.begin(), forms.end());
+    }
     const auto add = [&](const std::string& form, const std::string& lemma) {
       const std::string codeForm = text::ToLower(text::FromUtf8(form)), codeLemma = text::FromUtf8(lemma);
       if (!Representable(form) || !Representable(lemma)) return;
-      entries.emplace(dictionary::WithoutAccents(codeForm), czechRank_.at(lemma), codeForm, codeLemma);
+      // The hand-checked typed forms ("dej": give) first, then a form that is a dictionary word
+      // itself ("rozhodnutí") before the same spelling as a form of another ("rozhodnuti" of
+      // "rozhodnout").
+      const int rank = czechRank_.at(lemma);
+      const bool ownWord = codeForm == text::ToLower(codeLemma) && !listedForms.count(form);
+      entries.emplace(dictionary::WithoutAccents(codeForm), rank < 0 ? 0 : ownWord ? 1 : 2, rank, codeForm, codeLemma);
     };
-    std::map<std::string, std::vector<std::string>> irregular;
-    for (const auto& [key, forms] : czechIrregular_) irregular[key.first] = forms;
     for (const std::string& lemma : czechKeys_) {
       add(lemma, lemma);
       // A reflexive verb ("napít se") is typed in the forms of its verb ("napiju").
       std::string word = lemma;
       if (EndsWith(lemma, " se") || EndsWith(lemma, " si")) word.resize(lemma.size() - 3);
       if (word.find(' ') != std::string::npos) continue;
-      for (const std::string& form : morphology.Forms(word)) {
-        if (form == lemma) continue;
+      std::vector<std::string> roots;
+      const bool adjective = EndsWith(word, "ý") || EndsWith(word, "í");
+      const std::string quality = adjective ? word.substr(0, word.size() - 2) + "ost" : std::string();
+      for (const std::string& form : FormsOf(morphology, word, roots)) {
+        // The rules make the noun of quality with the adjective ("rychlost" of "rychlý"): a word of its own.
+        if (form == lemma || (adjective && form.rfind(quality, 0) == 0)) continue;
         // The spell checker's own stemming has to lead the form back to the word.
         const auto stems = spelling_->Stems(form);
-        if (std::find(stems.begin(), stems.end(), word) == stems.end()) {
+        const auto root = [&](const std::string& stem) { return std::find(roots.begin(), roots.end(), stem) != roots.end(); };
+        if (std::none_of(stems.begin(), stems.end(), root)) {
           if (refusedSample.size() < 12) refusedSample.push_back(form + "<" + lemma);
           ++refused;
           continue;
@@ -909,13 +1048,44 @@ class Builder {
       }
     }
     std::map<std::string, std::vector<std::string>> files;
-    for (const auto& [plain, rank, form, lemma] : entries) {
+    for (const auto& [plain, standing, rank, form, lemma] : entries) {
       files[FileLetter(plain)].push_back(plain + "\t" + form + "\t" + lemma);
     }
     WriteLetterFiles(folder, files, "Czech forms (" + std::to_string(entries.size()) + " lines, " + std::to_string(made) +
                                         " made by the suffix rules, " + std::to_string(refused) + " refused by the stemming" +
                                         Sample(refusedSample) + "; hand-listed forms the spell check rejects: " +
                                         std::to_string(unchecked.size()) + Sample(unchecked) + ")");
+  }
+
+  // The forms of a Czech word by the suffix rules, with the words the spell checker's stemming may
+  // lead them back to. A negative word the word list lacks ("nepochopit") takes the forms of its
+  // positive ("pochopit"); a noun of quality the list lacks ("příjemnost") those the rules make of
+  // its adjective ("příjemný": "příjemnosti").
+  static std::vector<std::string> FormsOf(const CzechMorphology& morphology, const std::string& word,
+                                          std::vector<std::string>& roots) {
+    roots = {word};
+    std::vector<std::string> forms = morphology.Forms(word);
+    if (forms.size() > 1) return forms;
+    const bool negative = word.rfind("ne", 0) == 0 && word.size() > 4;
+    const std::string positive = negative ? word.substr(2) : word;
+    std::vector<std::string> made = morphology.Forms(positive);
+    roots.push_back(positive);
+    if (made.size() == 1 && EndsWith(positive, "ost")) {
+      const std::string stem = positive.substr(0, positive.size() - 3);
+      for (const char* ending : {"ý", "í"}) {
+        const auto adjectiveForms = morphology.Forms(stem + ending);
+        if (adjectiveForms.size() == 1) continue;
+        roots.push_back(stem + ending);
+        for (const std::string& form : adjectiveForms) {
+          if (form != positive && form.rfind(positive, 0) == 0) made.push_back(form);
+        }
+        break;
+      }
+    }
+    if (made.size() == 1) return forms;
+    std::vector<std::string> prefixed;
+    for (const std::string& form : made) prefixed.push_back((negative ? "ne" : "") + form);
+    return prefixed;
   }
 
   // Words that have records of their own and whose regular-ending stems name an unrelated
@@ -985,7 +1155,7 @@ class Builder {
       const std::string stem = dictionary::ReduceEnding(word);
       for (const std::string& base : wordNet_.BaseForms(word)) {
         if (!headwords_.count(base) || stem == base || stem + "e" == base) continue;
-        const bool verb = EndsWith(word, "ed") || EndsWith(word, "ing");
+        const bool verb = EndsWith(word, "ed") || EndsWith(word, "ing") || IsIrregularVerbForm(word, base);
         (verb ? extraVerbs : extraForms)[base].push_back(word);
         break;
       }
@@ -1092,12 +1262,14 @@ class Builder {
   std::map<std::pair<std::string, std::string>, std::vector<std::string>> czechFirst_;      // Czech -> English first
   std::set<std::string> americanOnly_;
   std::unique_ptr<CzechSpelling> spelling_;
+  std::unique_ptr<CzechMorphology> morphology_;
+  std::set<std::string> czechAdverbs_;                      // one-word translations that are adverbs of adjectives
   std::set<std::string> czechKeys_;                         // the Czech words of the Czech-English list (UTF-8)
   std::set<std::string> recordedHeadwords_;
   std::unordered_map<std::string, size_t> czechSenses_;      // Czech translation -> FreeDict headwords giving it                 // lower case
   std::map<std::string, std::vector<std::string>> phrasalVerbs_;  // verb -> its phrase headwords
   std::map<std::string, int> czechRank_;                    // Czech word -> rank of its commonest English headword
-  std::multimap<std::string, std::string> firstTranslations_;  // headword -> the first translation of each record
+  std::multimap<std::string, std::pair<std::string, bool>> firstTranslations_;  // headword -> each record's first translation, from the core
   LearnerCore core_;
   std::vector<std::string> storyWords_;
   std::map<std::string, int> headwords_;  // headword -> rank

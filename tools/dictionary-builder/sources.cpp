@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -68,6 +69,30 @@ std::string RemoveBrackets(const std::string& text) {
     }
   }
   return out;
+}
+
+std::vector<std::string> SplitOutsideBrackets(const std::string& text) {
+  std::vector<std::string> parts(1);
+  int depth = 0;
+  for (char c : text) {
+    if (c == '[' || c == '(') ++depth;
+    if ((c == ']' || c == ')') && depth > 0) --depth;
+    if (c == ',' && depth == 0) {
+      parts.emplace_back();
+    } else {
+      parts.back() += c;
+    }
+  }
+  return parts;
+}
+
+// A translation with a note in parentheses ("věž (v šachu)") or a mark of its register: archaic,
+// colloquial, slang, vulgar, poetic, figurative or American. A mark of a field ("[mat] matice")
+// says nothing of how common the word is.
+bool Specialised(const std::string& part) {
+  static const std::array<const char*, 7> kRegisters{"[zast]", "[hovor]", "[slang]", "[vulg]", "[bás]", "[přen]", "[amer]"};
+  return part.find('(') != std::string::npos ||
+         std::any_of(kRegisters.begin(), kRegisters.end(), [&](const char* mark) { return part.find(mark) != std::string::npos; });
 }
 
 // Squeezes the blanks that removed notes leave.
@@ -154,6 +179,28 @@ std::string WordNet::Gloss(const Lemma& lemma, WordClass wordClass, int sense) c
   return Trim(gloss);
 }
 
+std::vector<std::string> WordNet::Synonyms(const Lemma& lemma, WordClass wordClass, int sense) const {
+  const size_t c = static_cast<size_t>(wordClass);
+  std::vector<std::string> words;
+  if (!lemma.present[c] || sense < 1 || static_cast<size_t>(sense) > lemma.offsets[c].size()) return words;
+  const std::string& data = data_[c];
+  const size_t start = static_cast<size_t>(lemma.offsets[c][static_cast<size_t>(sense - 1)]);
+  if (start >= data.size()) return words;
+  // "offset lexfile type count word lexid word lexid …", the count in hexadecimal.
+  std::istringstream fields(data.substr(start, data.find('\n', start) - start));
+  std::string offset, lexFile, type, count;
+  fields >> offset >> lexFile >> type >> count;
+  const long n = std::strtol(count.c_str(), nullptr, 16);
+  for (long i = 0; i < n; ++i) {
+    std::string word, lexId;
+    if (!(fields >> word >> lexId)) break;
+    if (const size_t mark = word.find('('); mark != std::string::npos) word.resize(mark);  // "(a)", "(p)" of adjectives
+    std::replace(word.begin(), word.end(), '_', ' ');
+    words.push_back(word);
+  }
+  return words;
+}
+
 std::vector<std::string> WordNet::BaseForms(const std::string& word) const {
   static const std::array<std::vector<std::pair<std::string, std::string>>, 4> kSuffixes{{
       {{"s", ""}, {"ses", "s"}, {"xes", "x"}, {"zes", "z"}, {"ches", "ch"}, {"shes", "sh"}, {"men", "man"}, {"ies", "y"}},
@@ -201,12 +248,13 @@ std::unordered_map<std::string, std::vector<Translation>> LoadFreeDict(const std
     if (Trim(body[0].substr(0, open)) != fields[0]) continue;  // another spelling, such as "Be" for "be"
     for (size_t i = 1; i < body.size(); ++i) {
       if (Trim(body[i]).rfind("Note:", 0) == 0) continue;
-      // Brackets go first: a note in brackets may hold commas of its own.
-      for (const std::string& part : SplitOn(RemoveBrackets(body[i]), ',')) {
-        std::string czech = CleanTranslation(part);
+      // Commas inside a note in brackets part no translations.
+      for (const std::string& part : SplitOutsideBrackets(body[i])) {
+        std::string czech = CleanTranslation(RemoveBrackets(part));
         const unsigned char first = czech.empty() ? 0 : static_cast<unsigned char>(czech[0]);
-        if (czech.size() > 40 || !(std::isalpha(first) || first >= 0x80)) continue;
-        entries[fields[0]].push_back({tag, czech});
+        // A colon is left of a note that lost its brackets ("vytvářet v:").
+        if (czech.size() > 40 || !(std::isalpha(first) || first >= 0x80) || czech.find(':') != std::string::npos) continue;
+        entries[fields[0]].push_back({tag, czech, Specialised(part)});
       }
     }
   }

@@ -17,6 +17,12 @@ enum class WordClass { Noun, Verb, Adjective, Adverb };
 inline constexpr std::array<WordClass, 4> kWordNetClasses{WordClass::Noun, WordClass::Verb, WordClass::Adjective,
                                                          WordClass::Adverb};
 
+// The part-of-speech key of a class in the data: "n", "v", "adj", "adv".
+inline const char* ClassKey(WordClass c) {
+  static const char* const kKeys[] = {"n", "v", "adj", "adv"};
+  return kKeys[static_cast<size_t>(c)];
+}
+
 // WordNet's data files read directly: lemmas with their commonest gloss per part of speech,
 // the sense-tag counts as a frequency guide, and the exception lists of irregular forms.
 class WordNet {
@@ -35,6 +41,9 @@ class WordNet {
   // The gloss of the lemma's sense (1 = the commonest), without example sentences; empty when
   // the lemma has no such sense.
   std::string Gloss(const Lemma& lemma, WordClass wordClass, int sense = 1) const;
+
+  // The other words of the lemma's sense (1 = the commonest), such as "intestine" for "gut".
+  std::vector<std::string> Synonyms(const Lemma& lemma, WordClass wordClass, int sense) const;
 
   // Dictionary forms of an inflected word: exception lists, then WordNet's suffix rules.
   std::vector<std::string> BaseForms(const std::string& word) const;
@@ -55,6 +64,7 @@ class WordNet {
 struct Translation {
   std::string tag;
   std::string czech;
+  bool specialised = false;  // noted with its use or register: "věž (v šachu)", "[zast]"
 };
 
 // FreeDict's dictd files: headword (exact spelling) -> translations in file order.
