@@ -119,6 +119,11 @@ TEST_F(ShippedDictionary, WiderWordsFormsAndPhrasesFindTheirHeadword) {
     const int found = lookup.LookUpEnglish(typed);
     for (int i = 1; i <= found; ++i) EXPECT_EQ(lookup.history().entries[static_cast<size_t>(i)].headword, typed);
   }
+  // No part of speech the word does not have, made of another one's translations.
+  for (const char* typed : {"jetty", "pier", "absence"}) {
+    DictionaryLookup lookup(kGameRoot);
+    EXPECT_EQ(lookup.LookUpEnglish(typed), 1) << typed;
+  }
 }
 
 // Czech typed in its forms and without accents, with the English a teacher gives first.

@@ -700,7 +700,7 @@ class Builder {
         return a.second.second < b.second.second;
       });
       for (const auto& other : others) add(other.first);
-      if (chosen.empty()) continue;
+      if (chosen.empty() || TagSlip(lemma, key, chosen, records)) continue;
       record.translations = chosen;
       for (WordClass c : kWordNetClasses) {
         if (lemma && key == ClassKey(c)) record.definition = wordNet_.Gloss(*lemma, c);
@@ -708,6 +708,20 @@ class Builder {
       records.push_back(std::move(record));
     }
     return records;
+  }
+
+  // A part of speech WordNet does not give the word, whose translations another of its records
+  // already holds, is a slip of FreeDict's tags ("jetty" v. "molo").
+  static bool TagSlip(const WordNet::Lemma* lemma, const std::string& key, const std::vector<std::string>& chosen,
+                      const std::vector<Record>& records) {
+    for (WordClass c : kWordNetClasses) {
+      if (lemma && lemma->present[static_cast<size_t>(c)] && key == ClassKey(c)) return false;
+    }
+    return std::any_of(records.begin(), records.end(), [&](const Record& other) {
+      return other.classKey != key && std::all_of(chosen.begin(), chosen.end(), [&](const std::string& czech) {
+        return std::find(other.translations.begin(), other.translations.end(), czech) != other.translations.end();
+      });
+    });
   }
 
   // Czech -> the commonest sense (1 first) of the headword's part of speech whose other words, by
