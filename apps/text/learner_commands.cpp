@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dictionary/lookup.h"
+#include "dictionary/story_lookup.h"
 #include "dictionary/transcription.h"
 #include "dictionary/word_media.h"
 #include "review/looked_up.h"
@@ -33,6 +34,7 @@ std::string EntryLine(const dictionary::DictionaryEntry& entry, bool czech) {
     }
   }
   if (!sounds.empty()) line += " [" + sounds + "]";
+  if (dictionary::IsStorySense(entry)) line += std::string(dictionary::kStoryLabel);
   line += " = " + text::ToUtf8(entry.translation);
   if (!entry.definition.empty()) line += " - " + text::ToUtf8(entry.definition);
   return line;
@@ -70,7 +72,9 @@ void LearnerCommands::LookUp(const std::string& word, const world::GameState& st
     return;
   }
   dictionary::DictionaryLookup lookup(root_);
-  const int english = lookup.LookUpEnglish(dictionary::NormaliseEnglishText(word));
+  // A word asked about in play is the story's: its sense there comes first.
+  const std::string recent = RecentText(state);
+  const int english = dictionary::LookUpInStory(lookup, word, dictionary::SentenceWith(recent, word));
   bool czech = false;
   int found = english;
   if (english == 0) {
@@ -96,7 +100,7 @@ void LearnerCommands::LookUp(const std::string& word, const world::GameState& st
   for (int position = 1; position <= shown; ++position) {
     screen.PrintParagraph(EntryLine(history.entries[static_cast<size_t>(position)], czech), kEntryIndent);
   }
-  const std::string problem = review::RecordLookedUp(root_, history.entries[1], czech, word, RecentText(state));
+  const std::string problem = review::RecordLookedUp(root_, dictionary::WithoutStoryLabel(history.entries[1]), czech, word, recent);
   if (!problem.empty()) screen.PrintPlain(ShownText(text::ToUtf8(problem)));
 }
 
