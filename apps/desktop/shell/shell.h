@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include <QPointer>
 #include <QWidget>
@@ -104,7 +105,8 @@ class Shell : public QObject {
   // Looking up, hearing and reading aloud from the text areas (shell_lookups.cpp). Without
   // Verbant's setting the built-in dictionary opens on the word; with it, Verbant as before.
   void AttachLookups(TextLookup* lookup);
-  void OpenDictionaryOn(const QString& word);
+  // With the line of the game's text the word stands in, the story's sense comes first.
+  void OpenDictionaryOn(const QString& word, const std::optional<QString>& line = std::nullopt);
   // The dictionary image and the menu's "Dictionary".
   void DictionaryChosen();
   void HearWord(const QString& word);
