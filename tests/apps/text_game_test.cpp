@@ -359,5 +359,19 @@ TEST_F(TextGameTest, LinesBeginningWithAQuestionMarkOrASlashNeverReachTheStory) 
   EXPECT_NE(log.find("take lamp"), std::string::npos) << log;
 }
 
+TEST_F(TextGameTest, AQuestionMarkLooksTheWordUpInTheSenseOfTheStory) {
+  folder_.Write("Dictionary/Eng/s.dat", {"stand", "n.", "stojan", "a support", "-", "", "",
+                                         "stand", "v.", "stát", "be upright", "-", "", ""});
+  folder_.Write("Orlimond/data/glossary.txt", {"stand | v. | stát"});
+  std::ofstream(folder_.Path("typed.txt")) << "?stands\n";
+  const std::string command = std::string(ORLIMOND_TEXT_PROGRAM) + " --root '" + folder_.root().string() + "' < '" +
+                              folder_.Path("typed.txt").string() + "' > '" + folder_.Path("shown.txt").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string shown = text::ReadFileBytes(folder_.Path("shown.txt")).value_or("");
+  const size_t story = shown.find("  stand (in the story) = stát - be upright\n");
+  EXPECT_NE(story, std::string::npos) << shown;
+  EXPECT_GT(shown.find("  stand = stojan - a support\n"), story) << shown;
+}
+
 }  // namespace
 }  // namespace orlimond
