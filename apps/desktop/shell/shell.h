@@ -110,6 +110,8 @@ class Shell : public QObject {
   // The dictionary image and the menu's "Dictionary".
   void DictionaryChosen();
   void HearWord(const QString& word);
+  // A word without a recording, spoken and kept in the player's cache for next time.
+  void SpeakWord(const std::string& codePageWord);
   void ReadAloud(const QString& text);
   // F2: the room description, or the latest reply while the room stays the same; the text of
   // the story and victory screens. A second press stops.

@@ -9,6 +9,8 @@
 #include "dictionary/phrase_lookup.h"
 #include "dictionary/story_lookup.h"
 #include "dictionary/word_media.h"
+#include "speech/spoken_words.h"
+#include "text/paths.h"
 #include "windows/dictionary_window.h"
 #include "shell/shell.h"
 #include "words/text_lookup.h"
@@ -108,7 +110,17 @@ void Shell::HearWord(const QString& word) {
     wordSound_->Play(*file);
     return;
   }
-  reader_.Read(ToGameText(word), pace_);
+  SpeakWord(ToGameText(word));
+}
+
+void Shell::SpeakWord(const std::string& codePageWord) {
+  const auto cached = speech::SpokenWordFile(text::ResolvePath(store_->root(), dictionary::kSpokenWordsFolder), codePageWord);
+  if (cached) {
+    reader_.Stop();
+    wordSound_->Play(*cached);
+  } else {
+    reader_.Read(codePageWord, pace_);
+  }
 }
 
 void Shell::ReadAloud(const QString& text) { reader_.Read(ToGameText(text), pace_); }
