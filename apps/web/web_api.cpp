@@ -340,9 +340,10 @@ const char* orlimond_lesson() {
 // English (czech 0) or the Czech-English column: {"ok": bool, "problem": text}.
 const char* orlimond_lesson_add(int czech, const char* headword, const char* grammarNote, const char* translation,
                                 const char* definition, const char* pictureFile, const char* soundField) {
-  const dictionary::DictionaryEntry entry{text::FromUtf8(headword),   text::FromUtf8(grammarNote),
-                                          text::FromUtf8(translation), text::FromUtf8(definition),
-                                          text::FromUtf8(pictureFile), text::FromUtf8(soundField)};
+  // The lesson keeps the entry without the mark of the story's sense.
+  const dictionary::DictionaryEntry entry = dictionary::WithoutStoryLabel(
+      {text::FromUtf8(headword), text::FromUtf8(grammarNote), text::FromUtf8(translation), text::FromUtf8(definition),
+       text::FromUtf8(pictureFile), text::FromUtf8(soundField)});
   const auto layout = czech != 0 ? dictionary::EntryLayout::CzechEnglish : dictionary::EntryLayout::English;
   auto list = dictionary::LoadLessonList(The().root);
   const auto refused = [](const char* problem) { return Answer(std::string("{\"ok\": false, \"problem\": \"") + problem + "\"}"); };

@@ -449,7 +449,7 @@ const DictionaryEntry& DictionaryWindow::ShowEntryTexts() {
   // The story's sense says so beside its headword.
   headword_->setText(FromGameText(entry.headword) +
                      (dictionary::IsStorySense(entry) ? FromGameText(std::string(dictionary::kStoryLabel)) : QString()));
-  kept_.grammarNote = entry.grammarNote;
+  kept_.grammarNote = dictionary::WithoutStoryLabel(entry).grammarNote;
   translation_->setText(FromGameText(entry.translation));
   definition_->setPlainText(FromGameText(entry.definition));
   return entry;
