@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "dictionary/lookup.h"
+#include "dictionary/story_lookup.h"
 #include "dictionary/transcription.h"
 #include "dictionary/word_media.h"
 #include "review/looked_up.h"
+#include "speech/spoken_words.h"
 #include "world/room_description.h"
 #include "text/code_page.h"
 #include "text/letter_case.h"
+#include "text/paths.h"
+#include "text/text_file.h"
 #include "wrapped_text.h"
 
 namespace orlimond::apps {
@@ -33,6 +37,7 @@ std::string EntryLine(const dictionary::DictionaryEntry& entry, bool czech) {
     }
   }
   if (!sounds.empty()) line += " [" + sounds + "]";
+  if (dictionary::IsStorySense(entry)) line += std::string(dictionary::kStoryLabel);
   line += " = " + text::ToUtf8(entry.translation);
   if (!entry.definition.empty()) line += " - " + text::ToUtf8(entry.definition);
   return line;
@@ -41,7 +46,8 @@ std::string EntryLine(const dictionary::DictionaryEntry& entry, bool czech) {
 }  // namespace
 
 const char* const LearnerCommands::kIntroduction =
-    "?WORD looks a word up (English or Czech), /say reads aloud (again: stop; /say slow, /say normal), /undo "
+    "?WORD looks a word up (English or Czech), /say reads aloud (again: stop; /say slow, /say normal), /hear WORD "
+    "plays a word, /undo "
     "takes the last turn back, /review goes through the words you looked up, /progress shows how many you "
     "know, / lists these.";
 
@@ -58,6 +64,8 @@ bool LearnerCommands::Handle(const std::string& line, const world::GameState& st
   const std::string command = text::ToLower(typed);
   if (command == "/say" || text::StartsWithIgnoringCase(command, "/say ")) {
     Say(Trim(typed.substr(4)), state, screen);
+  } else if (command == "/hear" || text::StartsWithIgnoringCase(command, "/hear ")) {
+    Hear(Trim(typed.substr(5)), screen);
   } else {
     screen.PrintPlain(kIntroduction);
   }
@@ -70,7 +78,9 @@ void LearnerCommands::LookUp(const std::string& word, const world::GameState& st
     return;
   }
   dictionary::DictionaryLookup lookup(root_);
-  const int english = lookup.LookUpEnglish(dictionary::NormaliseEnglishText(word));
+  // A word asked about in play is the story's: its sense there comes first.
+  const std::string recent = RecentText(state);
+  const int english = dictionary::LookUpInStory(lookup, word, dictionary::SentenceWith(recent, word));
   bool czech = false;
   int found = english;
   if (english == 0) {
@@ -92,11 +102,12 @@ void LearnerCommands::LookUp(const std::string& word, const world::GameState& st
     return;
   }
   const auto& history = lookup.history();
+  if (!czech) lastLookedUp_ = history.entries[1].headword;
   const int shown = std::min(found, dictionary::LookupHistory::kPositionsPerPage);
   for (int position = 1; position <= shown; ++position) {
     screen.PrintParagraph(EntryLine(history.entries[static_cast<size_t>(position)], czech), kEntryIndent);
   }
-  const std::string problem = review::RecordLookedUp(root_, history.entries[1], czech, word, RecentText(state));
+  const std::string problem = review::RecordLookedUp(root_, dictionary::WithoutStoryLabel(history.entries[1]), czech, word, recent);
   if (!problem.empty()) screen.PrintPlain(ShownText(text::ToUtf8(problem)));
 }
 
@@ -121,6 +132,39 @@ void LearnerCommands::Say(const std::string& rest, const world::GameState& state
     return;
   }
   reader_.Read(toRead.empty() ? choice_.Next(state) : toRead, pace_);
+}
+
+void LearnerCommands::Hear(const std::string& word, const TerminalScreen& screen) {
+  const std::string asked = word.empty() ? lastLookedUp_ : word;
+  if (asked.empty()) {
+    screen.PrintPlain("Type the word after /hear: /hear lamp");
+    return;
+  }
+  // The recording of the word's first entry, as the dictionary window plays it; else its speech.
+  dictionary::DictionaryLookup lookup(root_);
+  lookup.LookUpEnglish(dictionary::NormaliseEnglishText(asked));
+  const dictionary::DictionaryEntry& entry = lookup.history().entries[1];
+  const std::string headword = entry.headword.empty() ? asked : entry.headword;
+  const std::string recorded = dictionary::SplitSoundField(entry.soundField).recordedName;
+  const std::string sound = dictionary::ResolveWordSound(root_, recorded.empty() ? headword : recorded);
+  auto file = sound.empty() ? std::nullopt : dictionary::WordSoundPath(root_, sound);
+  if (!file) {
+    if (const std::string why = WhyNotReadAloud(); !why.empty()) {
+      screen.PrintPlain(why);
+      return;
+    }
+    file = speech::SpokenWordFile(text::ResolvePath(root_, dictionary::kSpokenWordsFolder), headword);
+  } else if (!speech::SoundDeviceFound()) {
+    screen.PrintPlain("(No sound device: nothing is played.)");
+    return;
+  }
+  const auto bytes = file ? text::ReadFileBytes(*file) : std::nullopt;
+  auto pcm = bytes ? speech::ParseWav(*bytes) : std::nullopt;
+  if (!pcm) {
+    screen.PrintPlain("(\"" + text::ToUtf8(headword) + "\" could not be played.)");
+    return;
+  }
+  reader_.Play(std::move(*pcm));
 }
 
 std::string LearnerCommands::WhyNotReadAloud() {

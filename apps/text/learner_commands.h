@@ -5,6 +5,8 @@
 //   /say               reads the room aloud, or the latest reply; typed again, stops
 //   /say TEXT          reads the text aloud
 //   /say slow|normal   chooses the pace (remembered) and reads
+//   /hear WORD         plays the word's recording, or speaks it (kept for next time)
+//   /hear              the same for the word looked up last
 //   /review            reviews the looked-up words due today (review_prompt.h)
 //   /progress          shows the words met, looked up, in review and known
 //   /                  lists these
@@ -38,11 +40,13 @@ class LearnerCommands {
  private:
   void LookUp(const std::string& word, const world::GameState& state, const TerminalScreen& screen);
   void Say(const std::string& rest, const world::GameState& state, const TerminalScreen& screen);
+  void Hear(const std::string& word, const TerminalScreen& screen);
   // Why nothing can be read aloud, or nothing when it can.
   std::string WhyNotReadAloud();
 
   std::filesystem::path root_;
   std::string latestReplies_;
+  std::string lastLookedUp_;  // the headword of the latest English lookup
   speech::Reader reader_;
   speech::Pace pace_ = speech::LoadPace();
   speech::ReadAloudChoice choice_;

@@ -20,12 +20,14 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: orlimond-text [--root DIR] [--json]\n"
-    "       orlimond-text [--root DIR] --lookup en|cz TEXT\n"
+    "       orlimond-text [--root DIR] --lookup en|cz TEXT [--story [--sentence TEXT]]\n"
     "       orlimond-text [--root DIR] --export-anki FILE\n"
     "       orlimond-text --help | --version\n"
     "  --root DIR   the folder that holds the game folder Orlimond (default: your own game folder)\n"
     "  --json       one JSON object per line of input, for tools and tests\n"
     "  --lookup     look TEXT up in the English or the Czech-English dictionary and print JSON\n"
+    "  --story      look it up as a word of the game's text: the game's sense first\n"
+    "  --sentence   the sentence of the game's text the word stands in\n"
     "  --export-anki  write the words kept for review as an Anki deck FILE (.apkg) and a text file\n"
     "               beside it (.txt) for Anki's text import\n";
 
@@ -86,6 +88,8 @@ int main(int argc, char** argv) {
   apps::PlayOptions options;
   std::string lookupLanguage;
   std::string lookupText;
+  bool story = false;
+  std::string sentence;
   std::filesystem::path ankiFile;
   bool rootGiven = false;
   const std::filesystem::path installed = play::InstalledGameFolder(play::RunningProgramFolder());
@@ -105,6 +109,11 @@ int main(int argc, char** argv) {
     } else if (args[i] == "--lookup" && i + 2 < args.size() && (args[i + 1] == "en" || args[i + 1] == "cz")) {
       lookupLanguage = args[++i];
       lookupText = args[++i];
+    } else if (args[i] == "--story") {
+      story = true;
+    } else if (args[i] == "--sentence" && i + 1 < args.size()) {
+      story = true;
+      sentence = text::FromUtf8(args[++i]);
     } else if (args[i] == "--export-anki" && i + 1 < args.size()) {
       ankiFile = args[++i];
     } else {
@@ -118,8 +127,13 @@ int main(int argc, char** argv) {
     options.root = PreparedPlayerFolder(installed, player);
     if (options.root.empty()) return 1;
   }
+  if (story && lookupLanguage.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
   if (!lookupLanguage.empty()) {
-    std::cout << dictionary::LookupJson(options.root, lookupLanguage == "cz", text::FromUtf8(lookupText)) << "\n";
+    const dictionary::StorySentence inStory = story ? dictionary::StorySentence(sentence) : std::nullopt;
+    std::cout << dictionary::LookupJson(options.root, lookupLanguage == "cz", text::FromUtf8(lookupText), inStory) << "\n";
     return 0;
   }
   if (!ankiFile.empty()) return ExportAnki(options.root, ankiFile);

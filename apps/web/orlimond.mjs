@@ -231,13 +231,15 @@ export class Orlimond {
     return this.json('help');
   }
 
-  // language 'en' or 'cz': the same JSON as orlimond-text --lookup, as text.
-  lookupText(language, word) {
-    return this.call('lookup', ['number', 'string'], [language === 'cz' ? 1 : 0, word]);
+  // language 'en' or 'cz': the same JSON as orlimond-text --lookup, as text. A word of the game's
+  // text comes with the line it stands in (line): its sense there comes first, as with --sentence.
+  lookupText(language, word, line = null) {
+    return this.call('lookup', ['number', 'string', 'number', 'string'],
+      [language === 'cz' ? 1 : 0, word, line === null ? 0 : 1, line ?? '']);
   }
 
-  lookup(language, word) {
-    return JSON.parse(this.lookupText(language, word));
+  lookup(language, word, line = null) {
+    return JSON.parse(this.lookupText(language, word, line));
   }
 
   // The dictionary pieces look-ups fetch from (see lookupFetching).
@@ -246,9 +248,9 @@ export class Orlimond {
   }
 
   // lookup, once the pieces it reads are in the module's file system.
-  async lookupFetching(language, word) {
+  async lookupFetching(language, word, line = null) {
     await this.bringPieces(language === 'cz' ? 1 : 0, word);
-    const found = this.lookup(language, word);
+    const found = this.lookup(language, word, line);
     // The word found entered the review list.
     await this.keep();
     return found;

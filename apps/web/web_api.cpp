@@ -11,6 +11,7 @@
 #include "dictionary/lesson.h"
 #include "dictionary/lookup.h"
 #include "dictionary/lookup_json.h"
+#include "dictionary/story_lookup.h"
 #include "dictionary/tips.h"
 #include "dictionary/transcription.h"
 #include "help_pages.h"
@@ -291,17 +292,22 @@ const char* orlimond_help() {
 }
 
 // A dictionary search, English (czech 0) or Czech: the same JSON as orlimond-text --lookup.
+// A word of the page's text (story 1) comes with the text it stands in, and the story's sense of
+// it in that sentence comes first, as orlimond-text --lookup --sentence gives it.
 // The first entry found enters the review list, with its sentence from the room when a game is
 // open; a problem with the list is the notice (orlimond_notice).
-const char* orlimond_lookup(int czech, const char* utf8Text) {
+const char* orlimond_lookup(int czech, const char* utf8Text, int story, const char* utf8Line) {
   Module& m = The();
   const std::string typed = text::FromUtf8(utf8Text);
+  const std::string sentence = story ? dictionary::SentenceWith(text::FromUtf8(utf8Line), typed) : "";
   dictionary::DictionaryLookup lookup(m.root);
-  std::string json = dictionary::SearchJson(lookup, czech != 0, typed);
+  std::string json = dictionary::SearchJson(lookup, czech != 0, typed,
+                                            story ? dictionary::StorySentence(sentence) : std::nullopt);
   m.notice.clear();
   if (lookup.history().matchCount > 0) {
     const std::string shown = m.session ? world::ComposeView(m.session->game().state()).text : "";
-    const std::string problem = review::RecordLookedUp(m.root, lookup.history().entries[1], czech != 0, typed, shown);
+    const dictionary::DictionaryEntry entry = dictionary::WithoutStoryLabel(lookup.history().entries[1]);
+    const std::string problem = review::RecordLookedUp(m.root, entry, czech != 0, typed, shown);
     m.notice = text::ToUtf8(problem);
   }
   return Answer(std::move(json));
@@ -334,9 +340,10 @@ const char* orlimond_lesson() {
 // English (czech 0) or the Czech-English column: {"ok": bool, "problem": text}.
 const char* orlimond_lesson_add(int czech, const char* headword, const char* grammarNote, const char* translation,
                                 const char* definition, const char* pictureFile, const char* soundField) {
-  const dictionary::DictionaryEntry entry{text::FromUtf8(headword),   text::FromUtf8(grammarNote),
-                                          text::FromUtf8(translation), text::FromUtf8(definition),
-                                          text::FromUtf8(pictureFile), text::FromUtf8(soundField)};
+  // The lesson keeps the entry without the mark of the story's sense.
+  const dictionary::DictionaryEntry entry = dictionary::WithoutStoryLabel(
+      {text::FromUtf8(headword), text::FromUtf8(grammarNote), text::FromUtf8(translation), text::FromUtf8(definition),
+       text::FromUtf8(pictureFile), text::FromUtf8(soundField)});
   const auto layout = czech != 0 ? dictionary::EntryLayout::CzechEnglish : dictionary::EntryLayout::English;
   auto list = dictionary::LoadLessonList(The().root);
   const auto refused = [](const char* problem) { return Answer(std::string("{\"ok\": false, \"problem\": \"") + problem + "\"}"); };

@@ -87,6 +87,7 @@ class DictionaryLookup {
   // One scan of the English file of `word`'s first letter, adding its records to the lookup under way.
   void FindEnglishHeadword(std::string_view word);
 
+  const std::filesystem::path& root() const { return root_; }
   LookupHistory& history() { return history_; }
   const LookupHistory& history() const { return history_; }
 

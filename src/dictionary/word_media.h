@@ -20,6 +20,10 @@ SoundField SplitSoundField(std::string_view field);
 // less ".wav", ".am" and ".br"; empty when none exists.
 std::string ResolveWordSound(const std::filesystem::path& root, std::string_view name);
 
+// The player's cache of the speech of words without a recording, under the working folder. It is
+// the player's: an update of the game never removes it.
+inline constexpr std::string_view kSpokenWordsFolder = "Orlimond/spoken";
+
 // The file to play for a name ResolveWordSound gave.
 std::optional<std::filesystem::path> WordSoundPath(const std::filesystem::path& root, std::string_view file);
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dictionary/lesson.h"
+#include "dictionary/word_media.h"
 #include "world/settings_file.h"
 #include "saves/save_file.h"
 #include "text/letter_case.h"
@@ -285,7 +286,8 @@ bool IsPlayerFile(const std::string& relative) {
                                 std::string_view(saves::kQuickSaveFile), std::string_view(saves::kNotesFile)}) {
     if (text::EqualsIgnoringCase(relative, file)) return true;
   }
-  for (const std::string& folder : {FolderOf(saves::SlotFileName(1)), FolderOf(dictionary::kLessonWritePath)}) {
+  for (const std::string& folder : {FolderOf(saves::SlotFileName(1)), FolderOf(dictionary::kLessonWritePath),
+                                    std::string(dictionary::kSpokenWordsFolder) + "/"}) {
     if (relative.size() > folder.size() && text::StartsWithIgnoringCase(relative, folder)) return true;
   }
   return false;

@@ -56,6 +56,8 @@ class Reader {
 
   // Starts reading the code-page text and returns at once.
   void Read(std::string codePageText, Pace pace);
+  // Starts playing the samples (a word's recording) and returns at once.
+  void Play(Pcm pcm);
   // Stops reading when it is under way (true), else starts reading the text (false).
   bool StopOrRead(std::string codePageText, Pace pace);
   void Stop();

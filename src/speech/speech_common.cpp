@@ -66,6 +66,17 @@ void Reader::Read(std::string codePageText, Pace pace) {
   });
 }
 
+void Reader::Play(Pcm pcm) {
+  Stop();
+  auto stop = std::make_shared<std::atomic<bool>>(false);
+  stop_ = stop;
+  reading_ = true;
+  worker_ = std::thread([this, stop, pcm = std::move(pcm)] {
+    if (!*stop && !pcm.samples.empty()) PlayPcm(pcm, *stop);
+    if (!*stop) reading_ = false;
+  });
+}
+
 bool Reader::StopOrRead(std::string codePageText, Pace pace) {
   if (reading_) {
     Stop();

@@ -341,7 +341,7 @@ TEST_F(TextGameTest, CzechTypedInGetsTheEnglishWordsAfterTheGamesOwnReply) {
 TEST_F(TextGameTest, LinesBeginningWithAQuestionMarkOrASlashNeverReachTheStory) {
   folder_.Write("Dictionary/Eng/s.dat", {"statue", "", "socha", "a figure carved in stone", "-", "", ""});
   folder_.Write("Dictionary/Cze/s.dat", {"socha", "statue", "", ""});
-  std::ofstream(folder_.Path("typed.txt")) << "?statues\n?socha\n?xqzt\n?stone statue\n/\ntake lamp\n";
+  std::ofstream(folder_.Path("typed.txt")) << "/hear\n?statues\n?socha\n?xqzt\n?stone statue\n/\ntake lamp\n";
   const std::string command = std::string(ORLIMOND_TEXT_PROGRAM) + " --root '" + folder_.root().string() + "' < '" +
                               folder_.Path("typed.txt").string() + "' > '" + folder_.Path("shown.txt").string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
@@ -353,10 +353,25 @@ TEST_F(TextGameTest, LinesBeginningWithAQuestionMarkOrASlashNeverReachTheStory) 
   EXPECT_NE(shown.find("  stone statue: no entry for the whole phrase; its words:\n  stone: no match found\n  statue = socha"),
             std::string::npos) << shown;
   EXPECT_NE(shown.find("/say reads aloud"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Type the word after /hear: /hear lamp"), std::string::npos) << shown;
   // Only "take lamp" was a turn of the game.
   const std::string log = text::ToUtf8(folder_.ReadBytes("Orlimond/data/log.txt"));
   EXPECT_EQ(log.find('?'), std::string::npos) << log;
   EXPECT_NE(log.find("take lamp"), std::string::npos) << log;
+}
+
+TEST_F(TextGameTest, AQuestionMarkLooksTheWordUpInTheSenseOfTheStory) {
+  folder_.Write("Dictionary/Eng/s.dat", {"stand", "n.", "stojan", "a support", "-", "", "",
+                                         "stand", "v.", "stát", "be upright", "-", "", ""});
+  folder_.Write("Orlimond/data/glossary.txt", {"stand | v. | stát"});
+  std::ofstream(folder_.Path("typed.txt")) << "?stands\n";
+  const std::string command = std::string(ORLIMOND_TEXT_PROGRAM) + " --root '" + folder_.root().string() + "' < '" +
+                              folder_.Path("typed.txt").string() + "' > '" + folder_.Path("shown.txt").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string shown = text::ReadFileBytes(folder_.Path("shown.txt")).value_or("");
+  const size_t story = shown.find("  stand (in the story) = stát - be upright\n");
+  EXPECT_NE(story, std::string::npos) << shown;
+  EXPECT_GT(shown.find("  stand = stojan - a support\n"), story) << shown;
 }
 
 }  // namespace

@@ -91,6 +91,28 @@ class LookupTest : public QObject {
     QTRY_COMPARE(Headword(fixture), QStringLiteral("statue"));
   }
 
+  // A word of the game's text shows the story's sense first and says so; typed into the window,
+  // the same word keeps the dictionary's order.
+  void aDoubleClickedWordShowsTheStorysSense() {
+    DesktopFixture fixture;
+    WriteDictionary(fixture);
+    fixture.folder().Write("Dictionary/Eng/s.dat", {"stand", "n.", "stojan", "a support", "-", "", "",  //
+                                                    "stand", "v.", "stát", "be upright on the feet", "-", "", ""});
+    fixture.folder().Write("Orlimond/data/glossary.txt", {"stand | v. | stát"});
+    auto& game = fixture.StartNewGame();
+    auto* description = Find<QTextEdit>(&game, QStringLiteral("txtRoomDesc"));
+    QTest::mouseDClick(description->viewport(), Qt::LeftButton, {}, PointOf(description, QStringLiteral("stands")));
+    QTRY_COMPARE(Headword(fixture), QStringLiteral("stand (in the story)"));
+    auto* window = qobject_cast<orlimond::desktop::DictionaryWindow*>(fixture.shell().dialog());
+    QVERIFY(window);
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblCze"))->text(), QStringLiteral("stát"));
+
+    window->findChild<QLineEdit*>(QStringLiteral("text1"))->setText(QStringLiteral("stand"));
+    window->RunSearch();
+    QCOMPARE(Headword(fixture), QStringLiteral("stand"));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblCze"))->text(), QStringLiteral("stojan"));
+  }
+
   void theContextMenuLooksUpHearsAndReadsAloud() {
     DesktopFixture fixture;
     WriteDictionary(fixture);

@@ -1,14 +1,18 @@
 // Checks of the dictionary data that the set-up builds into build/game: what a learner sees
-// first for common words and their forms, and that every word of the story finds Czech.
+// first for common words and their forms, that every word of the story finds Czech, and that the
+// story's glossary names the sense of every word of it with several.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "dictionary/lookup.h"
+#include "dictionary/story_glossary.h"
+#include "dictionary/story_lookup.h"
 #include "story_words.h"
 #include "text/code_page.h"
 #include "text/letter_case.h"
@@ -213,6 +217,66 @@ TEST_F(ShippedDictionary, EveryWordOfTheStoryFindsCzechFirst) {
     if (matches == 0 || lookup.history().entries[1].translation.empty()) missing += " " + word;
   }
   EXPECT_TRUE(missing.empty()) << "words of the story without Czech on their first entry:" << missing;
+}
+
+// The words of the texts of rooms, items and replies, as the world files hold them.
+std::vector<std::string> WorldTextWords() {
+  std::set<std::string> words;
+  for (const char* file : {"rooms.dat", "items.dat", "commands.dat", "beforecom.dat"}) {
+    std::ifstream in(kStoryData / file, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+      for (const std::string& word : builder::WordsOfGameLine(line)) words.insert(text::ToLower(word));
+    }
+  }
+  return {words.begin(), words.end()};
+}
+
+// Separate senses of a record's definition; "phrasal verbs: …" and quoted usage notes are none.
+int GlossesOf(const DictionaryEntry& entry) {
+  int glosses = 0;
+  size_t start = 0;
+  while (start <= entry.definition.size()) {
+    size_t end = entry.definition.find(';', start);
+    if (end == std::string::npos) end = entry.definition.size();
+    std::string_view gloss = std::string_view(entry.definition).substr(start, end - start);
+    while (!gloss.empty() && gloss.front() == ' ') gloss.remove_prefix(1);
+    if (!gloss.empty() && gloss.front() != '"' && gloss.rfind("phrasal verbs", 0) != 0) ++glosses;
+    start = end + 1;
+  }
+  return glosses;
+}
+
+TEST_F(ShippedDictionary, TheGlossaryNamesTheStorysSenseOfEveryWordWithSeveral) {
+  const StoryGlossary glossary = LoadStoryGlossary(kGameRoot);
+  EXPECT_TRUE(glossary.problems.empty()) << "the glossary's " << glossary.problems.front();
+  const std::vector<std::string> words = WorldTextWords();
+  ASSERT_GT(words.size(), 500u) << "the world's texts were not found in " << kStoryData;
+  std::string lacking;
+  int several = 0;
+  for (const std::string& word : words) {
+    DictionaryLookup lookup(kGameRoot);
+    const int found = lookup.LookUpEnglish(NormaliseEnglishText(text::FromUtf8(word)));
+    if (found < 2 && (found == 0 || GlossesOf(lookup.history().entries[1]) < 2)) continue;
+    ++several;
+    if (!StorySenseOf(glossary, lookup.history(), text::FromUtf8(word), "")) lacking += " " + word;
+  }
+  EXPECT_GT(several, 0);
+  EXPECT_TRUE(lacking.empty()) << "words of the story with several senses that the glossary lacks:" << lacking;
+}
+
+// A glossary line whose record the dictionary does not have would change nothing.
+TEST_F(ShippedDictionary, EveryGlossaryLineNamesARecordOfItsWord) {
+  const StoryGlossary glossary = LoadStoryGlossary(kGameRoot);
+  ASSERT_FALSE(glossary.senses.empty()) << "no glossary in " << kGameRoot;
+  std::string missing;
+  for (const StorySense& sense : glossary.senses) {
+    DictionaryLookup lookup(kGameRoot);
+    lookup.LookUpEnglish(sense.word);
+    if (StorySenseSlot(lookup.history(), sense) == 0) {
+      missing += " \"" + text::ToUtf8(sense.word) + " | " + text::ToUtf8(sense.headword) + " " + sense.part + "\"";
+    }
+  }
+  EXPECT_TRUE(missing.empty()) << "glossary lines without their record:" << missing;
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST(PlayerFolderLocation, TellsThePlayersFilesFromTheGames) {
       {"Lexora/Lessons/My Quarrow Vcb.txt", true}, {"Lexora/lessons/Other.txt", true},
       {"Orlimond/data/items.dat", false},        {"Orlimond/data/ini.dat.old", false},
       {"Orlimond/saved", false},                 {"Orlimond/gfx/rooms/room01.png", false},
-      {"Dictionary/a.dat", false},               {"Lexora/Data/DataPack.dat", false}};
+      {"Dictionary/a.dat", false},               {"Lexora/Data/DataPack.dat", false},
+      {"Orlimond/spoken/lamp.wav", true},        {"Orlimond/spoken", false}};
   for (const auto& [path, player] : cases) EXPECT_EQ(play::IsPlayerFile(path), player) << path;
 }
 

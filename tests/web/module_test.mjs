@@ -207,6 +207,21 @@ test('a look-up through the pieces gives the native entries, and the words found
   assert.ok(!english.includes('xyzzyq') && !english.includes('qqq'));
 });
 
+test('a look-up from the page\'s text gives the story\'s sense as the native --sentence does', { skip: noDictionary }, async () => {
+  const game = await piecesGame();
+  game.store = { keep: async () => {} };
+  const cases = [
+    ['note', 'A crisp ten-pound note with the Queen on it.'],
+    ['standing', 'I am standing on an old wooden jetty. Behind me the boat is leaving.'],
+    ['line', 'Type a command on the command line.'],
+  ];
+  for (const [word, line] of cases) {
+    const expected = JSON.parse(execFileSync(native, ['--root', gameFolder, '--lookup', 'en', word, '--sentence', line], { encoding: 'utf8' }));
+    assert.match(expected.entries[0][1], /\(in the story\)$/, word);
+    assert.deepEqual(await game.lookupFetching('en', word, line), expected, word);
+  }
+});
+
 test('the first look-up of a word fetches only its pieces, once', { skip: noDictionary }, async () => {
   const source = diskPieces(pieces);
   const game = await piecesGame(source);

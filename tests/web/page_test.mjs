@@ -1,7 +1,7 @@
 // The web game in headless Chromium: the walkthrough typed into the page wins with 100, a reload
-// continues the game, a double-click on a word of the room opens its entry, a phone's screen
-// has every control in reach and nothing sideways, and axe-core finds no serious fault; the
-// command line's history and undo, uploads into a slot, map notes and Hear besides.
+// continues the game, a double-click on a word of the room opens its entry in the story's sense,
+// a phone's screen has every control in reach and nothing sideways, and axe-core finds no serious
+// fault; the command line's history and undo, uploads into a slot, map notes and Hear besides.
 // Run: node --test tests/web/page_test.mjs, with ORLIMOND_WEB (build/web) set.
 
 import { after, before, test } from 'node:test';
@@ -217,6 +217,24 @@ test('the review panel: a word looked up is due, Space turns it, keys grade, the
   assert.deepEqual([progress.lookedUp, progress.inReview, progress.due, progress.perDay.at(-1)[1]], [1, 1, 0, 2]);
   assert.ok(progress.met > 20, `words met: ${progress.met}`);
   assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('a double-click on a word of the room shows its sense in the story; typed in, the dictionary\'s order', async () => {
+  const { page, context } = await openPage(browser, `${server.url}index.html#play`);
+  await typeLine(page, 'n');
+  const at = await wordInRoom(page, 'standing');
+  await page.mouse.click(at.x, at.y, { clickCount: 2 });
+  await page.waitForSelector('#dictionary-window[open][data-state="shown"]');
+  assert.equal(await text(page, '#entry-headword'), 'stand');
+  assert.match(await text(page, '#entry-grammar'), /^v\..*\(in the story\)$/);
+  await page.evaluate(() => { document.querySelector('#dictionary-window').dataset.state = ''; });
+  await page.$eval('#dictionary-word', (input) => { input.value = ''; });
+  await page.type('#dictionary-word', 'standing');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#dictionary-window[data-state="shown"]');
+  assert.equal(await text(page, '#entry-headword'), 'standing');
+  assert.doesNotMatch(await text(page, '#entry-grammar'), /in the story/);
   await context.close();
 });
 

@@ -178,7 +178,7 @@ void Shell::OpenDictionary() {
   if (QWidget* opener = ScreenOfOpWin()) opener->setEnabled(false);
   auto* window = new DictionaryWindow(main_.get(), *store_);
   connect(window, &DictionaryWindow::closeChosen, this, &Shell::DictionaryClose);
-  connect(window, &DictionaryWindow::speakWord, this, [this](const QString& word) { reader_.Read(ToGameText(word), pace_); });
+  connect(window, &DictionaryWindow::speakWord, this, [this](const QString& word) { SpeakWord(ToGameText(word)); });
   ShowDialog(window);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "play/game_session.h"
+#include "world/room_description.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -158,6 +159,9 @@ GameScreen* Shell::ShowNewGameScreen(const saves::SaveData* saved, bool continui
   connect(game, &GameScreen::wordLookUp, this, [this](const QString& word) {
     if (externalDictionary_.IsSet()) {
       LookUpExternally(word);
+    } else if (game_ && game_->hasGame()) {
+      // Asked about in play: the sense of the place's text, where the word stands in it.
+      OpenDictionaryOn(word, FromGameText(world::ComposeView(game_->game().state()).text));
     } else {
       OpenDictionaryOn(word);
     }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include <QPointer>
 #include <QWidget>
@@ -104,10 +105,13 @@ class Shell : public QObject {
   // Looking up, hearing and reading aloud from the text areas (shell_lookups.cpp). Without
   // Verbant's setting the built-in dictionary opens on the word; with it, Verbant as before.
   void AttachLookups(TextLookup* lookup);
-  void OpenDictionaryOn(const QString& word);
+  // With the line of the game's text the word stands in, the story's sense comes first.
+  void OpenDictionaryOn(const QString& word, const std::optional<QString>& line = std::nullopt);
   // The dictionary image and the menu's "Dictionary".
   void DictionaryChosen();
   void HearWord(const QString& word);
+  // A word without a recording, spoken and kept in the player's cache for next time.
+  void SpeakWord(const std::string& codePageWord);
   void ReadAloud(const QString& text);
   // F2: the room description, or the latest reply while the room stays the same; the text of
   // the story and victory screens. A second press stops.

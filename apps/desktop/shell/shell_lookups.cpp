@@ -7,7 +7,10 @@
 
 #include "dictionary/lookup.h"
 #include "dictionary/phrase_lookup.h"
+#include "dictionary/story_lookup.h"
 #include "dictionary/word_media.h"
+#include "speech/spoken_words.h"
+#include "text/paths.h"
 #include "windows/dictionary_window.h"
 #include "shell/shell.h"
 #include "words/text_lookup.h"
@@ -43,15 +46,15 @@ void Shell::AttachLookups(TextLookup* lookup) {
     if (index < 0) return QString();
     return FromGameText(dictionary::PhraseAt(store_->root(), words, static_cast<size_t>(index)));
   });
-  connect(lookup, &TextLookup::wordDoubleClicked, this, [this](const QString& word) {
+  connect(lookup, &TextLookup::wordDoubleClicked, this, [this](const QString& word, const QString& line) {
     // With Verbant's setting the double-click's selection has gone to Verbant already.
-    if (!externalDictionary_.IsSet()) OpenDictionaryOn(word);
+    if (!externalDictionary_.IsSet()) OpenDictionaryOn(word, line);
   });
-  connect(lookup, &TextLookup::lookUpWord, this, [this](const QString& word) {
+  connect(lookup, &TextLookup::lookUpWord, this, [this](const QString& word, const QString& line) {
     if (externalDictionary_.IsSet()) {
       LookUpExternally(word);
     } else {
-      OpenDictionaryOn(word);
+      OpenDictionaryOn(word, line);
     }
   });
   connect(lookup, &TextLookup::hearWord, this, &Shell::HearWord);
@@ -66,7 +69,7 @@ void Shell::AttachLookups(TextLookup* lookup) {
   });
 }
 
-void Shell::OpenDictionaryOn(const QString& word) {
+void Shell::OpenDictionaryOn(const QString& word, const std::optional<QString>& line) {
   OpenDictionary();
   auto* window = qobject_cast<DictionaryWindow*>(dialog_.data());
   if (!window) return;
@@ -78,7 +81,12 @@ void Shell::OpenDictionaryOn(const QString& word) {
   });
   window->findChild<QRadioButton*>(QStringLiteral("optEn"))->setChecked(true);
   window->findChild<QLineEdit*>(QStringLiteral("text1"))->setText(word);
-  window->RunSearch();
+  if (line) {
+    // A word of the game's text: the sense of its sentence there.
+    window->RunStorySearch(dictionary::SentenceWith(ToGameText(*line), ToGameText(word)));
+  } else {
+    window->RunSearch();
+  }
 }
 
 void Shell::DictionaryChosen() {
@@ -102,7 +110,17 @@ void Shell::HearWord(const QString& word) {
     wordSound_->Play(*file);
     return;
   }
-  reader_.Read(ToGameText(word), pace_);
+  SpeakWord(ToGameText(word));
+}
+
+void Shell::SpeakWord(const std::string& codePageWord) {
+  const auto cached = speech::SpokenWordFile(text::ResolvePath(store_->root(), dictionary::kSpokenWordsFolder), codePageWord);
+  if (cached) {
+    reader_.Stop();
+    wordSound_->Play(*cached);
+  } else {
+    reader_.Read(codePageWord, pace_);
+  }
 }
 
 void Shell::ReadAloud(const QString& text) { reader_.Read(ToGameText(text), pace_); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include "shell/control_store.h"
+#include "dictionary/story_lookup.h"
 #include "dictionary/transcription.h"
 #include "dictionary/word_media.h"
 #include "text/letter_case.h"
@@ -353,8 +355,9 @@ void DictionaryWindow::RunSearch() {
   for (QPushButton* button : matchButtons_) button->hide();
 
   dictionary::LookupHistory& history = lookup_.history();
+  const std::optional<std::string> story = std::exchange(storySentence_, std::nullopt);
   if (English()) {
-    const int found = lookup_.LookUpEnglish(text);
+    const int found = story ? dictionary::LookUpInStory(lookup_, text, *story) : lookup_.LookUpEnglish(text);
     if (history.PagePresent(1)) olderPage_->setEnabled(true);
     newerPage_->setEnabled(false);
     if (lookup_.irregularFileMissing()) installPrompt_->show();
@@ -382,6 +385,11 @@ void DictionaryWindow::RunSearch() {
   selectionTimer_->start();
 }
 
+void DictionaryWindow::RunStorySearch(const std::string& sentence) {
+  storySentence_ = sentence;
+  RunSearch();
+}
+
 // A word with no English entry that is a Czech word: the Czech-English answer, and a word
 // that says the direction changed.
 bool DictionaryWindow::SearchCzechInstead(const std::string& typed) {
@@ -399,7 +407,7 @@ bool DictionaryWindow::SearchCzechInstead(const std::string& typed) {
 
 // The first entry found enters the review list; the window knows no sentence of the story.
 void DictionaryWindow::KeepForReview(const std::string& typed) {
-  const std::string problem = review::RecordLookedUp(store_.root(), lookup_.history().entries[1], !English(), typed, "");
+  const std::string problem = review::RecordLookedUp(store_.root(), dictionary::WithoutStoryLabel(lookup_.history().entries[1]), !English(), typed, "");
   if (!problem.empty()) QMessageBox::warning(this, QStringLiteral("Review list"), FromGameText(problem));
 }
 
@@ -438,8 +446,10 @@ const DictionaryEntry& DictionaryWindow::ShowEntryTexts() {
   czechSoundIcon_->hide();
   transcriptionStrip_->hide();
   const DictionaryEntry& entry = lookup_.history().Current();
-  headword_->setText(FromGameText(entry.headword));
-  kept_.grammarNote = entry.grammarNote;
+  // The story's sense says so beside its headword.
+  headword_->setText(FromGameText(entry.headword) +
+                     (dictionary::IsStorySense(entry) ? FromGameText(std::string(dictionary::kStoryLabel)) : QString()));
+  kept_.grammarNote = dictionary::WithoutStoryLabel(entry).grammarNote;
   translation_->setText(FromGameText(entry.translation));
   definition_->setPlainText(FromGameText(entry.definition));
   return entry;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QPixmap>
@@ -64,6 +65,8 @@ class DictionaryWindow : public Screen {
 
   // Search: the entry box's text in the language chosen.
   void RunSearch();
+  // Search for a word of the game's text standing in `sentence`: the game's sense first.
+  void RunStorySearch(const std::string& sentence);
 
  signals:
   // The close spot or Esc: the shell re-enables the window that opened this one and closes it.
@@ -121,6 +124,7 @@ class DictionaryWindow : public Screen {
   ControlStore& store_;
   std::unique_ptr<WordSoundPlayer> player_;
   dictionary::DictionaryLookup lookup_;
+  std::optional<std::string> storySentence_;  // set for the one search RunStorySearch runs
   dictionary::LessonList lesson_;
   KeptTexts kept_;
   std::filesystem::path pendingSound_;

@@ -68,6 +68,11 @@ std::optional<QTextCursor> CursorAt(QTextEdit* area, QPoint viewportPoint) {
 
 }  // namespace
 
+QString TextLookup::LineAt(QTextEdit* area, QPoint viewportPoint) {
+  const auto at = CursorAt(area, viewportPoint);
+  return at ? at->block().text() : QString();
+}
+
 QString TextLookup::WordAt(QTextEdit* area, QPoint viewportPoint) {
   const auto at = CursorAt(area, viewportPoint);
   if (!at) return {};
@@ -104,8 +109,11 @@ bool TextLookup::eventFilter(QObject* watched, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton) return false;
     const QString word = WordAt(area, mouse->position().toPoint());
+    const QString line = LineAt(area, mouse->position().toPoint());
     // The text area selects the word as usual (and so hands it to the external dictionary).
-    if (!word.isEmpty()) QMetaObject::invokeMethod(this, [this, word] { emit wordDoubleClicked(word); }, Qt::QueuedConnection);
+    if (!word.isEmpty()) {
+      QMetaObject::invokeMethod(this, [this, word, line] { emit wordDoubleClicked(word, line); }, Qt::QueuedConnection);
+    }
     return false;
   }
   if (event->type() == QEvent::ContextMenu) {
@@ -134,12 +142,12 @@ void TextLookup::ShowMenu(QTextEdit* area, QPoint viewportPoint) {
   menu->setAttribute(Qt::WA_DeleteOnClose);
   if (!word.isEmpty()) {
     const QString quoted = QStringLiteral("\u201C%1\u201D").arg(word);
-    QAction* lookUp = menu->addAction(QStringLiteral("Look up %1").arg(quoted), this, [this, word] { emit lookUpWord(word); });
+    QAction* lookUp = menu->addAction(QStringLiteral("Look up %1").arg(quoted), this, [this, word, line = LineAt(area, viewportPoint)] { emit lookUpWord(word, line); });
     lookUp->setObjectName(QStringLiteral("actLookUp"));
     const QString phrase = area->textCursor().hasSelection() ? QString() : PhraseAt(area, viewportPoint);
     if (!phrase.isEmpty()) {
       QAction* lookUpPhrase = menu->addAction(QStringLiteral("Look up \u201C%1\u201D").arg(phrase), this,
-                                              [this, phrase] { emit lookUpWord(phrase); });
+                                              [this, phrase, line = LineAt(area, viewportPoint)] { emit lookUpWord(phrase, line); });
       lookUpPhrase->setObjectName(QStringLiteral("actLookUpPhrase"));
     }
     QAction* hear = menu->addAction(QStringLiteral("Hear %1").arg(quoted), this, [this, word] { emit hearWord(word); });

@@ -25,6 +25,8 @@ class TextLookup : public QObject {
 
   // The word at a point of the area's viewport, without the marks around it; empty over a blank.
   static QString WordAt(QTextEdit* area, QPoint viewportPoint);
+  // The text of the paragraph at the point; empty over a blank.
+  static QString LineAt(QTextEdit* area, QPoint viewportPoint);
 
   // The phrase of the dictionary that the word at a character of a line makes with its
   // neighbours ("pick up" for "up" in "pick up the lamp"), or the empty text. The context menu
@@ -33,8 +35,9 @@ class TextLookup : public QObject {
   void SetPhraseFinder(PhraseFinder finder) { phraseFinder_ = std::move(finder); }
 
  signals:
-  void wordDoubleClicked(const QString& word);
-  void lookUpWord(const QString& word);
+  // `line` is the text of the paragraph the word stands in.
+  void wordDoubleClicked(const QString& word, const QString& line);
+  void lookUpWord(const QString& word, const QString& line);
   void hearWord(const QString& word);
   void readAloud(const QString& text);
   // F2 and Shift+F2.

@@ -42,14 +42,15 @@ export class DictionaryWindow {
     });
   }
 
-  // Opens the window, looking the word up when one is given.
-  async open(word = '', language = 'en') {
+  // Opens the window, looking the word up when one is given; a word of the game's text comes with
+  // the line it stands in.
+  async open(word = '', language = 'en', line = null) {
     if (!this.dialog.open) this.dialog.showModal();
     this.$('lesson').hidden = true;
     if (word) {
       this.word.value = word;
       this.form.elements.language.value = language;
-      await this.search(language, word);
+      await this.search(language, word, line);
     } else {
       this.word.focus();
     }
@@ -59,7 +60,7 @@ export class DictionaryWindow {
     this.$('dictionary-problem').textContent = text;
   }
 
-  async search(language, word) {
+  async search(language, word, line = null) {
     this.problem('');
     const text = word.trim();
     if (!text) return;
@@ -67,7 +68,7 @@ export class DictionaryWindow {
     try {
       this.language = language;
       this.game.useDictionary(await this.pieces());
-      this.found = await this.game.lookupFetching(language, text);
+      this.found = await this.game.lookupFetching(language, text, line);
     } catch (error) {
       this.found = null;
       this.problem(`The dictionary could not be reached (${error.message}). Try again.`);

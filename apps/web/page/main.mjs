@@ -69,12 +69,13 @@ class App {
       review: new ReviewWindow($('review-window'), this.game, dictionary),
     };
     this.screen = new GameScreen(this, gameUrl);
-    watchWords(document.body, (word, language) => this.lookUp(word, language));
+    watchWords(document.body, (word, language, line) => this.lookUp(word, language, line));
     this.wire();
   }
 
-  lookUp(word, language = 'en') {
-    return this.windows.dictionary.open(word, language);
+  // A word of the game's text comes with the line it stands in.
+  lookUp(word, language = 'en', line = null) {
+    return this.windows.dictionary.open(word, language, line);
   }
 
   show(id) {

@@ -31,15 +31,19 @@ export function wordAtPoint(x, y) {
   return wordAt(caret.node.textContent, caret.offset);
 }
 
+// The text of the paragraph the element stands in, for the sense of a word there.
+const lineOf = (element) => (element.closest?.('p, li, .lookable') ?? element).textContent ?? '';
+
 // The dictionary for a text: Czech-English for Czech text, else English.
 const languageOf = (element) => (element.closest('[lang]')?.lang === 'cs' ? 'cz' : 'en');
 
-// Calls lookUp(word, language) on a double-click or a held touch over a lookable text under root.
+// Calls lookUp(word, language, line) on a double-click or a held touch over a lookable text under
+// root; line is the text of the paragraph the word stands in.
 export function watchWords(root, lookUp) {
   root.addEventListener('dblclick', (event) => {
     if (!event.target.closest?.('.lookable')) return;
     const word = wordAtPoint(event.clientX, event.clientY) || window.getSelection()?.toString().trim();
-    if (word) lookUp(word, languageOf(event.target));
+    if (word) lookUp(word, languageOf(event.target), lineOf(event.target));
   });
 
   let hold = null;
@@ -58,7 +62,7 @@ export function watchWords(root, lookUp) {
         if (word) {
           hold.fired = true;
           window.getSelection()?.removeAllRanges();
-          lookUp(word, languageOf(target));
+          lookUp(word, languageOf(target), lineOf(target));
         }
       }, holdMs),
     };
