@@ -137,7 +137,8 @@ async function main(args) {
   if (!json && !lookup) return process.stderr.write(usage), 2;
   const game = await openGame(root);
   if (lookup) {
-    fs.writeSync(1, game.lookupText(lookup[0], lookup[1]) + '\n');
+    // As orlimond-text --lookup: the game folder is only read.
+    fs.writeSync(1, game.lookupText(lookup[0], lookup[1], null, { keep: false }) + '\n');
     return 0;
   }
   return runJson(game);

@@ -233,9 +233,10 @@ export class Orlimond {
 
   // language 'en' or 'cz': the same JSON as orlimond-text --lookup, as text. A word of the game's
   // text comes with the line it stands in (line): its sense there comes first, as with --sentence.
-  lookupText(language, word, line = null) {
-    return this.call('lookup', ['number', 'string', 'number', 'string'],
-      [language === 'cz' ? 1 : 0, word, line === null ? 0 : 1, line ?? '']);
+  // The word found enters the review list unless keep is false (a tool's look-up only reads).
+  lookupText(language, word, line = null, { keep = true } = {}) {
+    return this.call('lookup', ['number', 'string', 'number', 'string', 'number'],
+      [language === 'cz' ? 1 : 0, word, line === null ? 0 : 1, line ?? '', keep ? 1 : 0]);
   }
 
   lookup(language, word, line = null) {

@@ -294,9 +294,10 @@ const char* orlimond_help() {
 // A dictionary search, English (czech 0) or Czech: the same JSON as orlimond-text --lookup.
 // A word of the page's text (story 1) comes with the text it stands in, and the story's sense of
 // it in that sentence comes first, as orlimond-text --lookup --sentence gives it.
-// The first entry found enters the review list, with its sentence from the room when a game is
-// open; a problem with the list is the notice (orlimond_notice).
-const char* orlimond_lookup(int czech, const char* utf8Text, int story, const char* utf8Line) {
+// With keep 1, the first entry found enters the review list, with its sentence from the room when
+// a game is open; a problem with the list is the notice (orlimond_notice). A tool's look-up
+// (keep 0) only reads.
+const char* orlimond_lookup(int czech, const char* utf8Text, int story, const char* utf8Line, int keep) {
   Module& m = The();
   const std::string typed = text::FromUtf8(utf8Text);
   const std::string sentence = story ? dictionary::SentenceWith(text::FromUtf8(utf8Line), typed) : "";
@@ -304,7 +305,7 @@ const char* orlimond_lookup(int czech, const char* utf8Text, int story, const ch
   std::string json = dictionary::SearchJson(lookup, czech != 0, typed,
                                             story ? dictionary::StorySentence(sentence) : std::nullopt);
   m.notice.clear();
-  if (lookup.history().matchCount > 0) {
+  if (keep && lookup.history().matchCount > 0) {
     const std::string shown = m.session ? world::ComposeView(m.session->game().state()).text : "";
     const dictionary::DictionaryEntry entry = dictionary::WithoutStoryLabel(lookup.history().entries[1]);
     const std::string problem = review::RecordLookedUp(m.root, entry, czech != 0, typed, shown);

@@ -70,8 +70,9 @@ echo "replay table: $(tail -n 1 "$work/playtest.txt")"
 } > "$work/hostile.txt"
 same_session hostile "$work/hostile.txt"
 
-# Look-ups: English and Czech, forms and misses.
+# Look-ups: English and Czech, forms and misses; as the native ones, they only read the folder.
 if [ -d "$game/Dictionary" ]; then
+  lessons_before=$(ls -l --time-style=full-iso "$game/Lexora/Lessons" 2>/dev/null || true)
   while read -r language word; do
     expected=$("$native" --root "$game" --lookup "$language" "$word")
     actual=$(node "$web/orlimond-node.mjs" --root "$game" --lookup "$language" "$word")
@@ -88,6 +89,8 @@ cz sever
 cz čtyři
 cz žluťoučký
 WORDS
+  [ "$lessons_before" = "$(ls -l --time-style=full-iso "$game/Lexora/Lessons" 2>/dev/null || true)" ] ||
+    fail "a look-up wrote into $game/Lexora/Lessons"
   echo "look-ups: the same entries"
 fi
 
