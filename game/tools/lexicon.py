@@ -213,7 +213,7 @@ NOUNS = [
     ("handbook", ["manual"]), ("button", []), ("beam", ["laser", "lasers"]),
     ("box", ["fusebox"]), ("wire", ["cable"]),
     ("microphone", ["grille", "lock"]), ("console", ["keyboard", "computer", "terminal"]),
-    ("screen", ["monitor", "countdown"]), ("missile", ["rocket", "warhead", "bomb"]),
+    ("screen", ["monitor", "countdown", "launch"]), ("missile", ["rocket", "warhead", "bomb"]),
     ("password", []), ("company", ["seawolf"]),
     ("code", ["number", "combination"]),
     ("board", ["boards", "plank", "planks"]), ("rope", ["ropes"]), ("bit", ["bits"]), ("oil", []), ("cup", []),

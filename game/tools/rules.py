@@ -787,6 +787,11 @@ C([K("use", "CONSOLE"), K("switch off", "CONSOLE"), K("switch off", "SCREEN"), K
   con="0=[CONTROL]")
 C([K("break", "CONSOLE"), K("attack", "CONSOLE"), K("break", "SCREEN"), K("attack", "SCREEN")],
   "If I break the console, nobody can stop the launch. I need the abort code.", con="0=[CONTROL]")
+STOP_KEYS = [K("quit", x) for x in ["SCREEN", "MISSILE", "CONSOLE", "LAUNCHBUTTON"]]
+C(STOP_KEYS, "The launch is already cancelled. The countdown has stopped.", con="0=[CONTROL]:{F_ABORT}=901")
+C(STOP_KEYS, "The console is the only way to stop it, and the little screen says ENTER ABORT CODE. (To enter "
+  "it, type TYPE or ENTER and the code, for example TYPE 1234.)", con="0=[CONTROL]")
+C(STOP_KEYS, "The launch can only be stopped from the control room of the base.")
 C([K("jump"), K("jump", "GWINDOW"), K("jump", "MISSILE")], "Jump? From up here? It's a long way down to the "
   "bottom of the silo. I hold on to the rail and stay where I am.", con="0=[GALLERY]")
 C([K("break", "MISSILE"), K("attack", "MISSILE"), K("switch off", "MISSILE"), K("touch", "MISSILE"),
