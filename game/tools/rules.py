@@ -851,6 +851,30 @@ for it in W.ITEMS:
     if it["gtl"] and it["gtl"] == it["loc"]:
         C(K("go in", it["sym"]), "I'm already here.", con="0=[%s]" % it["gtl"])
 
+# "go to the road": a way the room's text names that no place name covers. (room, noun, exit, condition)
+NAMED_WAYS = [("SQ", "road", "n", ""), ("CROSS", "road", "n", ""), ("BROAD", "road", "n", ""),
+              ("GATE", "road", "s", ""), ("POOLS", "cliff", "w", ""), ("LHGF", "stairs", "u", ""),
+              ("LHTOP", "stairs", "d", ""), ("HQ", "corridor", "n", ""), ("STEEL", "corridor", "w", ""),
+              ("LIFT", "corridor", "e", ":{F_LIFTDOWN}=901"), ("LOWC", "lift", "w", ""),
+              ("HANGAR", "lift", "n", ":{F_LIFTDOORS}=901")]
+for r, noun, d, cond in NAMED_WAYS:
+    room_exits = dict(W.ROOMS[W.ROOM_NUM[r] - 1]["exits"])
+    room_exits.update(W.ROOMS[W.ROOM_NUM[r] - 1]["extra"].get("ae1", {}))
+    target = room_exits[d]
+    text = ("Okay, I go to the %s." % DIR_WORD[d]) if d in DIR_WORD else ("Okay, I go %s." % {"u": "up", "d": "down"}[d])
+    keys = [K("go to", it["sym"]) for it in W.ITEMS if noun in it["nouns"]]
+    assert keys, noun
+    C(keys, text, con="0=[%s]%s" % (r, cond), chg="0=[%s]" % target)
+for r, where in [("SQ", "north out of the village"), ("BROAD", "north to the old fort"),
+                 ("GATE", "north into the base, and back south to the crossroads")]:
+    C(K("examine", "ROAD"), "The road leads %s." % where, con="0=[%s]" % r)
+# a way named elsewhere, and a place the game does not know by that name
+WALK_HINT = ("(To walk, type a direction, NORTH or N, SOUTH or S, EAST or E, WEST or W, UP or U, DOWN or D. "
+             "The text of each place tells which way leads where.)")
+C(sorted({K("go to", it["sym"]) for _r, noun, _d, _c in NAMED_WAYS for it in W.ITEMS
+          if noun in it["nouns"] and not it["gtl"]}), "Which way? " + WALK_HINT)
+C(K("go to", "0"), "I don't know a place of that name near here. " + WALK_HINT)
+
 # "examine the cafe" in the square: a place next to this one, named in its description
 WHERE = {"u": ("up", "U or GO UP"), "d": ("down", "D or GO DOWN"), "in": ("inside", "GO IN"),
          "out": ("outside", "OUT")}
