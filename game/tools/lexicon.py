@@ -228,7 +228,7 @@ ADJECTIVES = [
     ("white", []), ("launch", []), ("voice", []), ("rocking", []), ("pine", []),
     ("reading", []), ("ten-pound", []), ("mission", []), ("lobster", []), ("top", ["secret"]),
     ("spiral", []), ("iron", []), ("heavy", []), ("low", []), ("tall", []),
-    ("high", []), ("barbed", []), ("emergency", []), ("slippery", []), ("long", []), ("grey", ["gray"]), ("black", []), ("thin", []), ("thick", []),
+    ("high", []), ("cliff", []), ("barbed", []), ("emergency", []), ("slippery", []), ("long", []), ("grey", ["gray"]), ("black", []), ("thin", []), ("thick", []),
 ]
 
 

@@ -855,7 +855,7 @@ for it in W.ITEMS:
 NAMED_WAYS = [("SQ", "road", "n", ""), ("CROSS", "road", "n", ""), ("BROAD", "road", "n", ""),
               ("GATE", "road", "s", ""), ("POOLS", "cliff", "w", ""), ("LHGF", "stairs", "u", ""),
               ("LHTOP", "stairs", "d", ""), ("HQ", "corridor", "n", ""), ("STEEL", "corridor", "w", ""),
-              ("LIFT", "corridor", "e", ":{F_LIFTDOWN}=901"), ("LOWC", "lift", "w", ""),
+              ("LIFT", "corridor", "e", ":{F_LIFTDOWN}=901"), ("CROSS", "cliff", "n", ""), ("LOWC", "lift", "w", ""),
               ("HANGAR", "lift", "n", ":{F_LIFTDOORS}=901")]
 for r, noun, d, cond in NAMED_WAYS:
     room_exits = dict(W.ROOMS[W.ROOM_NUM[r] - 1]["exits"])

@@ -425,7 +425,7 @@ item("BUSHES", "some gorse bushes", "CLIFF", ["bush", "flower"], hid=True, plu=T
      exm="Spiky bushes with little yellow flowers. They smell a bit like coconut.")
 item("RABBIT", "a rabbit", "CLIFF", ["rabbit"], hid=True,
      exm="The rabbit has gone. I can just see its white tail.")
-item("P_CLIFF", "the cliff path", "CLIFF", ["path", "cliff"], hid=True, gtl="CLIFF",
+item("P_CLIFF", "the cliff path", "CLIFF", ["path"], ["cliff"], hid=True, gtl="CLIFF",
      exm="A narrow path along the top of the cliffs.")
 # lighthouse
 item("P_LH", "the lighthouse", "LHOUT", ["lighthouse"], hid=True, gtl="LHOUT",
@@ -767,5 +767,7 @@ item("MEADOW_FOREST", "the pine forest", "MEADOW", ["forest", "pine"], ["pine"],
      exm="A dark pine forest begins at the north end of the meadow. A path leads into it.")
 item("ROAD", "the road", "CROSS", ["road"], hid=True,
      exm="A narrow road. It runs south to the village and north towards the old fort.")
+item("CLIFFS", "the cliffs", "CLIFF", ["cliff"], hid=True, plu=True, gtl="CLIFF",
+     exm="High dark cliffs. Far below, the sea washes softly over the rocks.")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}
