@@ -633,9 +633,10 @@ C(ALLTOPICS("ask", "BERTHA") + [K("talk to", "BERTHA")], "'Supper is ready, but 
   con=here("BERTHA") + ":{KRALL}=[OFFICE]")
 C(ALLTOPICS("ask", "BERTHA") + [K("talk to", "BERTHA")], "'Eat, eat! Oh, you're not hungry? Then out of "
   "my kitchen!'", con=here("BERTHA"))
-C([K("eat", "SOUP"), K("drink", "SOUP"), K("take", "SOUP")], "Bertha hits my hand with her spoon. 'After "
+SOUP_KEYS = [K(v, x) for x in ["SOUP", "MENUFOOD"] for v in ["eat", "drink", "take"]]
+C(SOUP_KEYS, "Bertha hits my hand with her spoon. 'After "
   "the bell!'", con=here("SOUP") + ":{KRALL}=[OFFICE]")
-C([K("eat", "SOUP"), K("drink", "SOUP"), K("take", "SOUP")], "It smells good, but I have a missile to "
+C(SOUP_KEYS, "It smells good, but I have a missile to "
   "stop.", con=here("SOUP"))
 C(ALLTOPICS("ask", "KRALL") + [K("talk to", "KRALL"), K("attack", "KRALL"), K("take", "KRALL")],
   "Colonel Krall is eating his soup very noisily. He doesn't even look at me. 'Not now. Supper.' And "
@@ -813,7 +814,7 @@ C([K("take", "CRAB"), K("touch", "CRAB")], "The crab waves its claws and bites m
   "alone.", con=here("CRAB"))
 C([K("take", "GULLS"), K("touch", "GULLS")], "The seagulls wake up, shout at me and go back to sleep.",
   con=here("GULLS"))
-C([K("drink", "FOUNTAIN"), K("drink", "0")], "The water is cold and clean. I feel better.", con="0=[SQ]")
+C([K("drink", "FOUNTAIN"), K("drink", "0"), K("drink", "CHANNEL")], "The water is cold and clean. I feel better.", con="0=[SQ]")
 C([K("use", "PHONE"), K("switch on", "PHONE"), K("shout", "PHONE")], "NO SIGNAL. On Orlimond I'm really "
   "on my own.", con="{PHONE}=0")
 
@@ -1132,6 +1133,12 @@ C(K("switch off", "any"), "I can't switch that off.")
 C(K("throw", "any"), "I'd better not throw things around. I might need it.")
 C(K("ring", "any"), "It doesn't ring.")
 C(K("feed", "any"), "It isn't hungry.")
+# food and drink away from the cafe and the canteen
+C([K("drink", "MENUFOOD"), K("drink", "SALE_COFFEE"), K("drink", "0"), K("drink", "SOUP"), K("drink", "CHANNEL")], "There is nothing like that to drink "
+  "here. (Drinks are sold in the cafe in the village, The Blue Anchor.)")
+C([K("eat", "MENUFOOD"), K("eat", "0"), K("eat", "SOUP")], "There is nothing like that to eat here.")
+C([K("buy", "MENUFOOD"), K("take", "MENUFOOD"), K("buy", "SALE_COFFEE"), K("buy", "0")], "Nobody sells that here. (The "
+  "cafe in the village, The Blue Anchor, sells drinks.)")
 C(K("buy", "any"), "That's not for sale.")
 C(K("ask", "any"), "It doesn't answer. Things don't usually talk.")
 C(K("thank", "any"), "'You're welcome,' I think it would say.")
