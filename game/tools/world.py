@@ -359,7 +359,7 @@ item("COFFEE", "a cup of coffee", OUT, ["coffee", "cup"], get=True, two=True,
      exm="A cup of hot black coffee. Strong enough to wake the dead.")
 item("SAUSAGE", "a sausage", OUT, ["sausage"], get=True,
      exm="A big, fat sausage. It smells very good. A dog would love it.")
-item("P_CAFE", "the cafe", "CAFE", ["cafe", "anchor"], hid=True, gtl="CAFE",
+item("P_CAFE", "the cafe", "CAFE", ["cafe", "anchor"], ["blue"], hid=True, gtl="CAFE",
      exm="The Blue Anchor is warm and friendly. It's the only cafe on the island.")
 # back yard
 item("DOG", "Rex the dog", "YARD", ["dog"], ["big"], nm2="Rex", psn="m",
@@ -769,5 +769,8 @@ item("ROAD", "the road", "CROSS", ["road"], hid=True,
      exm="A narrow road. It runs south to the village and north towards the old fort.")
 item("CLIFFS", "the cliffs", "CLIFF", ["cliff"], hid=True, plu=True, gtl="CLIFF",
      exm="High dark cliffs. Far below, the sea washes softly over the rocks.")
+item("SQ_CAFE", "the Blue Anchor", "SQ", ["anchor", "sign"], ["blue"], hid=True, gtl="CAFE",
+     exm="The Blue Anchor is the cafe on the west side of the square. Warm light shines from its windows, and "
+         "the sign over its door shows a blue anchor. (To go there, type WEST.)")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}
