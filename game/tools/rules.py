@@ -211,7 +211,7 @@ for con, hint in HINTS:
 # ====================================================================== reading
 READABLE = ["LETTER", "NOTICEBOARD", "HSIGN", "STATUE", "MENU", "NEWSPAPER", "PLAQUE", "LOGBOOK",
             "CSIGN", "SIGNPOST", "RSIGN", "POSTER", "PORTRAIT", "BCARD", "FILE", "PAD", "MANUAL",
-            "SCREEN", "CONSOLE", "MIC", "BELL", "KEYCARD", "PHONE", "RACK"]
+            "SCREEN", "CONSOLE", "MIC", "BELL", "KEYCARD", "PHONE", "RACK", "SQ_CAFE"]
 
 FILE_TEXT = ("TOP SECRET. OPERATION TRIDENT. Target, London. Launch tonight at midnight. The voice lock of "
              "the control room is set to the word NEPTUNE. Emergency abort code 4916. NEVER write these "
@@ -939,8 +939,6 @@ C([K("examine", "SCREEN"), K("read", "SCREEN")], "The big screen says MISSION AB
   "stopped at 00 00 59.", con="0=[CONTROL]:{F_ABORT}=901")
 
 # ====================================================================== things named in the texts
-C(K("read", "SQ_CAFE"), "The sign over the cafe's door says THE BLUE ANCHOR, in old gold letters.",
-  con=here("SQ_CAFE"))
 C([K("take", "PIPE"), K("use", "PIPE"), K("ask", "TOM", "for", "PIPE")], "It's Tom's pipe. He would never "
   "give it away, and anyway I don't smoke.", con=here("PIPE"))
 PHONE_USE = [K(v, "HQ_PHONE") for v in ("take", "use", "push", "talk to", "pull", "listen", "shout")]

@@ -771,6 +771,6 @@ item("CLIFFS", "the cliffs", "CLIFF", ["cliff"], hid=True, plu=True, gtl="CLIFF"
      exm="High dark cliffs. Far below, the sea washes softly over the rocks.")
 item("SQ_CAFE", "the Blue Anchor", "SQ", ["anchor", "sign"], ["blue"], hid=True, gtl="CAFE",
      exm="The Blue Anchor is the cafe on the west side of the square. Warm light shines from its windows, and "
-         "the sign over its door shows a blue anchor. (To go there, type WEST.)")
+         "the sign over its door says THE BLUE ANCHOR under a painted blue anchor. (To go there, type WEST.)")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}
