@@ -556,7 +556,7 @@ C([K("go in", "P_CAVE")], "I go into the cave.", con="0=[CMOUTH]", chg="0=[CAVE]
 OPEN_CHEST = [K("open", "CHEST"), K("search", "CHEST"), K("unlock", "CHEST")]
 C(OPEN_CHEST, "The lid of the old chest opens easily. Somebody has oiled it. Inside there are three "
               "bottles of rum, some cigarettes... and a pair of pliers with red handles!",
-  con=here("CHEST") + ":{F_CHEST}=900", chg="{F_CHEST}=901:{PLIERS}=[SMUG]", sco=3,
+  con=here("CHEST") + ":{F_CHEST}=900", chg="{F_CHEST}=901:{PLIERS}=[SMUG]:{CIGARETTES}=[SMUG]", sco=3,
   note="open the chest: the pliers (+3)", prn=REF("PLIERS"))
 C(OPEN_CHEST + [K("examine", "CHEST")], "The chest is open. Inside there are three bottles of rum, some "
   "cigarettes and a pair of pliers with red handles.", con=here("CHEST") + ":{F_CHEST}=901:{PLIERS}=[SMUG]")

@@ -757,7 +757,7 @@ item("LH_ROPE", "some old rope", "LHGF", ["rope"], ["old"], hid=True,
      exm="A coil of old rope lies in the corner. It smells of tar and the sea.")
 item("WORK_WIRE", "some bits of wire", "WORK", ["wire", "bit"], hid=True, plu=True,
      exm="Short bits of wire in all colours, left over from some repair.")
-item("CIGARETTES", "some cigarettes", "SMUG", ["cigarette"], ["old"], hid=True, plu=True,
+item("CIGARETTES", "some cigarettes", OUT, ["cigarette"], ["old"], hid=True, plu=True,
      exm="Old smugglers' cigarettes, as dry as dust. I don't smoke, and these would kill a horse.")
 item("LH_OIL", "some oil", "LHGF", ["oil"], hid=True,
      exm="Old lamp oil. The whole ground floor smells of it.")
