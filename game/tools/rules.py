@@ -871,7 +871,7 @@ for r, where in [("SQ", "north out of the village"), ("BROAD", "north to the old
     C(K("examine", "ROAD"), "The road leads %s." % where, con="0=[%s]" % r)
 # a way named elsewhere, and a place the game does not know by that name
 WALK_HINT = ("(To walk, type a direction, NORTH or N, SOUTH or S, EAST or E, WEST or W, UP or U, DOWN or D. "
-             "The text of each place tells which way leads where.)")
+             "LOOK says which ways lead out of a place.)")
 C(sorted({K("go to", it["sym"]) for _r, noun, _d, _c in NAMED_WAYS for it in W.ITEMS
           if noun in it["nouns"] and not it["gtl"]}), "Which way? " + WALK_HINT)
 C(K("go to", "0"), "I don't know a place of that name near here. " + WALK_HINT)
