@@ -211,7 +211,7 @@ for con, hint in HINTS:
 # ====================================================================== reading
 READABLE = ["LETTER", "NOTICEBOARD", "HSIGN", "STATUE", "MENU", "NEWSPAPER", "PLAQUE", "LOGBOOK",
             "CSIGN", "SIGNPOST", "RSIGN", "POSTER", "PORTRAIT", "BCARD", "FILE", "PAD", "MANUAL",
-            "SCREEN", "CONSOLE", "MIC", "BELL", "KEYCARD", "PHONE", "RACK"]
+            "SCREEN", "CONSOLE", "MIC", "BELL", "KEYCARD", "PHONE", "RACK", "SQ_CAFE"]
 
 FILE_TEXT = ("TOP SECRET. OPERATION TRIDENT. Target, London. Launch tonight at midnight. The voice lock of "
              "the control room is set to the word NEPTUNE. Emergency abort code 4916. NEVER write these "
@@ -556,7 +556,7 @@ C([K("go in", "P_CAVE")], "I go into the cave.", con="0=[CMOUTH]", chg="0=[CAVE]
 OPEN_CHEST = [K("open", "CHEST"), K("search", "CHEST"), K("unlock", "CHEST")]
 C(OPEN_CHEST, "The lid of the old chest opens easily. Somebody has oiled it. Inside there are three "
               "bottles of rum, some cigarettes... and a pair of pliers with red handles!",
-  con=here("CHEST") + ":{F_CHEST}=900", chg="{F_CHEST}=901:{PLIERS}=[SMUG]", sco=3,
+  con=here("CHEST") + ":{F_CHEST}=900", chg="{F_CHEST}=901:{PLIERS}=[SMUG]:{CIGARETTES}=[SMUG]", sco=3,
   note="open the chest: the pliers (+3)", prn=REF("PLIERS"))
 C(OPEN_CHEST + [K("examine", "CHEST")], "The chest is open. Inside there are three bottles of rum, some "
   "cigarettes and a pair of pliers with red handles.", con=here("CHEST") + ":{F_CHEST}=901:{PLIERS}=[SMUG]")
@@ -633,9 +633,10 @@ C(ALLTOPICS("ask", "BERTHA") + [K("talk to", "BERTHA")], "'Supper is ready, but 
   con=here("BERTHA") + ":{KRALL}=[OFFICE]")
 C(ALLTOPICS("ask", "BERTHA") + [K("talk to", "BERTHA")], "'Eat, eat! Oh, you're not hungry? Then out of "
   "my kitchen!'", con=here("BERTHA"))
-C([K("eat", "SOUP"), K("drink", "SOUP"), K("take", "SOUP")], "Bertha hits my hand with her spoon. 'After "
+SOUP_KEYS = [K(v, x) for x in ["SOUP", "MENUFOOD"] for v in ["eat", "drink", "take"]]
+C(SOUP_KEYS, "Bertha hits my hand with her spoon. 'After "
   "the bell!'", con=here("SOUP") + ":{KRALL}=[OFFICE]")
-C([K("eat", "SOUP"), K("drink", "SOUP"), K("take", "SOUP")], "It smells good, but I have a missile to "
+C(SOUP_KEYS, "It smells good, but I have a missile to "
   "stop.", con=here("SOUP"))
 C(ALLTOPICS("ask", "KRALL") + [K("talk to", "KRALL"), K("attack", "KRALL"), K("take", "KRALL")],
   "Colonel Krall is eating his soup very noisily. He doesn't even look at me. 'Not now. Supper.' And "
@@ -787,6 +788,11 @@ C([K("use", "CONSOLE"), K("switch off", "CONSOLE"), K("switch off", "SCREEN"), K
   con="0=[CONTROL]")
 C([K("break", "CONSOLE"), K("attack", "CONSOLE"), K("break", "SCREEN"), K("attack", "SCREEN")],
   "If I break the console, nobody can stop the launch. I need the abort code.", con="0=[CONTROL]")
+STOP_KEYS = [K("quit", x) for x in ["SCREEN", "MISSILE", "CONSOLE", "LAUNCHBUTTON"]]
+C(STOP_KEYS, "The launch is already cancelled. The countdown has stopped.", con="0=[CONTROL]:{F_ABORT}=901")
+C(STOP_KEYS, "The console is the only way to stop it, and the little screen says ENTER ABORT CODE. (To enter "
+  "it, type TYPE or ENTER and the code, for example TYPE 1234.)", con="0=[CONTROL]")
+C(STOP_KEYS, "The launch can only be stopped from the control room of the base.")
 C([K("jump"), K("jump", "GWINDOW"), K("jump", "MISSILE")], "Jump? From up here? It's a long way down to the "
   "bottom of the silo. I hold on to the rail and stay where I am.", con="0=[GALLERY]")
 C([K("break", "MISSILE"), K("attack", "MISSILE"), K("switch off", "MISSILE"), K("touch", "MISSILE"),
@@ -808,7 +814,7 @@ C([K("take", "CRAB"), K("touch", "CRAB")], "The crab waves its claws and bites m
   "alone.", con=here("CRAB"))
 C([K("take", "GULLS"), K("touch", "GULLS")], "The seagulls wake up, shout at me and go back to sleep.",
   con=here("GULLS"))
-C([K("drink", "FOUNTAIN"), K("drink", "0")], "The water is cold and clean. I feel better.", con="0=[SQ]")
+C([K("drink", "FOUNTAIN"), K("drink", "0"), K("drink", "CHANNEL")], "The water is cold and clean. I feel better.", con="0=[SQ]")
 C([K("use", "PHONE"), K("switch on", "PHONE"), K("shout", "PHONE")], "NO SIGNAL. On Orlimond I'm really "
   "on my own.", con="{PHONE}=0")
 
@@ -845,6 +851,30 @@ for r in W.ROOMS:
 for it in W.ITEMS:
     if it["gtl"] and it["gtl"] == it["loc"]:
         C(K("go in", it["sym"]), "I'm already here.", con="0=[%s]" % it["gtl"])
+
+# "go to the road": a way the room's text names that no place name covers. (room, noun, exit, condition)
+NAMED_WAYS = [("SQ", "road", "n", ""), ("CROSS", "road", "n", ""), ("BROAD", "road", "n", ""),
+              ("GATE", "road", "s", ""), ("POOLS", "cliff", "w", ""), ("LHGF", "stairs", "u", ""),
+              ("LHTOP", "stairs", "d", ""), ("HQ", "corridor", "n", ""), ("STEEL", "corridor", "w", ""),
+              ("LIFT", "corridor", "e", ":{F_LIFTDOWN}=901"), ("CROSS", "cliff", "n", ""), ("LOWC", "lift", "w", ""),
+              ("HANGAR", "lift", "n", ":{F_LIFTDOORS}=901")]
+for r, noun, d, cond in NAMED_WAYS:
+    room_exits = dict(W.ROOMS[W.ROOM_NUM[r] - 1]["exits"])
+    room_exits.update(W.ROOMS[W.ROOM_NUM[r] - 1]["extra"].get("ae1", {}))
+    target = room_exits[d]
+    text = ("Okay, I go to the %s." % DIR_WORD[d]) if d in DIR_WORD else ("Okay, I go %s." % {"u": "up", "d": "down"}[d])
+    keys = [K("go to", it["sym"]) for it in W.ITEMS if noun in it["nouns"]]
+    assert keys, noun
+    C(keys, text, con="0=[%s]%s" % (r, cond), chg="0=[%s]" % target)
+for r, where in [("SQ", "north out of the village"), ("BROAD", "north to the old fort"),
+                 ("GATE", "north into the base, and back south to the crossroads")]:
+    C(K("examine", "ROAD"), "The road leads %s." % where, con="0=[%s]" % r)
+# a way named elsewhere, and a place the game does not know by that name
+WALK_HINT = ("(To walk, type a direction, NORTH or N, SOUTH or S, EAST or E, WEST or W, UP or U, DOWN or D. "
+             "LOOK says which ways lead out of a place.)")
+C(sorted({K("go to", it["sym"]) for _r, noun, _d, _c in NAMED_WAYS for it in W.ITEMS
+          if noun in it["nouns"] and not it["gtl"]}), "Which way? " + WALK_HINT)
+C(K("go to", "0"), "I don't know a place of that name near here. " + WALK_HINT)
 
 # "examine the cafe" in the square: a place next to this one, named in its description
 WHERE = {"u": ("up", "U or GO UP"), "d": ("down", "D or GO DOWN"), "in": ("inside", "GO IN"),
@@ -1103,6 +1133,12 @@ C(K("switch off", "any"), "I can't switch that off.")
 C(K("throw", "any"), "I'd better not throw things around. I might need it.")
 C(K("ring", "any"), "It doesn't ring.")
 C(K("feed", "any"), "It isn't hungry.")
+# food and drink away from the cafe and the canteen
+C([K("drink", "MENUFOOD"), K("drink", "SALE_COFFEE"), K("drink", "0"), K("drink", "SOUP"), K("drink", "CHANNEL")], "There is nothing like that to drink "
+  "here. (Drinks are sold in the cafe in the village, The Blue Anchor.)")
+C([K("eat", "MENUFOOD"), K("eat", "0"), K("eat", "SOUP")], "There is nothing like that to eat here.")
+C([K("buy", "MENUFOOD"), K("take", "MENUFOOD"), K("buy", "SALE_COFFEE"), K("buy", "0")], "Nobody sells that here. (The "
+  "cafe in the village, The Blue Anchor, sells drinks.)")
 C(K("buy", "any"), "That's not for sale.")
 C(K("ask", "any"), "It doesn't answer. Things don't usually talk.")
 C(K("thank", "any"), "'You're welcome,' I think it would say.")

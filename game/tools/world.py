@@ -359,7 +359,7 @@ item("COFFEE", "a cup of coffee", OUT, ["coffee", "cup"], get=True, two=True,
      exm="A cup of hot black coffee. Strong enough to wake the dead.")
 item("SAUSAGE", "a sausage", OUT, ["sausage"], get=True,
      exm="A big, fat sausage. It smells very good. A dog would love it.")
-item("P_CAFE", "the cafe", "CAFE", ["cafe", "anchor"], hid=True, gtl="CAFE",
+item("P_CAFE", "the cafe", "CAFE", ["cafe", "anchor"], ["blue"], hid=True, gtl="CAFE",
      exm="The Blue Anchor is warm and friendly. It's the only cafe on the island.")
 # back yard
 item("DOG", "Rex the dog", "YARD", ["dog"], ["big"], nm2="Rex", psn="m",
@@ -425,7 +425,7 @@ item("BUSHES", "some gorse bushes", "CLIFF", ["bush", "flower"], hid=True, plu=T
      exm="Spiky bushes with little yellow flowers. They smell a bit like coconut.")
 item("RABBIT", "a rabbit", "CLIFF", ["rabbit"], hid=True,
      exm="The rabbit has gone. I can just see its white tail.")
-item("P_CLIFF", "the cliff path", "CLIFF", ["path"], hid=True, gtl="CLIFF",
+item("P_CLIFF", "the cliff path", "CLIFF", ["path"], ["cliff"], hid=True, gtl="CLIFF",
      exm="A narrow path along the top of the cliffs.")
 # lighthouse
 item("P_LH", "the lighthouse", "LHOUT", ["lighthouse"], hid=True, gtl="LHOUT",
@@ -757,7 +757,7 @@ item("LH_ROPE", "some old rope", "LHGF", ["rope"], ["old"], hid=True,
      exm="A coil of old rope lies in the corner. It smells of tar and the sea.")
 item("WORK_WIRE", "some bits of wire", "WORK", ["wire", "bit"], hid=True, plu=True,
      exm="Short bits of wire in all colours, left over from some repair.")
-item("CIGARETTES", "some cigarettes", "SMUG", ["cigarette"], ["old"], hid=True, plu=True,
+item("CIGARETTES", "some cigarettes", OUT, ["cigarette"], ["old"], hid=True, plu=True,
      exm="Old smugglers' cigarettes, as dry as dust. I don't smoke, and these would kill a horse.")
 item("LH_OIL", "some oil", "LHGF", ["oil"], hid=True,
      exm="Old lamp oil. The whole ground floor smells of it.")
@@ -765,5 +765,12 @@ item("WORK_OIL", "some oil", "WORK", ["oil"], hid=True,
      exm="Black oil all over the workbench. I keep my sleeves out of it.")
 item("MEADOW_FOREST", "the pine forest", "MEADOW", ["forest", "pine"], ["pine"], hid=True, gtl="FOREST",
      exm="A dark pine forest begins at the north end of the meadow. A path leads into it.")
+item("ROAD", "the road", "CROSS", ["road"], hid=True,
+     exm="A narrow road. It runs south to the village and north towards the old fort.")
+item("CLIFFS", "the cliffs", "CLIFF", ["cliff"], hid=True, plu=True, gtl="CLIFF",
+     exm="High dark cliffs. Far below, the sea washes softly over the rocks.")
+item("SQ_CAFE", "the Blue Anchor", "SQ", ["anchor", "sign"], ["blue"], hid=True, gtl="CAFE",
+     exm="The Blue Anchor is the cafe on the west side of the square. Warm light shines from its windows, and "
+         "the sign over its door says THE BLUE ANCHOR under a painted blue anchor. (To go there, type WEST.)")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}
