@@ -139,7 +139,7 @@ TEST_F(ShippedDictionary, CzechFormsFindTheCommonestEnglish) {
       {"kávu", "coffee"}, {"klobásu", "sausage"}, {"psovi", "dog"},  {"klíčem", "key"},     {"lampu", "lamp"},
       {"knihy", "book"},  {"děti", "child"},       {"mám", "have"},   {"krásná", "beautiful"}, {"šel", "go"},
       {"dum", "house"},   {"dvere", "door"},       {"klic", "key"},   {"heslo", "password"}, {"velký", "big"},
-      {"přístav", "harbour"}, {"pomoc", "help"},
+      {"přístav", "harbour"}, {"pomoc", "help"}, {"kafe", "coffee"},
   };
   for (const auto& c : cases) {
     DictionaryLookup lookup(kGameRoot);
