@@ -1,6 +1,5 @@
 #include "json_state.h"
 #include "world/room_description.h"
-#include "world/tagged_line.h"
 
 #include <charconv>
 
@@ -50,7 +49,7 @@ std::string StateJson(const world::GameState& state, const std::vector<world::Wi
   out += '{';
   AppendNumberField(out, "room", state.currentRoom);
   AppendName(out, "roomName");
-  AppendJsonString(out, world::TagValue(state.RoomLine(state.currentRoom), "nme:"));
+  AppendJsonString(out, world::RoomName(state, state.currentRoom));
   AppendNumberField(out, "previous", state.previousRoom);
   AppendNumberField(out, "score", state.score);
   AppendNumberField(out, "turns", state.turns);

@@ -13,6 +13,7 @@
 #include "text/letter_case.h"
 #include "text/paths.h"
 #include "text/text_file.h"
+#include "text/trimmed.h"
 #include "wrapped_text.h"
 
 namespace orlimond::apps {
@@ -21,12 +22,6 @@ namespace {
 // The lines of an entry after its first start deeper than its headword, so that each entry
 // stands out from the next.
 constexpr size_t kEntryIndent = 4;
-
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string EntryLine(const dictionary::DictionaryEntry& entry, bool czech) {
   std::string line = "  " + text::ToUtf8(entry.headword);
@@ -54,18 +49,18 @@ const char* const LearnerCommands::kIntroduction =
 LearnerCommands::LearnerCommands(std::filesystem::path root) : root_(std::move(root)) {}
 
 bool LearnerCommands::Handle(const std::string& line, const world::GameState& state, const TerminalScreen& screen) {
-  const std::string typed = Trim(line);
+  const std::string typed(text::Trimmed(line));
   if (typed.empty()) return false;
   if (typed[0] == '?') {
-    LookUp(Trim(typed.substr(1)), state, screen);
+    LookUp(std::string(text::Trimmed(std::string_view(typed).substr(1))), state, screen);
     return true;
   }
   if (typed[0] != '/') return false;
   const std::string command = text::ToLower(typed);
   if (command == "/say" || text::StartsWithIgnoringCase(command, "/say ")) {
-    Say(Trim(typed.substr(4)), state, screen);
+    Say(std::string(text::Trimmed(std::string_view(typed).substr(4))), state, screen);
   } else if (command == "/hear" || text::StartsWithIgnoringCase(command, "/hear ")) {
-    Hear(Trim(typed.substr(5)), screen);
+    Hear(std::string(text::Trimmed(std::string_view(typed).substr(5))), screen);
   } else {
     screen.PrintPlain(kIntroduction);
   }

@@ -37,7 +37,6 @@ bool Known(const world::GameState& state, int room) {
   return state.IsRoom(room) && state.rooms[static_cast<size_t>(room)].visit != world::kNeverEntered;
 }
 
-std::string PlaceName(const world::GameState& state, int room) { return world::TagValue(state.RoomLine(room), "nme:"); }
 
 // "north, up or out: Wooden jetty; east: a place I don't know yet."
 std::string WaysText(const world::GameState& state, const Exits& exits) {
@@ -66,7 +65,7 @@ std::string WaysText(const world::GameState& state, const Exits& exits) {
       ways += words[i];
     }
     ways += ": ";
-    ways += known ? PlaceName(state, target) : kUnknownPlace;
+    ways += known ? world::RoomName(state, target) : kUnknownPlace;
   }
   return ways + ".";
 }
@@ -77,7 +76,7 @@ std::string PlaceList(const world::GameState& state, const std::vector<world::Ro
   std::string list = "Places I know, and the ways out of them:";
   for (int room = 1; room <= state.RoomCount(); ++room) {
     if (!Known(state, room)) continue;
-    list += "!p!i" + PlaceName(state, room) + "i!" + (room == state.currentRoom ? " (I am here)" : "") + " - " +
+    list += "!p!i" + world::RoomName(state, room) + "i!" + (room == state.currentRoom ? " (I am here)" : "") + " - " +
             WaysText(state, ExitsOf(state, room, exitsOfRooms));
   }
   return list;

@@ -12,6 +12,7 @@
 #include "review/review_session.h"
 #include "text/code_page.h"
 #include "text/letter_case.h"
+#include "text/trimmed.h"
 
 namespace orlimond::apps {
 namespace {
@@ -38,7 +39,7 @@ std::optional<Grade> AskGrade(TerminalScreen& screen, bool againAllowed) {
   while (true) {
     const auto answer = screen.Ask(prompt);
     if (!answer) return std::nullopt;
-    const std::string typed = text::ToLower(Trimmed(*answer));
+    const std::string typed = text::ToLower(text::Trimmed(*answer));
     if (typed == "q") return std::nullopt;
     if (typed.empty()) return Grade::Good;
     if (typed.size() == 1 && typed[0] >= (againAllowed ? '1' : '2') && typed[0] <= '4') {
@@ -54,7 +55,7 @@ std::optional<Grade> AskCard(TerminalScreen& screen, const review::ReviewWord& w
     screen.PrintPlain("  " + Utf8(word.english) + Sounds(word.transcription));
     if (!word.sentence.empty()) screen.PrintPlain("  \"" + Utf8(word.sentence) + "\"");
     const auto turn = screen.Ask("(Enter shows the Czech) ");
-    if (!turn || text::ToLower(Trimmed(*turn)) == "q") return std::nullopt;
+    if (!turn || text::ToLower(text::Trimmed(*turn)) == "q") return std::nullopt;
     screen.PrintPlain("  = " + Utf8(word.czech));
     return AskGrade(screen, true);
   }
@@ -65,7 +66,7 @@ std::optional<Grade> AskCard(TerminalScreen& screen, const review::ReviewWord& w
     screen.PrintPlain("  Right: " + Utf8(word.english) + Sounds(word.transcription));
     return AskGrade(screen, false);
   }
-  if (text::ToLower(Trimmed(*typed)) == "q") return std::nullopt;
+  if (text::ToLower(text::Trimmed(*typed)) == "q") return std::nullopt;
   screen.PrintPlain("  Not quite: " + Utf8(word.english) + Sounds(word.transcription) + " (it comes back later).");
   if (!word.sentence.empty()) screen.PrintPlain("  \"" + Utf8(word.sentence) + "\"");
   return Grade::Again;

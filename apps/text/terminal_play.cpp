@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "play/game_session.h"
-#include "world/tagged_line.h"
 #include "help_pages.h"
 #include "json_session.h"
 #include "learner_commands.h"
@@ -28,6 +27,7 @@
 #include "text/code_page.h"
 #include "text/letter_case.h"
 #include "text/paths.h"
+#include "text/trimmed.h"
 #include "text_host.h"
 
 namespace orlimond::apps {
@@ -65,7 +65,7 @@ class TerminalGame {
                         std::to_string(kept.data->score) + "%)?");
     const auto answer = screen_->Ask("(Enter: yes, n: a new game) ");
     if (!answer) return true;
-    const std::string typed = text::ToLower(Trimmed(*answer));
+    const std::string typed = text::ToLower(text::Trimmed(*answer));
     return typed.empty() || typed[0] != 'n';
   }
 
@@ -159,7 +159,7 @@ class TerminalGame {
 
   // "/review" and "/progress"; true when the line was one of them.
   bool RunReviewLine(const std::string& line) {
-    const std::string typed = text::ToLower(Trimmed(line));
+    const std::string typed = text::ToLower(text::Trimmed(line));
     if (typed == "/review") {
       RunReview(*screen_, options_.root);
       return true;
@@ -187,7 +187,7 @@ class TerminalGame {
   void ShowDescription() {
     const auto& state = session_.game().state();
     screen_->EndLine();
-    screen_->PrintTitle(text::ToUtf8(world::TagValue(state.RoomLine(state.currentRoom), "nme:")));
+    screen_->PrintTitle(text::ToUtf8(world::RoomName(state, state.currentRoom)));
     screen_->Print(world::ComposeView(state).text, true);
     screen_->EndLine();
     roomShown_ = true;
@@ -229,7 +229,7 @@ class TerminalGame {
     const auto answer = screen_->Ask("Do you really want to quit the game? (yes/no) ");
     if (!answer) return true;
     // Czech "ano" is a yes too.
-    const std::string typed = text::ToLower(Trimmed(*answer));
+    const std::string typed = text::ToLower(text::Trimmed(*answer));
     return (!typed.empty() && typed[0] == 'y') || typed == "ano";
   }
 

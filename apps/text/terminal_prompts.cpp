@@ -12,6 +12,7 @@
 #include "saves/save_file.h"
 #include "text/code_page.h"
 #include "text/letter_case.h"
+#include "text/trimmed.h"
 
 namespace orlimond::apps {
 namespace {
@@ -48,7 +49,7 @@ int AskSlot(TerminalScreen& screen, const saves::SaveLoadSlots& slots, const cha
   while (true) {
     const auto answer = screen.Ask(prompt);
     if (!answer) return 0;
-    const std::string typed = Trimmed(*answer);
+    const std::string typed(text::Trimmed(*answer));
     if (typed.empty()) return 0;
     if (const int slot = ChosenNumber(typed, saves::kSlotCount); slot > 0) return slot;
     screen.Print("There is no slot \"" + typed + "\". Type a number from 1 to 4, or press Enter to go back to the game.");
@@ -61,10 +62,10 @@ void RunDictionaryPrompt(TerminalScreen& screen, const std::filesystem::path& ro
   while (true) {
     const auto line = screen.Ask("dictionary> ", true);
     if (!line) return;
-    const std::string typed = Trimmed(*line);
+    const std::string typed(text::Trimmed(*line));
     if (typed.empty()) return;
     const bool czech = text::StartsWithIgnoringCase(typed, "cz ");
-    const int found = czech ? lookup.LookUpCzech(Trimmed(typed.substr(3)))
+    const int found = czech ? lookup.LookUpCzech(std::string(text::Trimmed(std::string_view(typed).substr(3))))
                             : lookup.LookUpEnglish(dictionary::NormaliseEnglishText(typed));
     if (found <= 0) {
       screen.Print(std::string("No match found (") + dictionary::kNoMatchTranslation + ").");
@@ -75,7 +76,7 @@ void RunDictionaryPrompt(TerminalScreen& screen, const std::filesystem::path& ro
     for (int position = 1; position <= std::min(found, dictionary::LookupHistory::kPositionsPerPage); ++position) {
       ShowEntry(screen, entries[static_cast<size_t>(position)], czech);
     }
-    const std::string word = czech ? Trimmed(typed.substr(3)) : typed;
+    const std::string word = czech ? std::string(text::Trimmed(std::string_view(typed).substr(3))) : typed;
     const std::string problem = review::RecordLookedUp(root, entries[1], czech, word, shownText);
     if (!problem.empty()) screen.PrintPlain(ShownText(text::ToUtf8(problem)));
   }
@@ -89,7 +90,7 @@ void RunHelpPages(TerminalScreen& screen, const std::filesystem::path& root) {
   while (true) {
     const auto answer = screen.Ask(prompt);
     if (!answer) return;
-    const std::string typed = Trimmed(*answer);
+    const std::string typed(text::Trimmed(*answer));
     if (typed.empty()) return;
     if (const int page = ChosenNumber(typed, count); page > 0) {
       const auto content = ReadHelpPage(root, pages[static_cast<size_t>(page - 1)], play::FrontEnd::Terminal);

@@ -52,10 +52,5 @@ std::optional<std::string> TerminalScreen::Ask(const std::string& prompt, bool r
   return answer;
 }
 
-std::string Trimmed(std::string_view line) {
-  const size_t start = line.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  return std::string(line.substr(start, line.find_last_not_of(' ') - start + 1));
-}
 
 }  // namespace orlimond::apps

@@ -52,7 +52,4 @@ class TerminalScreen {
   mutable size_t promptColumns_ = 0;
 };
 
-// The line without spaces at either end.
-std::string Trimmed(std::string_view line);
-
 }  // namespace orlimond::apps

@@ -5,21 +5,18 @@
 #include "dictionary/data_files.h"
 #include "text/letter_case.h"
 #include "text/paths.h"
+#include "text/trimmed.h"
 
 namespace orlimond::dictionary {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
+constexpr std::string_view kBlanks = " \t";
 
 std::vector<std::string> Columns(std::string_view line) {
   std::vector<std::string> columns;
   for (;;) {
     const size_t bar = line.find('|');
-    columns.emplace_back(Trimmed(line.substr(0, bar)));
+    columns.emplace_back(text::Trimmed(line.substr(0, bar), kBlanks));
     if (bar == std::string_view::npos) return columns;
     line.remove_prefix(bar + 1);
   }
@@ -37,7 +34,7 @@ std::string ReadSense(const std::vector<std::string>& columns, StorySense& sense
   const std::string& part = columns[1];
   const size_t space = part.find_last_of(' ');
   sense.part = space == std::string::npos ? part : part.substr(space + 1);
-  sense.headword = space == std::string::npos ? sense.word : std::string(Trimmed(std::string_view(part).substr(0, space)));
+  sense.headword = space == std::string::npos ? sense.word : std::string(text::Trimmed(std::string_view(part).substr(0, space), kBlanks));
   if (sense.part.empty() || sense.part.back() != '.') return "no part of speech (such as \"n.\") in the second column";
   if (columns.size() > 2) sense.czech = columns[2];
   if (columns.size() > 3) sense.gloss = columns[3];
@@ -53,7 +50,7 @@ StoryGlossary ParseStoryGlossary(std::string_view content) {
   size_t number = 0;
   while (!content.empty()) {
     const size_t end = content.find_first_of("\r\n");
-    const std::string_view line = Trimmed(content.substr(0, end));
+    const std::string_view line = text::Trimmed(content.substr(0, end), kBlanks);
     content.remove_prefix(end == std::string_view::npos ? content.size() : end);
     if (!content.empty() && content.front() == '\r') content.remove_prefix(1);
     if (!content.empty() && content.front() == '\n') content.remove_prefix(1);

@@ -4,6 +4,7 @@
 
 #include "review/review_list.h"
 #include "text/letter_case.h"
+#include "text/trimmed.h"
 #include "world/markup.h"
 
 namespace orlimond::review {
@@ -23,11 +24,6 @@ bool HoldsWord(std::string_view sentence, std::string_view word) {
   return false;
 }
 
-std::string Trimmed(std::string_view s) {
-  const size_t first = s.find_first_not_of(" \n");
-  if (first == std::string_view::npos) return {};
-  return std::string(s.substr(first, s.find_last_not_of(" \n") - first + 1));
-}
 
 // The game's own notes are no story text: what stands in parentheses ("(In English: ...)",
 // "(To talk to somebody, type ...)") and a paragraph of a hint ("HINT. ...") become blank.
@@ -62,7 +58,7 @@ std::string SentenceWith(std::string_view gameText, std::string_view word) {
       ++end;
     }
     end = end == std::string::npos ? plain.size() : end + 1;
-    const std::string sentence = Trimmed(std::string_view(plain).substr(start, end - start));
+    const std::string sentence(text::Trimmed(std::string_view(plain).substr(start, end - start), " \n"));
     if (HoldsWord(sentence, word)) return sentence;
     start = end;
   }

@@ -124,6 +124,8 @@ void NoticeItems(GameState& state) {
 
 }  // namespace
 
+std::string RoomName(const GameState& state, int room) { return TagValue(state.RoomLine(room), "nme:"); }
+
 std::string DescriptionText(const GameState& state) {
   if (!state.IsRoom(state.currentRoom)) return {};
   const std::string& line = state.RoomLine(state.currentRoom);

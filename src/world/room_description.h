@@ -42,6 +42,9 @@ RoomExits CurrentExits(const GameState& state);
 // that the rules choose for it; empty for a number that is no room.
 RoomExits ExitsOfRoom(const GameState& state, int room, int altExits);
 
+// The room's name ("nme:" of its line); empty for a number that is no room.
+std::string RoomName(const GameState& state, int room);
+
 // The current room's text before anything is added to it: the main description, or the text
 // for a room entered again ("rbt:"), or the alternative the automatic rules chose.
 std::string DescriptionText(const GameState& state);

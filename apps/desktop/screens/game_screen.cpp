@@ -22,7 +22,6 @@
 #include "screens/transcript_width.h"
 #include "words/text_lookup.h"
 #include "text/letter_case.h"
-#include "world/tagged_line.h"
 #include "text/delimited_values.h"
 
 namespace orlimond::desktop {
@@ -180,15 +179,6 @@ QWidget* MakePart(QWidget* screen, const ControlStore& store, const Part<Kind>& 
     }
   }
   throw std::logic_error("unknown part kind");
-}
-
-// The name of the current room, from its room line ("nme:"); empty when it has none.
-std::string CurrentRoomName(const world::GameState& state) {
-  for (int room = 1; room <= state.RoomCount(); ++room) {
-    const std::string& line = state.RoomLine(room);
-    if (line.size() >= 5 && text::LeadingNumber(line.substr(3, 2)) == state.currentRoom) return world::TagValue(line, "nme:");
-  }
-  return {};
 }
 
 // The commands of the turn that an undo took back: the newest entries of the history before
@@ -510,7 +500,7 @@ void GameScreen::Redraw(bool turnRecorded) {
   roomDescription_->verticalScrollBar()->setValue(0);
   const QPixmap& picture = store_.Picture(state.picture);
   if (picture.cacheKey() != roomPicture_->pixmap().cacheKey()) roomPicture_->setPixmap(picture);
-  roomName_->setText(FromGameText(CurrentRoomName(state)));
+  roomName_->setText(FromGameText(world::RoomName(state, state.currentRoom)));
 
   std::vector<std::string> lines = world::BuildTranscriptLines(
       state.history, [this](std::string_view shownText, world::TextStyle style) { return width_->Fits(shownText, style); });
