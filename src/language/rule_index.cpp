@@ -231,4 +231,54 @@ bool CommandRuleIndex::CandidateChains(const LanguageContext& context, Chains& c
   return true;
 }
 
+void CommandRuleIndex::WriteImage(text::ByteImageWriter& out) const {
+  std::vector<uint64_t> verbKeys;
+  std::vector<uint32_t> verbNumbers;
+  for (const Table::Slot& slot : verbNumbers_.slots_) {
+    if (!slot.used) continue;
+    verbKeys.push_back(slot.key);
+    verbNumbers.push_back(slot.value);
+  }
+  std::vector<uint32_t> verbRules;
+  for (const Verb& verb : verbs_) verbRules.push_back(verb.rules);
+  out.Number(world_->commandRules.size());
+  out.Values(verbKeys);
+  out.Values(verbNumbers);
+  out.Values(verbRules);
+  out.Number(otherKeys_);
+  out.Values(postings_);
+}
+
+std::optional<CommandRuleIndex> CommandRuleIndex::ReadImage(std::shared_ptr<const world::World> world,
+                                                            text::ByteImageReader& in) {
+  CommandRuleIndex index(std::move(world), FromImage{});
+  const uint64_t rules = in.Number();
+  const auto verbKeys = in.Values<uint64_t>();
+  const auto verbNumbers = in.Values<uint32_t>();
+  const auto verbRules = in.Values<uint32_t>();
+  const uint64_t otherKeys = in.Number();
+  index.postings_ = in.Values<Posting>();
+  const size_t postings = index.postings_.size();
+  // Every chain runs to older postings only, so none can loop.
+  auto isHead = [postings](uint64_t at) { return at == kEnd || at < postings; };
+  if (!in.ok() || rules != index.ruleCount() || verbKeys.size() != verbNumbers.size() || !isHead(otherKeys)) {
+    return std::nullopt;
+  }
+  for (size_t at = 0; at < postings; ++at) {
+    const Posting& posting = index.postings_[at];
+    if (posting.rule >= rules || (posting.next != kEnd && posting.next >= at)) return std::nullopt;
+  }
+  for (uint32_t head : verbRules) {
+    if (!isHead(head)) return std::nullopt;
+    index.verbs_.push_back({head, kEnd, false});
+  }
+  for (size_t i = 0; i < verbKeys.size(); ++i) {
+    uint32_t& number = index.verbNumbers_.Insert(verbKeys[i]);
+    if (number != kEnd || verbNumbers[i] >= verbRules.size()) return std::nullopt;
+    number = verbNumbers[i];
+  }
+  index.otherKeys_ = static_cast<uint32_t>(otherKeys);
+  return index;
+}
+
 }  // namespace orlimond::language

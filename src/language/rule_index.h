@@ -8,11 +8,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "language/language_context.h"
+#include "text/byte_image.h"
 #include "world/world.h"
 
 namespace orlimond::language {
@@ -41,6 +43,11 @@ class CommandRuleIndex {
 
   size_t ruleCount() const { return world_->commandRules.size(); }
 
+  // The index as the load makes it, for the load image; and an index read back from one,
+  // none when the record does not fit the world.
+  void WriteImage(text::ByteImageWriter& out) const;
+  static std::optional<CommandRuleIndex> ReadImage(std::shared_ptr<const world::World> world, text::ByteImageReader& in);
+
  private:
   static constexpr uint32_t kEnd = UINT32_MAX;
   static constexpr size_t kMaxChains = 19;  // three, and four forms of each object
@@ -66,6 +73,7 @@ class CommandRuleIndex {
       bool used = false;
     };
     void Grow();
+    friend class CommandRuleIndex;
     std::vector<Slot> slots_;
     size_t used_ = 0;
   };
@@ -76,6 +84,9 @@ class CommandRuleIndex {
     uint32_t oddKeys = kEnd;
     bool indexed = false;
   };
+
+  struct FromImage {};
+  CommandRuleIndex(std::shared_ptr<const world::World> world, FromImage) : world_(std::move(world)) {}
 
   // The chains of the sentence's own key, of each wildcard form its objects allow, and of
   // the rules with a key the index cannot hold. False when the command key itself cannot be

@@ -6,6 +6,7 @@
 #include "play/built_in_commands.h"
 #include "play/czech_reply.h"
 #include "play/learner_forms.h"
+#include "play/load_image.h"
 #include "play/object_commands.h"
 #include "play/spelling_suggestion.h"
 #include "play/typed_line.h"
@@ -104,8 +105,12 @@ class EngineBuiltIns : public language::BuiltInCommands {
 }  // namespace
 
 struct Game::Language {
-  Language(language::Lexicon loaded, const world::GameState& state, const std::filesystem::path& root)
-      : lexicon(std::move(loaded)), ruleIndex(state.world), rules(language::CompileRules(state)), builtIns(root, lexicon) {}
+  Language(language::Lexicon loaded, language::CommandRuleIndex index, const world::GameState& state,
+           const std::filesystem::path& root)
+      : lexicon(std::move(loaded)),
+        ruleIndex(std::move(index)),
+        rules(language::CompileRules(state)),
+        builtIns(root, lexicon) {}
 
   language::Lexicon lexicon;
   language::CommandRuleIndex ruleIndex;
@@ -135,20 +140,16 @@ Game::LoadResult Game::LoadQuickSave(const std::filesystem::path& root, world::H
 
 Game::LoadResult Game::Load(const std::filesystem::path& root, world::Host& host, Start start, const saves::SaveData* saved) {
   LoadResult result;
-  auto world = world::LoadWorld(root);
-  if (!world.state) {
-    result.error = world.error;
-    return result;
-  }
-  auto lexicon = language::LoadLexicon(root);
-  if (!lexicon.lexicon) {
-    result.error = lexicon.error;
+  LoadedFiles files = LoadGameFiles(root);
+  if (!files.state || !files.lexicon) {
+    result.error = files.error;
     return result;
   }
   std::unique_ptr<Game> game(new Game(root, host));
-  game->state_ = std::move(*world.state);
-  game->showTipsAtStart_ = world.showTipsAtStart;
-  game->language_ = std::make_unique<Language>(std::move(*lexicon.lexicon), game->state_, game->root_);
+  game->state_ = std::move(*files.state);
+  game->showTipsAtStart_ = files.showTipsAtStart;
+  game->language_ = std::make_unique<Language>(std::move(*files.lexicon), std::move(*files.ruleIndex), game->state_,
+                                               game->root_);
   if (start == Start::Saved) {
     result.saveError = saves::ApplySaveData(game->state_, *saved, "the saved game");
     // After a load the quick save holds the loaded game; it is storage only, so a failure

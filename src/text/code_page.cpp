@@ -2,19 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 
 namespace orlimond::text {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-struct CodePageTables {
-  std::array<char32_t, 256> toUnicode{};
-  std::unordered_map<char32_t, unsigned char> fromUnicode;
-  std::array<std::array<char, 4>, 256> utf8{};  // each byte's UTF-8 form, `utf8Length` long
-  std::array<unsigned char, 256> utf8Length{};
-};
 
 // The code points of bytes 0x80 to 0xFF; bytes below 0x80 are ASCII. The five bytes the code
 // page leaves unused map to the C1 controls of the same number, as the usual converters do.
@@ -37,24 +29,43 @@ constexpr std::array<char16_t, 128> kHighHalf{
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-CodePageTables BuildTables() {
+// Above every code point of the code page.
+constexpr char32_t kHighestCodePoint = 0x2200;
+
+struct CodePageTables {
+  std::array<char32_t, 256> toUnicode{};
+  std::array<unsigned char, kHighestCodePoint> fromUnicode{};  // 0 for none but U+0000
+  std::array<std::array<char, 4>, 256> utf8{};  // each byte's UTF-8 form, `utf8Length` long
+  std::array<unsigned char, 256> utf8Length{};
+};
+
+// Made while compiling, so that no start of the program spends time on them.
+constexpr CodePageTables BuildTables() {
   CodePageTables tables;
   for (unsigned value = 0; value < 256; ++value) {
-    const char32_t codePoint = value < 0x80 ? value : kHighHalf[value - 0x80];
-    tables.toUnicode[value] = codePoint;
-    std::string utf8;
-    AppendUtf8(utf8, codePoint);
-    std::copy(utf8.begin(), utf8.end(), tables.utf8[value].begin());
-    tables.utf8Length[value] = static_cast<unsigned char>(utf8.size());
-    tables.fromUnicode.emplace(codePoint, static_cast<unsigned char>(value));
+    const char32_t c = value < 0x80 ? value : kHighHalf[value - 0x80];
+    tables.toUnicode[value] = c;
+    tables.fromUnicode[c] = static_cast<unsigned char>(value);
+    std::array<char, 4>& bytes = tables.utf8[value];
+    if (c < 0x80) {
+      bytes[0] = static_cast<char>(c);
+      tables.utf8Length[value] = 1;
+    } else if (c < 0x800) {
+      bytes[0] = static_cast<char>(0xC0 | (c >> 6));
+      bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
+      tables.utf8Length[value] = 2;
+    } else {
+      bytes[0] = static_cast<char>(0xE0 | (c >> 12));
+      bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      bytes[2] = static_cast<char>(0x80 | (c & 0x3F));
+      tables.utf8Length[value] = 3;
+    }
   }
   return tables;
 }
 
-const CodePageTables& Tables() {
-  static const CodePageTables tables = BuildTables();
-  return tables;
-}
+constexpr CodePageTables kTables = BuildTables();
+static_assert(kTables.utf8Length[0x80] == 3 && kTables.fromUnicode[0x20AC] == 0x80);
 
 // Decodes one UTF-8 sequence at `pos`; malformed input yields U+FFFD and advances one byte.
 char32_t NextCodePoint(std::string_view s, size_t& pos) {
@@ -111,12 +122,12 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-char32_t CodePointOf(unsigned char byte) { return Tables().toUnicode[byte]; }
+char32_t CodePointOf(unsigned char byte) { return kTables.toUnicode[byte]; }
 
 int ByteOf(char32_t codePoint) {
-  const auto& map = Tables().fromUnicode;
-  const auto found = map.find(codePoint);
-  return found == map.end() ? -1 : found->second;
+  if (codePoint < 0x80) return static_cast<int>(codePoint);
+  if (codePoint >= kHighestCodePoint || kTables.fromUnicode[codePoint] == 0) return -1;
+  return kTables.fromUnicode[codePoint];
 }
 
 std::string ToUtf8(std::string_view codePageText) {
@@ -127,7 +138,7 @@ std::string ToUtf8(std::string_view codePageText) {
 }
 
 void AppendAsUtf8(std::string& out, std::string_view codePageText) {
-  const CodePageTables& tables = Tables();
+  const CodePageTables& tables = kTables;
   size_t start = 0;
   for (size_t i = 0; i < codePageText.size(); ++i) {
     const auto byte = static_cast<unsigned char>(codePageText[i]);

@@ -4,8 +4,12 @@
 // keeps its files in memory and notes every change, which the page writes through to the
 // browser's store before it reports the action done.
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orlimond::text {
@@ -21,6 +25,32 @@ long ThisProcessId();
 
 // Whether another process of that number runs now.
 bool ProcessRuns(long processId);
+
+// A file's bytes, read only: mapped into memory on Linux (no copy, and pages the file's own
+// cache already holds), read whole in the web build.
+class MappedFile {
+ public:
+  static std::optional<MappedFile> Open(const std::filesystem::path& path);
+  MappedFile(MappedFile&& other) noexcept;
+  MappedFile& operator=(MappedFile&&) = delete;
+  ~MappedFile();
+
+  std::string_view bytes() const { return {data_, size_}; }
+
+ private:
+  MappedFile(const char* data, size_t size, std::unique_ptr<char[]> copy)
+      : data_(data), size_(size), copy_(std::move(copy)) {}
+  const char* data_;
+  size_t size_;
+  std::unique_ptr<char[]> copy_;  // the bytes when read, not mapped
+};
+
+// A 64-bit checksum of the bytes, for telling a damaged file from a whole one (not for
+// security): XXH3 on Linux; the web build, which keeps no such files, the standard hash.
+uint64_t ContentHash(std::string_view bytes);
+
+// Whether files that only speed a start up are worth keeping (not in the web build's memory).
+bool KeepsCaches();
 
 // A file was written whole, appended to or removed.
 void NoteFileChanged(const std::filesystem::path& path);

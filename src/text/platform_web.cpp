@@ -1,7 +1,10 @@
 #include "text/platform.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
+
+#include "text/text_file.h"
 
 namespace orlimond::text {
 namespace {
@@ -22,6 +25,24 @@ bool SyncFolder(const std::filesystem::path&) { return true; }
 long ThisProcessId() { return 1; }
 
 bool ProcessRuns(long) { return false; }
+
+std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& path) {
+  const auto content = ReadFileBytes(path);
+  if (!content) return std::nullopt;
+  auto copy = std::make_unique<char[]>(content->size());
+  std::copy(content->begin(), content->end(), copy.get());
+  const char* data = copy.get();
+  return MappedFile(data, content->size(), std::move(copy));
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)), copy_(std::move(other.copy_)) {}
+
+MappedFile::~MappedFile() = default;
+
+uint64_t ContentHash(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+
+bool KeepsCaches() { return false; }
 
 void NoteFileChanged(const std::filesystem::path& path) {
   auto& changed = ChangedFiles();

@@ -1,0 +1,159 @@
+#include "play/load_image.h"
+
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <string_view>
+#include <system_error>
+
+#include "text/byte_image.h"
+#include "text/paths.h"
+#include "text/platform.h"
+#include "text/text_file.h"
+#include "world/list_file.h"
+#include "world/settings_file.h"
+#include "world/world_loader.h"
+
+namespace orlimond::play {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kMagic = "Orlimond load image";
+// The image: its name, format and stamps, the lines of the six files, the rule index, and last
+// the checksum of everything before it. The format is raised whenever what the image holds, or
+// how the index is built, changes.
+constexpr uint64_t kFormat = 1;
+
+constexpr std::array<std::string_view, 6> kSourceFiles{world::kItemsFile.name, world::kRoomsFile.name,
+                                                       world::kCommandsFile.name, world::kBeforeCommandsFile.name,
+                                                       language::kWordListFile, language::kVerbListFile};
+
+// A file changed again within the file system's clock tick keeps its time; an image is made
+// only from files older than this, so that any later change shows in their times.
+constexpr auto kSettled = std::chrono::seconds(3);
+
+struct SourceStamps {
+  std::string bytes;    // the size and time of every file the image is made from
+  bool settled = true;  // every file is older than kSettled
+};
+
+// None when a file is missing.
+std::optional<SourceStamps> StampsOf(const fs::path& root) {
+  SourceStamps stamps;
+  text::ByteImageWriter out;
+  const auto settledBefore = fs::file_time_type::clock::now() - kSettled;
+  for (std::string_view name : kSourceFiles) {
+    std::error_code error;
+    const fs::directory_entry file(text::ResolvePath(root, name), error);
+    if (error || !file.is_regular_file(error)) return std::nullopt;
+    const auto size = file.file_size(error);
+    const auto time = file.last_write_time(error);
+    if (error) return std::nullopt;
+    out.Number(size);
+    out.Number(static_cast<uint64_t>(time.time_since_epoch().count()));
+    stamps.settled = stamps.settled && time < settledBefore;
+  }
+  stamps.bytes = out.bytes();
+  return stamps;
+}
+
+std::vector<std::string> LinesFrom(const std::vector<std::string>& lines, size_t first) {
+  return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(first, lines.size())), lines.end()};
+}
+
+std::string ComposeImage(const std::string& stamps, const LoadedFiles& files) {
+  text::ByteImageWriter out;
+  out.Bytes(kMagic);
+  out.Number(kFormat);
+  out.Bytes(stamps);
+  const world::World& world = *files.state->world;
+  out.Lines(LinesFrom(world.itemLines, 1));
+  out.Lines(LinesFrom(world.roomLines, 1));
+  out.Lines(world.commandRules);
+  out.Lines(world.automaticRules);
+  out.Lines(files.lexicon->words());
+  out.Lines(files.lexicon->verbs());
+  files.ruleIndex->WriteImage(out);
+  std::string image = out.bytes();
+  const uint64_t checksum = text::ContentHash(image);
+  image.append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
+  return image;
+}
+
+LoadedFiles LoadFromFiles(const fs::path& root) {
+  LoadedFiles files;
+  auto world = world::LoadWorld(root);
+  if (!world.state) {
+    files.error = world.error;
+    return files;
+  }
+  auto lexicon = language::LoadLexicon(root);
+  if (!lexicon.lexicon) {
+    files.error = lexicon.error;
+    return files;
+  }
+  files.state = std::move(world.state);
+  files.showTipsAtStart = world.showTipsAtStart;
+  files.lexicon = std::move(lexicon.lexicon);
+  files.ruleIndex.emplace(files.state->world);
+  return files;
+}
+
+}  // namespace
+
+std::optional<LoadedFiles> ReadLoadImage(std::string_view bytes, std::string_view stamps) {
+  uint64_t checksum = 0;
+  if (bytes.size() < sizeof checksum) return std::nullopt;
+  std::memcpy(&checksum, bytes.data() + bytes.size() - sizeof checksum, sizeof checksum);
+  bytes.remove_suffix(sizeof checksum);
+  if (text::ContentHash(bytes) != checksum) return std::nullopt;
+  text::ByteImageReader in(bytes);
+  if (in.Bytes() != kMagic || in.Number() != kFormat || in.Bytes() != stamps) return std::nullopt;
+  auto items = in.Lines();
+  auto rooms = in.Lines();
+  auto commandRules = in.Lines();
+  auto automaticRules = in.Lines();
+  auto words = in.Lines();
+  auto verbs = in.Lines();
+  auto fits = [](const std::vector<std::string>& lines, int capacity) { return lines.size() <= static_cast<size_t>(capacity); };
+  if (!in.ok() || rooms.empty() || !fits(items, world::kItemsFile.capacity) || !fits(rooms, world::kRoomsFile.capacity) ||
+      !fits(commandRules, world::kCommandsFile.capacity) || !fits(automaticRules, world::kBeforeCommandsFile.capacity) ||
+      !fits(words, language::kMaxWordLines) || !fits(verbs, language::kMaxVerbLines)) {
+    return std::nullopt;
+  }
+  LoadedFiles files;
+  world::GameState& state = files.state.emplace();
+  for (std::string& line : items) state.AddItem(std::move(line));
+  for (std::string& line : rooms) state.AddRoom(std::move(line));
+  world::World& world = state.EditWorld();
+  world.commandRules = std::move(commandRules);
+  world.automaticRules = std::move(automaticRules);
+  world::SetStartingItemState(state);
+  files.ruleIndex = language::CommandRuleIndex::ReadImage(state.world, in);
+  if (!files.ruleIndex || !in.AtEnd()) return std::nullopt;
+  files.lexicon.emplace(std::move(words), std::move(verbs));
+  files.fromImage = true;
+  return files;
+}
+
+LoadedFiles LoadGameFiles(const fs::path& root) {
+  const auto stamps = text::KeepsCaches() ? StampsOf(root) : std::nullopt;
+  const fs::path image = text::ResolvePath(root, kLoadImageFile);
+  if (stamps) {
+    if (const auto mapped = text::MappedFile::Open(image)) {
+      if (auto files = ReadLoadImage(mapped->bytes(), stamps->bytes)) {
+        files->showTipsAtStart = world::ReadSettings(root);
+        return std::move(*files);
+      }
+    }
+  }
+  LoadedFiles files = LoadFromFiles(root);
+  // Only a speed-up: a folder that cannot hold it loads the files the next time too.
+  if (stamps && stamps->settled && files.state && files.lexicon) {
+    text::WriteFileAtomically(image, ComposeImage(stamps->bytes, files), text::Durability::Unsynced);
+  }
+  return files;
+}
+
+}  // namespace orlimond::play
