@@ -74,7 +74,7 @@ LexiconLoadResult LoadLexicon(const std::filesystem::path& root) {
   return result;
 }
 
-Lexicon::Lexicon(std::vector<std::string> words, std::vector<std::string> verbs)
+Lexicon::Lexicon(text::LineList words, text::LineList verbs)
     : words_(std::move(words)), verbs_(std::move(verbs)) {
   sameWord_.Build(words_);
   const size_t count = words_.size();
@@ -86,7 +86,7 @@ Lexicon::Lexicon(std::vector<std::string> words, std::vector<std::string> verbs)
   int32_t mainEntry = kNoLine;
   int32_t entries = 0;
   for (size_t i = 0; i < count; ++i) {
-    const std::string& line = words_[i];
+    std::string_view line = words_[i];
     const auto at = static_cast<int32_t>(i);
     if (IsHeader(line)) {
       if (prepositions_ != kNoLine && prepositionsEnd_ == kNoLine) prepositionsEnd_ = at;
@@ -116,7 +116,7 @@ Lexicon::Lexicon(std::vector<std::string> words, std::vector<std::string> verbs)
   int group = 0;
   int verbEntries = 0;
   for (size_t i = 0; i < verbs_.size(); ++i) {
-    const std::string& line = verbs_[i];
+    std::string_view line = verbs_[i];
     if (IsHeader(line)) {
       group = line.size() >= 6 && line[5] >= '0' && line[5] <= '9' ? line[5] - '0' : 0;
       verbEntries = 0;
@@ -127,7 +127,7 @@ Lexicon::Lexicon(std::vector<std::string> words, std::vector<std::string> verbs)
   }
 }
 
-void Lexicon::SameText::Build(const std::vector<std::string>& lines) {
+void Lexicon::SameText::Build(const text::LineList& lines) {
   slots.assign(std::bit_ceil(2 * lines.size() + 2), 0);
   next.assign(lines.size(), kNoLine);
   const size_t mask = slots.size() - 1;
@@ -148,7 +148,7 @@ void Lexicon::SameText::Build(const std::vector<std::string>& lines) {
   }
 }
 
-int32_t Lexicon::SameText::First(const std::vector<std::string>& lines, std::string_view text) const {
+int32_t Lexicon::SameText::First(const text::LineList& lines, std::string_view text) const {
   const size_t mask = slots.size() - 1;
   for (size_t s = FoldedHash(text) & mask; slots[s] != 0; s = (s + 1) & mask) {
     if (EqualsIgnoringCase(EntryText(lines[slots[s] - 1]), text)) return static_cast<int32_t>(slots[s] - 1);
@@ -193,7 +193,7 @@ std::string ClassOfBeginning(const Lexicon& lexicon, std::string_view word) {
 std::string ExpandAbbreviation(const Lexicon& lexicon, std::string_view word, std::string_view wordClass) {
   std::string expanded(word);
   lexicon.ForEachLineStartingLike(word, [&](int32_t line) {
-    const std::string& text = lexicon.words_[static_cast<size_t>(line)];
+    std::string_view text = lexicon.words_[static_cast<size_t>(line)];
     if (EqualsIgnoringCase(lexicon.SectionOf(line), wordClass) && StartsWithIgnoringCase(text, expanded)) expanded = text;
   });
   return expanded;
@@ -205,7 +205,7 @@ std::optional<std::string> CanonicalForm(const Lexicon& lexicon, std::string_vie
     const auto at = static_cast<size_t>(line);
     if (IsHeader(lexicon.words_[at]) || lexicon.section_[at] == Lexicon::kNoLine) continue;
     if (!EqualsIgnoringCase(lexicon.SectionOf(line), section)) continue;
-    return lexicon.words_[static_cast<size_t>(lexicon.mainEntry_[at])];
+    return std::string(lexicon.words_[static_cast<size_t>(lexicon.mainEntry_[at])]);
   }
   return std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/line_list.h"
 #include "world/engine_codes.h"
 #include "world/load_error.h"
 
@@ -28,10 +29,10 @@ inline constexpr const char* kUnknownClass = "???";
 class Lexicon {
  public:
   Lexicon() : Lexicon({}, {}) {}
-  Lexicon(std::vector<std::string> words, std::vector<std::string> verbs);
+  Lexicon(text::LineList words, text::LineList verbs);
 
-  const std::vector<std::string>& words() const { return words_; }
-  const std::vector<std::string>& verbs() const { return verbs_; }
+  const text::LineList& words() const { return words_; }
+  const text::LineList& verbs() const { return verbs_; }
 
  private:
   // Lines with the same text, letter case ignored ("+" of a synonym left out), chained in
@@ -39,8 +40,8 @@ class Lexicon {
   struct SameText {
     std::vector<uint32_t> slots;  // line + 1 of each text's first line; 0 for an empty slot
     std::vector<int32_t> next;    // the next line of the same text, or -1
-    void Build(const std::vector<std::string>& lines);
-    int32_t First(const std::vector<std::string>& lines, std::string_view text) const;
+    void Build(const text::LineList& lines);
+    int32_t First(const text::LineList& lines, std::string_view text) const;
   };
   static constexpr int32_t kNoLine = -1;
 
@@ -50,8 +51,8 @@ class Lexicon {
   template <typename Visit>
   void ForEachLineStartingLike(std::string_view text, Visit&& visit) const;
 
-  std::vector<std::string> words_;
-  std::vector<std::string> verbs_;
+  text::LineList words_;
+  text::LineList verbs_;
   SameText sameWord_;
   std::vector<int32_t> section_;      // the header line in force at each word line, or -1
   std::vector<int32_t> mainEntry_;    // the main entry (or header) a word line stands for

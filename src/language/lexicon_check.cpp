@@ -12,7 +12,7 @@ int EmptyConjunctionLine(const Lexicon& lexicon) {
   if (ClassOf(lexicon, "") != "*conj") return 0;
   std::string_view section;
   for (size_t i = 0; i < lexicon.words().size(); ++i) {
-    const std::string& line = lexicon.words()[i];
+    std::string_view line = lexicon.words()[i];
     if (line.starts_with('*')) {
       section = line;
     } else if (section == "*conj" && EntryText(line).empty()) {
@@ -25,7 +25,7 @@ int EmptyConjunctionLine(const Lexicon& lexicon) {
 // The file line of a verb phrase whose code is world::kNoOwnVerb, or 0.
 int NoOwnVerbLine(const Lexicon& lexicon) {
   for (size_t i = 0; i < lexicon.verbs().size(); ++i) {
-    const std::string& line = lexicon.verbs()[i];
+    std::string_view line = lexicon.verbs()[i];
     if (line.starts_with('*')) continue;
     if (VerbCodeOf(lexicon, EntryText(line)) == world::kNoOwnVerb) return static_cast<int>(i) + 1;
   }

@@ -116,7 +116,7 @@ KnownWords::KnownWords(const Lexicon& lexicon, const std::vector<std::string>& o
     }
   };
   std::string_view section;
-  for (const std::string& line : lexicon.words()) {
+  for (std::string_view line : lexicon.words()) {
     if (!line.empty() && line[0] == '*') {
       section = line;
       continue;
@@ -124,7 +124,7 @@ KnownWords::KnownWords(const Lexicon& lexicon, const std::vector<std::string>& o
     ForEachWordOfLine(line, [&](std::string_view word) { add(word, section == "*vb", SectionBit(section)); });
   }
   // A verb phrase's first word is a verb; the words after it are its particles.
-  for (const std::string& line : lexicon.verbs()) {
+  for (std::string_view line : lexicon.verbs()) {
     if (line.empty() || line[0] == '*') continue;
     bool first = true;
     ForEachWordOfLine(line, [&](std::string_view word) {

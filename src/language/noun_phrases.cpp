@@ -31,7 +31,7 @@ bool IsPronounPhrase(std::string_view phrase) {
 int PronounReferent(const GameState& state, const ParserState& p, std::string_view pronoun) {
   auto fits = [&](int item) {
     if (!state.IsItem(item)) return false;
-    const std::string& line = state.ItemLine(item);
+    std::string_view line = state.ItemLine(item);
     const bool plural = ContainsIgnoringCase(line, "plu:1");
     if (EqualsIgnoringCase(pronoun, "him")) return !plural && ContainsIgnoringCase(line, "psn:m");
     if (EqualsIgnoringCase(pronoun, "her")) return !plural && ContainsIgnoringCase(line, "psn:f");
@@ -181,7 +181,7 @@ class SlotResolver {
     if (adjectives.empty()) return;
     for (int c = 0; c < p_.candidateCount; ++c) {
       Candidate& candidate = p_.candidates[static_cast<size_t>(c)];
-      const std::string& line = context_.state.ItemLine(candidate.item);
+      std::string_view line = context_.state.ItemLine(candidate.item);
       const std::string name = world::IndefiniteName(context_.state, candidate.item);
       std::string remembered;
       for (const Adjective& adjective : adjectives) {

@@ -388,7 +388,7 @@ CompiledRules CompileRules(const world::GameState& state) {
   const world::World& world = *state.world;
   rules.command = CommandRules(state.world);
   rules.automatic.reserve(world.automaticRules.size() + 1);
-  for (const std::string& line : world.automaticRules) rules.automatic.push_back(CompileRule(line, RuleKind::Automatic));
+  for (std::string_view line : world.automaticRules) rules.automatic.push_back(CompileRule(line, RuleKind::Automatic));
   rules.automatic.push_back(CompileRule("", RuleKind::Automatic));
   return rules;
 }

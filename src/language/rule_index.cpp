@@ -124,7 +124,7 @@ void CommandRuleIndex::Table::Grow() {
 }
 
 CommandRuleIndex::CommandRuleIndex(std::shared_ptr<const world::World> world) : world_(std::move(world)) {
-  const std::vector<std::string>& rules = world_->commandRules;
+  const text::LineList& rules = world_->commandRules;
   // Built from the last rule back, so each chain runs in file order. Neighbouring keys mostly
   // share their verb part, and most verb parts are three digits.
   uint64_t lastVerb = UINT64_MAX;

@@ -119,7 +119,7 @@ void FindVerbAndParticle(ParserState& p) {
 // Whether an item whose name is a phrase of two nouns ("2nn:1") carries both words.
 bool TwoNounItem(const world::GameState& state, const std::vector<int>& twoNounItems, std::string_view a, std::string_view b) {
   for (int item : twoNounItems) {
-    const std::string& line = state.ItemLine(item);
+    std::string_view line = state.ItemLine(item);
     if (text::ContainsIgnoringCase(line, a) && text::ContainsIgnoringCase(line, b)) return true;
   }
   return false;

@@ -30,7 +30,7 @@ std::string GoToPlace(world::GameState& state, const SentenceFacts& sentence) {
   const std::string& key = sentence.commandKey;
   if (key.size() != 6 || key.compare(0, 3, world::kGoToPlaceKey) != 0) return {};
   const int item = static_cast<int>(text::LeadingNumber(key.substr(3, 3)));
-  const std::string& line = state.ItemLine(item);
+  std::string_view line = state.ItemLine(item);
   if (!world::HasTagText(line, "gtl:")) return {};
   const int target = world::TagNumber(line, "gtl:");
   if (target == state.currentRoom) return world::DescriptionText(state);

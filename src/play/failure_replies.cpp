@@ -72,7 +72,7 @@ std::string ChooseFailureReply(world::GameState& state, const std::filesystem::p
   const ObjectFacts& one = sentence.Object(1);
   const ObjectFacts& two = sentence.Object(2);
   const bool twoObjects = sentence.objectCount == 2;
-  auto lineOf = [&state](const ObjectFacts& object) -> const std::string& { return state.ItemLine(object.item); };
+  auto lineOf = [&state](const ObjectFacts& object) { return state.ItemLine(object.item); };
   auto name = [&state](const ObjectFacts& object) { return world::ReplyName(state, object.item); };
   const std::string pickUp = "First, I will have to pick ";
 

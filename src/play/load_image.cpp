@@ -58,7 +58,7 @@ std::optional<SourceStamps> StampsOf(const fs::path& root) {
   return stamps;
 }
 
-std::vector<std::string> LinesFrom(const std::vector<std::string>& lines, size_t first) {
+std::vector<std::string_view> LinesFrom(const text::LineList& lines, size_t first) {
   return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(first, lines.size())), lines.end()};
 }
 
@@ -102,7 +102,8 @@ LoadedFiles LoadFromFiles(const fs::path& root) {
 
 }  // namespace
 
-std::optional<LoadedFiles> ReadLoadImage(std::string_view bytes, std::string_view stamps) {
+std::optional<LoadedFiles> ReadLoadImage(std::string_view bytes, std::shared_ptr<const void> owner,
+                                         std::string_view stamps) {
   uint64_t checksum = 0;
   if (bytes.size() < sizeof checksum) return std::nullopt;
   std::memcpy(&checksum, bytes.data() + bytes.size() - sizeof checksum, sizeof checksum);
@@ -110,13 +111,12 @@ std::optional<LoadedFiles> ReadLoadImage(std::string_view bytes, std::string_vie
   if (text::ContentHash(bytes) != checksum) return std::nullopt;
   text::ByteImageReader in(bytes);
   if (in.Bytes() != kMagic || in.Number() != kFormat || in.Bytes() != stamps) return std::nullopt;
-  auto items = in.Lines();
-  auto rooms = in.Lines();
-  auto commandRules = in.Lines();
-  auto automaticRules = in.Lines();
-  auto words = in.Lines();
-  auto verbs = in.Lines();
-  auto fits = [](const std::vector<std::string>& lines, int capacity) { return lines.size() <= static_cast<size_t>(capacity); };
+  std::vector<std::string_view> lists[6];
+  for (auto& lines : lists) lines = in.Lines();
+  auto& [items, rooms, commandRules, automaticRules, words, verbs] = lists;
+  auto fits = [](const std::vector<std::string_view>& lines, int capacity) {
+    return lines.size() <= static_cast<size_t>(capacity);
+  };
   if (!in.ok() || rooms.empty() || !fits(items, world::kItemsFile.capacity) || !fits(rooms, world::kRoomsFile.capacity) ||
       !fits(commandRules, world::kCommandsFile.capacity) || !fits(automaticRules, world::kBeforeCommandsFile.capacity) ||
       !fits(words, language::kMaxWordLines) || !fits(verbs, language::kMaxVerbLines)) {
@@ -124,15 +124,20 @@ std::optional<LoadedFiles> ReadLoadImage(std::string_view bytes, std::string_vie
   }
   LoadedFiles files;
   world::GameState& state = files.state.emplace();
-  for (std::string& line : items) state.AddItem(std::move(line));
-  for (std::string& line : rooms) state.AddRoom(std::move(line));
+  state.items.resize(items.size() + 1);
+  state.rooms.resize(rooms.size() + 1);
   world::World& world = state.EditWorld();
-  world.commandRules = std::move(commandRules);
-  world.automaticRules = std::move(automaticRules);
+  // Entry 0 is no item and no room.
+  items.insert(items.begin(), std::string_view());
+  rooms.insert(rooms.begin(), std::string_view());
+  world.itemLines = text::LineList(owner, std::move(items));
+  world.roomLines = text::LineList(owner, std::move(rooms));
+  world.commandRules = text::LineList(owner, std::move(commandRules));
+  world.automaticRules = text::LineList(owner, std::move(automaticRules));
   world::SetStartingItemState(state);
   files.ruleIndex = language::CommandRuleIndex::ReadImage(state.world, in);
   if (!files.ruleIndex || !in.AtEnd()) return std::nullopt;
-  files.lexicon.emplace(std::move(words), std::move(verbs));
+  files.lexicon.emplace(text::LineList(owner, std::move(words)), text::LineList(owner, std::move(verbs)));
   files.fromImage = true;
   return files;
 }
@@ -141,8 +146,9 @@ LoadedFiles LoadGameFiles(const fs::path& root) {
   const auto stamps = text::KeepsCaches() ? StampsOf(root) : std::nullopt;
   const fs::path image = text::ResolvePath(root, kLoadImageFile);
   if (stamps) {
-    if (const auto mapped = text::MappedFile::Open(image)) {
-      if (auto files = ReadLoadImage(mapped->bytes(), stamps->bytes)) {
+    if (auto mapped = text::MappedFile::Open(image)) {
+      auto owner = std::make_shared<const text::MappedFile>(std::move(*mapped));
+      if (auto files = ReadLoadImage(owner->bytes(), owner, stamps->bytes)) {
         files->showTipsAtStart = world::ReadSettings(root);
         return std::move(*files);
       }

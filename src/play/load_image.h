@@ -7,6 +7,7 @@
 // of the file system's clock would keep its time). A folder that cannot be written keeps none and loads the files each time.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -32,7 +33,9 @@ struct LoadedFiles {
 // the files as they are, else from the files, then writing the image.
 LoadedFiles LoadGameFiles(const std::filesystem::path& root);
 
-// An image's content; none unless it is whole and made from files of these stamps.
-std::optional<LoadedFiles> ReadLoadImage(std::string_view bytes, std::string_view stamps);
+// An image's content, its lines read in place from `bytes`, which `owner` keeps; none unless it is
+// whole and made from files of these stamps.
+std::optional<LoadedFiles> ReadLoadImage(std::string_view bytes, std::shared_ptr<const void> owner,
+                                         std::string_view stamps);
 
 }  // namespace orlimond::play

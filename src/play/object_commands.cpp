@@ -90,7 +90,7 @@ std::string Wear(world::GameState& state, const SentenceFacts& sentence) {
   const std::string name = world::ReplyName(state, object.item);
   if (ScopeIs(object, {"worn"})) return "I can't. I'm already wearing " + name + ".";
   if (!ScopeIs(object, {"inv", "here"})) return {};
-  const std::string& line = state.ItemLine(object.item);
+  std::string_view line = state.ItemLine(object.item);
   if (!world::HasTagText(line, "wer:") || world::TagValue(line, "wer:") != "1") return "I can't put " + name + " on.";
   Record(state, object.item).location = world::kWorn;
   world::NoticeRoom(state);
@@ -111,7 +111,7 @@ std::string TakeOff(world::GameState& state, const SentenceFacts& sentence) {
 }
 
 std::string Examine(const world::GameState& state, const SentenceFacts& sentence) {
-  const std::string& line = state.ItemLine(sentence.Object(1).item);
+  std::string_view line = state.ItemLine(sentence.Object(1).item);
   return world::HasTagText(line, "exm:") ? world::TagValue(line, "exm:") : "I can't see anything special.";
 }
 

@@ -24,7 +24,7 @@ bool InView(const world::GameState& state, const world::ItemState& record) {
 // Lower is better; no value for an item that is not named.
 std::optional<int> Rank(const world::GameState& state, int item, std::string_view pronoun) {
   const world::ItemState& record = state.items[static_cast<size_t>(item)];
-  const std::string& line = state.ItemLine(item);
+  std::string_view line = state.ItemLine(item);
   const bool person = world::HasTag(line, "psn:m") || world::HasTag(line, "psn:f");
   if (record.hidden || person != IsPersonPronoun(pronoun) || !world::HasTagText(line, "nou=")) return std::nullopt;
   const bool inView = InView(state, record);

@@ -32,7 +32,7 @@ MapSession::OpenResult MapSession::Open(const std::filesystem::path& root) {
 MapSession MapSession::OfGame(const std::filesystem::path& root, const world::GameState& game) {
   std::vector<std::string> roomLines;
   roomLines.reserve(game.rooms.size());
-  for (int room = 1; room <= game.RoomCount(); ++room) roomLines.push_back(game.RoomLine(room));
+  for (int room = 1; room <= game.RoomCount(); ++room) roomLines.emplace_back(game.RoomLine(room));
   return MapSession(root, CaptureSaveData(game), std::move(roomLines));
 }
 

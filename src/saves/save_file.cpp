@@ -135,12 +135,12 @@ SlotContent ReadSlotFile(const std::filesystem::path& root, std::string_view rel
 std::string SlotFileName(int slot) { return "Orlimond/saved/saved" + std::to_string(slot) + ".sav"; }
 
 SaveData CaptureSaveData(const world::GameState& state) {
-  const std::string* roomLine = nullptr;
-  for (int room = 1; room <= state.RoomCount() && roomLine == nullptr; ++room) {
-    const std::string& line = state.RoomLine(room);
-    if (line.size() >= 5 && text::LeadingNumber(line.substr(3, 2)) == state.currentRoom) roomLine = &line;
+  std::optional<std::string_view> roomLine;
+  for (int room = 1; room <= state.RoomCount() && !roomLine; ++room) {
+    std::string_view line = state.RoomLine(room);
+    if (line.size() >= 5 && text::LeadingNumber(line.substr(3, 2)) == state.currentRoom) roomLine = line;
   }
-  if (roomLine == nullptr) throw world::CriticalError{};
+  if (!roomLine) throw world::CriticalError{};
 
   SaveData data;
   data.roomName = world::TagValue(*roomLine, "nme:");

@@ -2,11 +2,6 @@
 
 namespace orlimond::text {
 
-void ByteImageWriter::Lines(const std::vector<std::string>& lines) {
-  Number(lines.size());
-  for (const std::string& line : lines) Bytes(line);
-}
-
 uint64_t ByteImageReader::Number() {
   uint64_t value = 0;
   if (rest_.size() < sizeof value) return Fail<uint64_t>();
@@ -23,11 +18,11 @@ std::string_view ByteImageReader::Bytes() {
   return bytes;
 }
 
-std::vector<std::string> ByteImageReader::Lines() {
+std::vector<std::string_view> ByteImageReader::Lines() {
   const uint64_t count = Number();
   // Every line takes at least its length's bytes.
-  if (!ok_ || count > rest_.size() / sizeof(uint64_t)) return Fail<std::vector<std::string>>();
-  std::vector<std::string> lines;
+  if (!ok_ || count > rest_.size() / sizeof(uint64_t)) return Fail<std::vector<std::string_view>>();
+  std::vector<std::string_view> lines;
   lines.reserve(static_cast<size_t>(count));
   for (uint64_t i = 0; i < count && ok_; ++i) lines.emplace_back(Bytes());
   if (!ok_) lines.clear();

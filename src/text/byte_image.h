@@ -19,7 +19,11 @@ class ByteImageWriter {
     Number(bytes.size());
     out_.append(bytes);
   }
-  void Lines(const std::vector<std::string>& lines);
+  template <typename List>
+  void Lines(const List& lines) {
+    Number(lines.size());
+    for (std::string_view line : lines) Bytes(line);
+  }
   template <typename T>
   void Values(const std::vector<T>& values) {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -39,7 +43,8 @@ class ByteImageReader {
 
   uint64_t Number();
   std::string_view Bytes();
-  std::vector<std::string> Lines();
+  // The lines as views of the bytes read.
+  std::vector<std::string_view> Lines();
   template <typename T>
   std::vector<T> Values() {
     static_assert(std::is_trivially_copyable_v<T>);

@@ -1,13 +1,9 @@
 #include "world/game_state.h"
 
 namespace orlimond::world {
-namespace {
-const std::string kNoLine;
-}
+std::string_view World::RoomLine(int room) const { return IsRoom(room) ? roomLines[static_cast<size_t>(room)] : ""; }
 
-const std::string& World::RoomLine(int room) const { return IsRoom(room) ? roomLines[static_cast<size_t>(room)] : kNoLine; }
-
-const std::string& World::ItemLine(int item) const { return IsItem(item) ? itemLines[static_cast<size_t>(item)] : kNoLine; }
+std::string_view World::ItemLine(int item) const { return IsItem(item) ? itemLines[static_cast<size_t>(item)] : ""; }
 
 World& GameState::EditWorld() {
   if (world.use_count() != 1) world = std::make_shared<World>(*world);

@@ -23,8 +23,8 @@ struct GameState : PlayState {
   int RoomCount() const { return world->RoomCount(); }
   bool IsItem(int item) const { return world->IsItem(item); }
   bool IsRoom(int room) const { return world->IsRoom(room); }
-  const std::string& RoomLine(int room) const { return world->RoomLine(room); }
-  const std::string& ItemLine(int item) const { return world->ItemLine(item); }
+  std::string_view RoomLine(int room) const { return world->RoomLine(room); }
+  std::string_view ItemLine(int item) const { return world->ItemLine(item); }
 
   // Building a world (the loader, tests): a line added to the world with its play values.
   void AddItem(std::string line, ItemState state = {});

@@ -8,7 +8,7 @@ namespace orlimond::world {
 std::string IndefiniteName(const GameState& state, int item) { return TagValue(state.ItemLine(item), "nm1:"); }
 
 std::string DefiniteName(const GameState& state, int item) {
-  const std::string& line = state.ItemLine(item);
+  std::string_view line = state.ItemLine(item);
   if (HasTagText(line, "nm2:")) return TagValue(line, "nm2:");
   std::string name = IndefiniteName(state, item);
   for (std::string_view article : {"a ", "an ", "some "}) {

@@ -27,7 +27,7 @@ std::string ListNames(const std::vector<std::string>& names, const char* lastJoi
   return list;
 }
 
-std::string ExitsText(int altExits, const std::string& line) {
+std::string ExitsText(int altExits, std::string_view line) {
   const char* tag = nullptr;
   if ((altExits == 1 || altExits == 4)) tag = "ae1:";
   if (altExits == 2) tag = "ae2:";
@@ -78,7 +78,7 @@ std::string ExitsSentence(const RoomExits& exits) {
   return sentence + ".";
 }
 
-int FirstListingPoints(const std::string& line) {
+int FirstListingPoints(std::string_view line) {
   int points = 0;
   if (HasTag(line, "ifs:1")) points += 1;
   if (HasTag(line, "ifs:2")) points += 2;
@@ -128,9 +128,9 @@ std::string RoomName(const GameState& state, int room) { return TagValue(state.R
 
 std::string DescriptionText(const GameState& state) {
   if (!state.IsRoom(state.currentRoom)) return {};
-  const std::string& line = state.RoomLine(state.currentRoom);
+  std::string_view line = state.RoomLine(state.currentRoom);
   const size_t end = line.find('/', 10);
-  std::string text = line.size() > 10 ? line.substr(10, end == std::string::npos ? std::string::npos : end - 10) : "";
+  std::string text(line.size() > 10 ? line.substr(10, end == std::string::npos ? std::string::npos : end - 10) : "");
   const RoomState& room = state.rooms[static_cast<size_t>(state.currentRoom)];
   if (room.visit == kLeft && HasTagText(line, "rbt:")) text = TagValue(line, "rbt:");
   static constexpr std::array<const char*, 5> kAltTags{"", "at1:", "at2:", "at3:", "at4:"};
@@ -144,7 +144,7 @@ const char* DirectionWord(int exit) { return exit >= 1 && exit <= kExitCount ? k
 
 void NoticeRoom(GameState& state) {
   if (!state.IsRoom(state.currentRoom)) throw CriticalError{};
-  const std::string& line = state.RoomLine(state.currentRoom);
+  std::string_view line = state.RoomLine(state.currentRoom);
   if (line.empty()) throw CriticalError{};
   RoomState& room = state.rooms[static_cast<size_t>(state.currentRoom)];
   if (room.visit == kNeverEntered) room.visit = kEntered;
@@ -162,7 +162,7 @@ RoomExits ExitsOfRoom(const GameState& state, int room, int altExits) {
 RoomView ComposeView(const GameState& state) {
   RoomView view;
   if (!state.IsRoom(state.currentRoom)) return view;
-  const std::string& line = state.RoomLine(state.currentRoom);
+  std::string_view line = state.RoomLine(state.currentRoom);
   view.exits = CurrentExits(state);
   view.exitsSentence = ExitsSentence(view.exits);
   view.showExits = TagNumber(line, "shw:");

@@ -22,7 +22,7 @@ std::optional<LoadError> CheckLines(const ListFile& file, const ListFileFormat& 
 void SetStartingItemState(GameState& state) {
   for (int item = 1; item <= state.ItemCount(); ++item) {
     ItemState& record = state.items[static_cast<size_t>(item)];
-    const std::string& line = state.ItemLine(item);
+    std::string_view line = state.ItemLine(item);
     record.location = TagNumber(line, "loc:");
     record.seen = kNeverNoticed;
     record.hidden = HasTag(line, "hid:1");

@@ -64,19 +64,19 @@ TEST_F(ShippedWorld, TheRuleIndexAgreesWithTheWalkOverEveryRule) {
 }
 
 // The parts of a list such as "12=rm:0=5" or "402012:402013", split at ":".
-std::vector<std::string> Parts(const std::string& list) {
+std::vector<std::string> Parts(std::string_view list) {
   std::vector<std::string> parts;
   for (size_t start = 0; start < list.size();) {
     size_t end = list.find(':', start);
     if (end == std::string::npos) end = list.size();
-    parts.push_back(list.substr(start, end - start));
+    parts.emplace_back(list.substr(start, end - start));
     start = end + 1;
   }
   return parts;
 }
 
 // The rooms that a "chg:" list sends the player to ("0=R").
-std::vector<int> RuleMoves(const std::string& rule) {
+std::vector<int> RuleMoves(std::string_view rule) {
   std::vector<int> rooms;
   for (const auto& change : Parts(world::TagValue(rule, "chg:"))) {
     const size_t op = change.find_first_of("=x");
@@ -125,7 +125,7 @@ TEST_F(ShippedWorld, EveryRoomCanBeReached) {
 }
 
 // Every item number a rule names: in its keys, its conditions, its changes and "prn:".
-std::vector<int> ItemsNamed(const std::string& rule, bool commandRule) {
+std::vector<int> ItemsNamed(std::string_view rule, bool commandRule) {
   std::vector<int> items;
   auto add = [&items](const std::string& digits) {
     if (digits.size() == 3 && std::isdigit(static_cast<unsigned char>(digits[0]))) {
@@ -161,18 +161,18 @@ TEST_F(ShippedWorld, EveryItemARuleNamesExists) {
 }
 
 // The texts after "nou=" or "adj=" in a line, each up to the next "/".
-std::vector<std::string> TagTexts(const std::string& line, const std::string& tag) {
+std::vector<std::string> TagTexts(std::string_view line, const std::string& tag) {
   std::vector<std::string> words;
   for (size_t at = line.find(tag); at != std::string::npos; at = line.find(tag, at + 1)) {
     const size_t start = at + tag.size();
-    words.push_back(line.substr(start, line.find('/', start) - start));
+    words.emplace_back(line.substr(start, line.find('/', start) - start));
   }
   return words;
 }
 
 TEST_F(ShippedWorld, EveryNounAndAdjectiveOfAnItemIsInTheLexicon) {
   for (int item = 1; item <= state().ItemCount(); ++item) {
-    const std::string& line = state().ItemLine(item);
+    std::string_view line = state().ItemLine(item);
     for (const auto& noun : TagTexts(line, "nou=")) {
       EXPECT_TRUE(language::CanonicalForm(*lexicon_, noun, "*n")) << "noun " << noun << " of item " << item;
     }

@@ -52,7 +52,7 @@ TEST_F(SentenceTest, ALonePrepositionIsAVerbPhraseOnlyWhereTheLexiconListsIt) {
   Parse("up");
   EXPECT_EQ(parser.verbPhrase, "");
   EXPECT_EQ(parser.commandKey, "103");
-  std::vector<std::string> verbs = FixtureLexicon().verbs();
+  std::vector<std::string> verbs = FixtureLexicon().verbs().Strings();
   verbs.insert(verbs.end() - 1, {"*verb5", "go up", "+up"});
   const Lexicon listed(FixtureLexicon().words(), std::move(verbs));
   LanguageContext withUp{state, listed, parser, host};
@@ -66,8 +66,9 @@ TEST_F(SentenceTest, ALonePrepositionIsAVerbPhraseOnlyWhereTheLexiconListsIt) {
 }
 
 TEST_F(SentenceTest, TwoNounsNeedAnItemThatNamesBoth) {
-  std::string& line = state.EditWorld().itemLines[kMatches];
+  std::string line(state.ItemLine(kMatches));
   line.erase(line.find("2nn:1/"), 6);
+  state.EditWorld().itemLines.Replace(kMatches, line);
   Parse("take the box of matches");
   ASSERT_EQ(parser.objectCount, 2);
   EXPECT_EQ(parser.slots[1].phrase, "the box");

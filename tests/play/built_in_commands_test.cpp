@@ -114,7 +114,7 @@ TEST_F(BuiltInTest, GoToAPlace) {
 }
 
 TEST_F(BuiltInTest, GoingToThePlaceOneIsInRepeatsTheRoomsTextOfTheMoment) {
-  state_.EditWorld().roomLines[3] += "rbt:The attic again./at1:A dark attic./";
+  state_.EditWorld().roomLines.Replace(3, std::string(state_.RoomLine(3)) + "rbt:The attic again./at1:A dark attic./");
   state_.currentRoom = 3;
   struct Case {
     int visit;

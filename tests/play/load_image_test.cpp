@@ -25,10 +25,11 @@ constexpr const char* kSourceFiles[] = {"Orlimond/data/items.dat", "Orlimond/dat
 std::string Record(const LoadedFiles& files) {
   text::ByteImageWriter out;
   const world::World& world = *files.state->world;
-  for (const auto* lines : {&world.itemLines, &world.roomLines, &world.commandRules, &world.automaticRules,
-                            &files.lexicon->words(), &files.lexicon->verbs()}) {
+  for (const text::LineList* lines : {&world.itemLines, &world.roomLines, &world.commandRules, &world.automaticRules}) {
     out.Lines(*lines);
   }
+  out.Lines(files.lexicon->words());
+  out.Lines(files.lexicon->verbs());
   for (const world::ItemState& item : files.state->items) {
     for (int value : {item.location, item.seen, static_cast<int>(item.hidden)}) out.Number(static_cast<uint64_t>(value));
   }

@@ -23,10 +23,10 @@
 namespace orlimond::testing {
 
 // The keys of every rule's key list.
-inline std::vector<std::string> RuleKeys(const std::vector<std::string>& rules) {
+inline std::vector<std::string> RuleKeys(const text::LineList& rules) {
   std::vector<std::string> keys;
-  for (const std::string& rule : rules) {
-    const std::string list = rule.substr(0, rule.find('/'));
+  for (std::string_view rule : rules) {
+    const std::string list(rule.substr(0, rule.find('/')));
     for (size_t start = 0;;) {
       const size_t end = list.find(':', start);
       keys.push_back(list.substr(start, end == std::string::npos ? std::string::npos : end - start));
