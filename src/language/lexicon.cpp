@@ -1,5 +1,6 @@
 #include "language/lexicon.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "text/letter_case.h"
@@ -146,6 +147,63 @@ void Lexicon::SameText::Build(const text::LineList& lines) {
       }
     }
   }
+}
+
+void Lexicon::SameText::Write(text::ByteImageWriter& out) const {
+  out.Values(slots);
+  out.Values(next);
+}
+
+bool Lexicon::SameText::Read(text::ByteImageReader& in, size_t lineCount) {
+  slots = in.Values<uint32_t>();
+  next = in.Values<int32_t>();
+  auto isLine = [lineCount](int32_t line) { return line >= kNoLine && line < static_cast<int32_t>(lineCount); };
+  return in.ok() && std::has_single_bit(slots.size()) && slots.size() > 2 * lineCount && next.size() == lineCount &&
+         std::all_of(slots.begin(), slots.end(), [lineCount](uint32_t slot) { return slot <= lineCount; }) &&
+         std::all_of(next.begin(), next.end(), isLine);
+}
+
+void Lexicon::WriteTables(text::ByteImageWriter& out) const {
+  sameWord_.Write(out);
+  out.Values(section_);
+  out.Values(mainEntry_);
+  out.Values(entryNumber_);
+  out.Values(letterStart_);
+  out.Values(letterLines_);
+  out.Number(static_cast<uint32_t>(prepositions_));
+  out.Number(static_cast<uint32_t>(prepositionsEnd_));
+  sameVerb_.Write(out);
+  out.Values(verbCode_);
+}
+
+std::optional<Lexicon> Lexicon::ReadTables(text::LineList words, text::LineList verbs, text::ByteImageReader& in) {
+  Lexicon lexicon(std::move(words), std::move(verbs), Unbuilt{});
+  const size_t count = lexicon.words_.size();
+  auto isLine = [count](int32_t line) { return line >= kNoLine && line < static_cast<int32_t>(count); };
+  if (!lexicon.sameWord_.Read(in, count)) return std::nullopt;
+  lexicon.section_ = in.Values<int32_t>();
+  lexicon.mainEntry_ = in.Values<int32_t>();
+  lexicon.entryNumber_ = in.Values<int32_t>();
+  lexicon.letterStart_ = in.Values<uint32_t>();
+  lexicon.letterLines_ = in.Values<int32_t>();
+  lexicon.prepositions_ = static_cast<int32_t>(static_cast<uint32_t>(in.Number()));
+  lexicon.prepositionsEnd_ = static_cast<int32_t>(static_cast<uint32_t>(in.Number()));
+  if (!lexicon.sameVerb_.Read(in, lexicon.verbs_.size())) return std::nullopt;
+  lexicon.verbCode_ = in.Values<int>();
+  const auto& start = lexicon.letterStart_;
+  const bool fits =
+      in.ok() && lexicon.section_.size() == count && lexicon.mainEntry_.size() == count &&
+      lexicon.entryNumber_.size() == count && start.size() == 257 && std::is_sorted(start.begin(), start.end()) &&
+      start.back() == lexicon.letterLines_.size() && lexicon.verbCode_.size() == lexicon.verbs_.size() &&
+      std::all_of(lexicon.section_.begin(), lexicon.section_.end(), isLine) &&
+      std::all_of(lexicon.mainEntry_.begin(), lexicon.mainEntry_.end(), isLine) &&
+      std::all_of(lexicon.letterLines_.begin(), lexicon.letterLines_.end(), [count](int32_t line) {
+        return line >= 0 && line < static_cast<int32_t>(count);
+      }) &&
+      isLine(lexicon.prepositions_) && lexicon.prepositionsEnd_ >= kNoLine &&
+      lexicon.prepositionsEnd_ <= static_cast<int32_t>(count);
+  if (!fits) return std::nullopt;
+  return lexicon;
 }
 
 int32_t Lexicon::SameText::First(const text::LineList& lines, std::string_view text) const {

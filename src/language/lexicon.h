@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/byte_image.h"
 #include "text/line_list.h"
 #include "world/engine_codes.h"
 #include "world/load_error.h"
@@ -34,6 +35,11 @@ class Lexicon {
   const text::LineList& words() const { return words_; }
   const text::LineList& verbs() const { return verbs_; }
 
+  // The tables the lexicon makes of its lines, for the load image; and a lexicon of these lines
+  // with the tables read back from one, none when they do not fit the lines.
+  void WriteTables(text::ByteImageWriter& out) const;
+  static std::optional<Lexicon> ReadTables(text::LineList words, text::LineList verbs, text::ByteImageReader& in);
+
  private:
   // Lines with the same text, letter case ignored ("+" of a synonym left out), chained in
   // file order from a hash table of their first line.
@@ -42,9 +48,13 @@ class Lexicon {
     std::vector<int32_t> next;    // the next line of the same text, or -1
     void Build(const text::LineList& lines);
     int32_t First(const text::LineList& lines, std::string_view text) const;
+    void Write(text::ByteImageWriter& out) const;
+    bool Read(text::ByteImageReader& in, size_t lineCount);
   };
   static constexpr int32_t kNoLine = -1;
 
+  struct Unbuilt {};
+  Lexicon(text::LineList words, text::LineList verbs, Unbuilt) : words_(std::move(words)), verbs_(std::move(verbs)) {}
   std::string_view SectionOf(int32_t line) const;
   // Calls visit(line) in file order for each word line that may begin with the text: those of
   // its first letter, or every line for an empty text.

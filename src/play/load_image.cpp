@@ -20,10 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kMagic = "Orlimond load image";
-// The image: its name, format and stamps, the lines of the six files, the rule index, and last
-// the checksum of everything before it. The format is raised whenever what the image holds, or
+// The image: its name, format and stamps, the lines of the six files, the rule index, the
+// lexicon's tables, the items' starting values, and last the checksum of everything before it. The format is raised whenever what the image holds, or
 // how the index is built, changes.
-constexpr uint64_t kFormat = 1;
+constexpr uint64_t kFormat = 2;
 
 constexpr std::array<std::string_view, 6> kSourceFiles{world::kItemsFile.name, world::kRoomsFile.name,
                                                        world::kCommandsFile.name, world::kBeforeCommandsFile.name,
@@ -62,6 +62,30 @@ std::vector<std::string_view> LinesFrom(const text::LineList& lines, size_t firs
   return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(first, lines.size())), lines.end()};
 }
 
+// The starting place, seen state and hidden flag of every item, as read from its line.
+void WriteStartingItems(text::ByteImageWriter& out, const std::vector<world::ItemState>& items) {
+  std::vector<int32_t> locations, seen, hidden;
+  for (const world::ItemState& item : items) {
+    locations.push_back(item.location);
+    seen.push_back(item.seen);
+    hidden.push_back(item.hidden ? 1 : 0);
+  }
+  out.Values(locations);
+  out.Values(seen);
+  out.Values(hidden);
+}
+
+bool ReadStartingItems(text::ByteImageReader& in, std::vector<world::ItemState>& items) {
+  const auto locations = in.Values<int32_t>();
+  const auto seen = in.Values<int32_t>();
+  const auto hidden = in.Values<int32_t>();
+  if (!in.ok() || locations.size() != items.size() || seen.size() != items.size() || hidden.size() != items.size()) {
+    return false;
+  }
+  for (size_t i = 0; i < items.size(); ++i) items[i] = {locations[i], seen[i], hidden[i] != 0};
+  return true;
+}
+
 std::string ComposeImage(const std::string& stamps, const LoadedFiles& files) {
   text::ByteImageWriter out;
   out.Bytes(kMagic);
@@ -75,6 +99,8 @@ std::string ComposeImage(const std::string& stamps, const LoadedFiles& files) {
   out.Lines(files.lexicon->words());
   out.Lines(files.lexicon->verbs());
   files.ruleIndex->WriteImage(out);
+  files.lexicon->WriteTables(out);
+  WriteStartingItems(out, files.state->items);
   std::string image = out.bytes();
   const uint64_t checksum = text::ContentHash(image);
   image.append(reinterpret_cast<const char*>(&checksum), sizeof checksum);
@@ -134,10 +160,11 @@ std::optional<LoadedFiles> ReadLoadImage(std::string_view bytes, std::shared_ptr
   world.roomLines = text::LineList(owner, std::move(rooms));
   world.commandRules = text::LineList(owner, std::move(commandRules));
   world.automaticRules = text::LineList(owner, std::move(automaticRules));
-  world::SetStartingItemState(state);
   files.ruleIndex = language::CommandRuleIndex::ReadImage(state.world, in);
-  if (!files.ruleIndex || !in.AtEnd()) return std::nullopt;
-  files.lexicon.emplace(text::LineList(owner, std::move(words)), text::LineList(owner, std::move(verbs)));
+  if (!files.ruleIndex) return std::nullopt;
+  files.lexicon = language::Lexicon::ReadTables(text::LineList(owner, std::move(words)),
+                                                text::LineList(owner, std::move(verbs)), in);
+  if (!files.lexicon || !ReadStartingItems(in, state.items) || !in.AtEnd()) return std::nullopt;
   files.fromImage = true;
   return files;
 }

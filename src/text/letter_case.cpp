@@ -5,55 +5,21 @@
 #include <cstring>
 #include <utility>
 
-
 namespace orlimond::text {
 namespace {
 
-using CaseTable = std::array<char, 256>;
+using detail::CaseTable;
 
-// The letters of the code page as pairs of upper and lower case, beside A-Z and a-z.
-constexpr std::array<std::pair<unsigned char, unsigned char>, 10> kLetterPairs{{
-    {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F},  // Š Ś Ť Ž Ź
-    {0xA3, 0xB3}, {0xA5, 0xB9}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xBC, 0xBE},  // Ł Ą Ş Ż Ľ
-}};
-
-// Every byte in the other case where the code page has it, else the byte itself.
-CaseTable BuildTable(bool toLower) {
-  CaseTable table{};
-  for (unsigned value = 0; value < 256; ++value) table[value] = static_cast<char>(value);
-  auto pair = [&table, toLower](unsigned upper, unsigned lower) {
-    if (toLower) {
-      table[upper] = static_cast<char>(lower);
-    } else {
-      table[lower] = static_cast<char>(upper);
-    }
-  };
-  for (unsigned upper = 'A'; upper <= 'Z'; ++upper) pair(upper, upper + 0x20);
-  for (const auto& [upper, lower] : kLetterPairs) pair(upper, lower);
-  // À to Þ and à to þ, but for × and ÷.
-  for (unsigned upper = 0xC0; upper <= 0xDE; ++upper) {
-    if (upper != 0xD7) pair(upper, upper + 0x20);
-  }
-  return table;
-}
-
-const CaseTable& LowerTable() {
-  static const CaseTable table = BuildTable(true);
-  return table;
-}
-
-const CaseTable& UpperTable() {
-  static const CaseTable table = BuildTable(false);
-  return table;
-}
+const CaseTable& LowerTable() { return detail::kLowerCase; }
+const CaseTable& UpperTable() { return detail::kUpperCase; }
 
 // For every byte, the one other byte of the same letter in the other case, the byte itself
 // when it has none, or -1 when more than two bytes fold together.
 using Partners = std::array<int, 256>;
 
 const Partners& PartnerTable() {
-  static const Partners partners = [] {
-    const CaseTable& lower = LowerTable();
+  static constexpr Partners partners = [] {
+    const CaseTable& lower = detail::kLowerCase;
     std::array<std::array<int, 3>, 256> members{};  // bytes folding to each lower-case byte
     std::array<int, 256> counts{};
     for (unsigned value = 0; value < 256; ++value) {
@@ -78,8 +44,6 @@ const Partners& PartnerTable() {
 
 }  // namespace
 
-char ToLower(char c) { return LowerTable()[static_cast<unsigned char>(c)]; }
-char ToUpper(char c) { return UpperTable()[static_cast<unsigned char>(c)]; }
 
 std::string ToLower(std::string_view s) {
   std::string out(s);

@@ -30,6 +30,7 @@ std::string Record(const LoadedFiles& files) {
   }
   out.Lines(files.lexicon->words());
   out.Lines(files.lexicon->verbs());
+  files.lexicon->WriteTables(out);
   for (const world::ItemState& item : files.state->items) {
     for (int value : {item.location, item.seen, static_cast<int>(item.hidden)}) out.Number(static_cast<uint64_t>(value));
   }
