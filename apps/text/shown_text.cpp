@@ -42,6 +42,12 @@ std::string ShownText(std::string_view utf8) {
   std::string shown;
   shown.reserve(utf8.size());
   while (!utf8.empty()) {
+    // Printable ASCII, most of any text, goes over as it is.
+    size_t plain = 0;
+    while (plain < utf8.size() && utf8[plain] >= 0x20 && utf8[plain] < 0x7F) ++plain;
+    shown.append(utf8.substr(0, plain));
+    utf8.remove_prefix(plain);
+    if (utf8.empty()) break;
     const char c = utf8[0];
     if (c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') {
       shown += ' ';

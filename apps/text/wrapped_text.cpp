@@ -22,13 +22,19 @@ class LineFiller {
       : layout_(layout), firstIndent_(firstIndent), indent_(indent), taken_(layout.startColumn) {}
 
   void AddText(std::string_view utf8, bool highlight) {
-    for (char c : ShownText(utf8)) {
-      if (c == ' ' || c == '\n' || c == '\t') {
+    const std::string shown = ShownText(utf8);
+    auto isGap = [](char c) { return c == ' ' || c == '\n' || c == '\t'; };
+    for (size_t at = 0; at < shown.size();) {
+      if (isGap(shown[at])) {
         EndWord();
+        ++at;
         continue;
       }
+      size_t end = at;
+      while (end < shown.size() && !isGap(shown[end])) ++end;
       if (word_.empty() || word_.back().highlight != highlight) word_.push_back({highlight, {}});
-      word_.back().text += c;
+      word_.back().text.append(shown, at, end - at);
+      at = end;
     }
   }
 

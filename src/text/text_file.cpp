@@ -7,6 +7,7 @@
 #include <memory>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -189,11 +190,18 @@ int RemoveLeftoverTemporaries(const std::filesystem::path& path) {
 }
 
 int RemoveLeftoverTemporaries(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+  // Read at every start: the folder's names straight from the system, and nothing more unless
+  // one is a temporary file.
   std::vector<std::string> entries;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    entries.push_back(it->path().filename().string());
+  bool anyTemporary = false;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      entries.emplace_back(entry->d_name);
+      anyTemporary = anyTemporary || entries.back().find(".tmp") != std::string::npos;
+    }
+    ::closedir(dir);
   }
+  if (!anyTemporary) return 0;
   int removed = 0;
   for (const std::string& given : names) {
     std::string_view file = given;

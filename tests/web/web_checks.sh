@@ -27,7 +27,8 @@ same_session() {
   node "$web/orlimond-node.mjs" --root "$(fresh web)" --json < "$2" > "$work/$1.web.jsonl"
   cmp -s "$work/$1.native.jsonl" "$work/$1.web.jsonl" ||
     fail "$1: the JSON lines differ: $(diff "$work/$1.native.jsonl" "$work/$1.web.jsonl" | head -c 600)"
-  diff -r "$work/native/Orlimond" "$work/web/Orlimond" > /dev/null || fail "$1: the files left differ"
+  # The native game's load image is a speed-up the web game does not keep.
+  diff -r -x .load-image "$work/native/Orlimond" "$work/web/Orlimond" > /dev/null || fail "$1: the files left differ"
   echo "$1: $(wc -l < "$work/$1.web.jsonl") identical lines"
 }
 
