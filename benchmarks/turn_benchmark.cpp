@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -125,12 +126,19 @@ class FullWorld {
 };
 
 // A copy of the shipped story's game folder, so the log and the quick save land in the copy.
+// Its files are new, so a load reads them all, unless `imaged`: then they are made older, as
+// an installed game's are, and the first load writes the load image that the next ones read.
 class ShippedStory {
  public:
-  ShippedStory() : root_(std::filesystem::temp_directory_path() / "orlimond-turn-benchmark-story") {
+  explicit ShippedStory(bool imaged = false) : root_(std::filesystem::temp_directory_path() / "orlimond-turn-benchmark-story") {
     std::filesystem::remove_all(root_);
     std::error_code missing;
     std::filesystem::copy(ORLIMOND_GAME_FOLDER, root_, std::filesystem::copy_options::recursive, missing);
+    if (!imaged) return;
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& file : std::filesystem::directory_iterator(root_ / "Orlimond" / "data", missing)) {
+      std::filesystem::last_write_time(file.path(), hourAgo, missing);
+    }
   }
   ~ShippedStory() { std::filesystem::remove_all(root_); }
 
@@ -190,6 +198,13 @@ void BM_StartShippedStory(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(story.Start());
 }
 BENCHMARK(BM_StartShippedStory)->Unit(benchmark::kMillisecond);
+
+void BM_StartShippedStoryFromImage(benchmark::State& state) {
+  ShippedStory story(true);
+  if (!story.Start()) state.SkipWithError("the game folder has not been assembled");
+  for (auto _ : state) benchmark::DoNotOptimize(story.Start());
+}
+BENCHMARK(BM_StartShippedStoryFromImage)->Unit(benchmark::kMillisecond);
 
 void BM_LoadShippedStory(benchmark::State& state) {
   ShippedStory story;

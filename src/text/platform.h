@@ -27,7 +27,9 @@ long ThisProcessId();
 bool ProcessRuns(long processId);
 
 // A file's bytes, read only: mapped into memory on Linux (no copy, and pages the file's own
-// cache already holds), read whole in the web build.
+// cache already holds), read whole in the web build. Only for files that are replaced by a
+// rename, never rewritten in place: a mapped file cut short under the program ends it, as it
+// would end any program that maps its files.
 class MappedFile {
  public:
   static std::optional<MappedFile> Open(const std::filesystem::path& path);
