@@ -427,6 +427,17 @@ class Builder {
     return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
   }
 
+  // Lower-case words separated by single blanks.
+  static bool IsLowerPhrase(const std::string& text) {
+    std::istringstream words(text);
+    std::string joined;
+    for (std::string word; words >> word;) {
+      if (!IsLowerWord(word)) return false;
+      joined += (joined.empty() ? "" : " ") + word;
+    }
+    return !joined.empty() && joined == text;
+  }
+
   // A phrase of two to four common words: a WordNet lemma ("give up", "of course"), a verb with
   // its particles ("run out of"), or a fixed phrase held together by a function word ("in front of").
   bool IsPhrase(const std::string& phrase) const {
@@ -1139,14 +1150,19 @@ class Builder {
     for (const auto& [word, rank] : headwords_) known.insert(word);
     std::vector<std::string> lines, sample;
     for (const std::string& word : known) {
-      if (!IsLowerWord(word) || !IsHeadword(word)) continue;
+      if (!IsLowerPhrase(word) || !IsHeadword(word)) continue;
       const std::string stem = dictionary::ReduceEnding(word);
       if (LowerAscii(stem) == word) continue;
-      const auto bases = wordNet_.BaseForms(word);
-      const auto irregular = irregularBase_.find(word);
+      // The ending is the last word's: "such as" is no form of "such a", "tennis shoes" one of "tennis shoe".
+      const size_t last = word.find(' ') == std::string::npos ? 0 : word.rfind(' ') + 1;
+      const std::string lastWord = word.substr(last);
+      const auto bases = wordNet_.BaseForms(lastWord);
+      const auto irregular = irregularBase_.find(lastWord);
       const auto related = [&](const std::string& candidate) {
-        return std::find(bases.begin(), bases.end(), candidate) != bases.end() ||
-               (irregular != irregularBase_.end() && irregular->second == candidate);
+        if (candidate.size() <= last || candidate.compare(0, last, word, 0, last) != 0) return false;
+        const std::string base = candidate.substr(last);
+        return std::find(bases.begin(), bases.end(), base) != bases.end() ||
+               (irregular != irregularBase_.end() && irregular->second == base);
       };
       bool unrelated = false;
       for (const std::string& tried : {stem, stem + "e"}) {
