@@ -196,15 +196,15 @@ TEST_F(ShippedDictionary, CzechFormsFindTheCommonestEnglish) {
   }
 }
 
-// Words the English-Czech data lacks, made of their adjective ("absurdness") or noted with a
-// field ("věž (v šachu)" of "castle"), and Czech typed as a negative verb, a noun of quality, a
+// Words the English-Czech data lacks or gives an adjective's Czech, made of their adjective
+// ("absurdness", "morally") or noted with a field ("věž (v šachu)" of "castle"), and Czech typed as a negative verb, a noun of quality, a
 // dictionary word spelled like a form of another ("vzdelani": vzdělání, not vzdělat), or a word
 // of several English headwords, the commonest first.
 TEST_F(ShippedDictionary, DerivedWordsAndTheCommonerSenseComeFirst) {
   const struct {
     const char* typed;
     const char* czech;
-  } english[] = {{"castle", "hrad"}, {"absurdness", "absurdnost"}, {"accommodatingly", "ochotně"}};
+  } english[] = {{"castle", "hrad"}, {"absurdness", "absurdnost"}, {"accommodatingly", "ochotně"}, {"morally", "morálně"}};
   for (const auto& c : english) {
     const FirstAnswer answer = LookUp(c.typed);
     EXPECT_EQ(answer.headword, c.typed);

@@ -221,6 +221,8 @@ class Builder {
     CheckSpelling();
     morphology_ = std::make_unique<CzechMorphology>(kCzechAffixes, kCzechWords);
     const GapSources gapSources{scowl_, wordNet_, core_, *spelling_, *morphology_, irregularBase_};
+    const auto adverbs = MendAdverbTranslations(gapSources, freeDict_);
+    Progress("adjectives given for adverbs in -ly, made adverbs: " + std::to_string(adverbs.size()) + Sample(adverbs, 16));
     const auto derived = AddDerivedTranslations(gapSources, freeDict_);
     Progress("adverbs in -ly and nouns in -ness translated through their adjective: " + std::to_string(derived.size()) +
              Sample(derived));
