@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dictionary/lookup.h"
+#include "dictionary/phrase_lookup.h"
 #include "dictionary/story_glossary.h"
 #include "dictionary/story_lookup.h"
 #include "story_words.h"
@@ -117,8 +118,8 @@ TEST_F(ShippedDictionary, WiderWordsFormsAndPhrasesFindTheirHeadword) {
     EXPECT_EQ(answer.headword, c.headword) << c.typed;
     EXPECT_FALSE(answer.czech.empty()) << c.typed;
   }
-  // No record of an unrelated word after the word's own.
-  for (const char* typed : {"idly", "gently"}) {
+  // No record of an unrelated word after the word's own ("such a" is no form of "such as").
+  for (const char* typed : {"idly", "gently", "such as"}) {
     DictionaryLookup lookup(kGameRoot);
     const int found = lookup.LookUpEnglish(typed);
     for (int i = 1; i <= found; ++i) EXPECT_EQ(lookup.history().entries[static_cast<size_t>(i)].headword, typed);
@@ -127,6 +128,53 @@ TEST_F(ShippedDictionary, WiderWordsFormsAndPhrasesFindTheirHeadword) {
   for (const char* typed : {"jetty", "pier", "absence"}) {
     DictionaryLookup lookup(kGameRoot);
     EXPECT_EQ(lookup.LookUpEnglish(typed), 1) << typed;
+  }
+}
+
+// Phrasal verbs and fixed phrases in the sense a teacher gives first, where the English-Czech
+// data gives a rarer one or none; found through any of their words where they stand together.
+TEST_F(ShippedDictionary, PhrasesShowTheTeachersSenseFirst) {
+  const struct {
+    const char* typed;
+    const char* czech;
+  } cases[] = {
+      {"set off", "vydat se"}, {"carry on", "pokračovat"}, {"keep on", "pokračovat"}, {"call back", "zavolat zpět"},
+      {"pass out", "omdlít"},  {"come on", "no tak"},      {"in general", "obecně"},  {"at last", "konečně"},
+      {"give up", "vzdát se"}, {"look after", "starat se o"}, {"in front of", "před"},
+  };
+  for (const auto& c : cases) {
+    const FirstAnswer answer = LookUp(c.typed);
+    EXPECT_EQ(answer.headword, c.typed);
+    EXPECT_EQ(answer.czech, c.czech) << c.typed;
+  }
+  const struct {
+    std::vector<std::string> words;
+    size_t index;
+    const char* phrase;
+  } inText[] = {
+      {{"she", "gave", "up"}, 2, "give up"},
+      {{"we", "ran", "out", "of", "coffee"}, 1, "run out of"},
+      {{"a", "lamp", "in", "front", "of", "the", "door"}, 3, "in front of"},
+      {{"at", "last", "the", "door", "opened"}, 1, "at last"},
+  };
+  for (const auto& c : inText) EXPECT_EQ(PhraseAt(kGameRoot, c.words, c.index), c.phrase) << c.phrase;
+}
+
+// The verb's record names its phrasal verbs: the verb with particles or prepositions only.
+TEST_F(ShippedDictionary, AVerbListsItsPhrasalVerbs) {
+  DictionaryLookup lookup(kGameRoot);
+  ASSERT_GT(lookup.LookUpEnglish("give"), 0);
+  const DictionaryEntry& give = lookup.history().entries[1];
+  ASSERT_EQ(give.grammarNote.substr(0, 2), "v.");
+  const std::string definition = text::ToUtf8(give.definition);
+  const size_t list = definition.find("phrasal verbs: ");
+  ASSERT_NE(list, std::string::npos) << definition;
+  const std::string phrasal = definition.substr(list) + ",";
+  for (const char* listed : {"give up,", "give back,", "give in,", "give away,"}) {
+    EXPECT_NE(phrasal.find(listed), std::string::npos) << listed << " in " << phrasal;
+  }
+  for (const char* unlisted : {"give birth", "give it to him"}) {
+    EXPECT_EQ(phrasal.find(unlisted), std::string::npos) << unlisted << " in " << phrasal;
   }
 }
 
@@ -148,15 +196,15 @@ TEST_F(ShippedDictionary, CzechFormsFindTheCommonestEnglish) {
   }
 }
 
-// Words the English-Czech data lacks, made of their adjective ("absurdness") or noted with a
-// field ("věž (v šachu)" of "castle"), and Czech typed as a negative verb, a noun of quality, a
+// Words the English-Czech data lacks or gives an adjective's Czech, made of their adjective
+// ("absurdness", "morally") or noted with a field ("věž (v šachu)" of "castle"), and Czech typed as a negative verb, a noun of quality, a
 // dictionary word spelled like a form of another ("vzdelani": vzdělání, not vzdělat), or a word
 // of several English headwords, the commonest first.
 TEST_F(ShippedDictionary, DerivedWordsAndTheCommonerSenseComeFirst) {
   const struct {
     const char* typed;
     const char* czech;
-  } english[] = {{"castle", "hrad"}, {"absurdness", "absurdnost"}, {"accommodatingly", "ochotně"}};
+  } english[] = {{"castle", "hrad"}, {"absurdness", "absurdnost"}, {"accommodatingly", "ochotně"}, {"morally", "morálně"}};
   for (const auto& c : english) {
     const FirstAnswer answer = LookUp(c.typed);
     EXPECT_EQ(answer.headword, c.typed);

@@ -206,9 +206,12 @@ class Builder {
         for (const auto& form : group.forms) irregularBase_.emplace(form, group.base);
       }
     }
-    core_ = LoadLearnerCore(options_.listsFolder / "learner-core.txt");
+    core_ = LoadLearnerCore({options_.listsFolder / "learner-core.txt", options_.listsFolder / "phrases.txt"});
+    const auto phrases = std::count_if(core_.byHeadword.begin(), core_.byHeadword.end(),
+                                       [](const auto& entry) { return entry.first.find(' ') != std::string::npos; });
     Progress("learner's core: " + std::to_string(core_.entries.size()) + " entries for " +
-             std::to_string(core_.byHeadword.size()) + " headwords");
+             std::to_string(core_.byHeadword.size()) + " headwords, " + std::to_string(phrases) + " of them phrases");
+    ReportMissingSenses();
     if (std::filesystem::is_directory(options_.gameData)) {
       storyWords_ = LoadStoryWords(options_.gameData);
       Progress("game texts: " + std::to_string(storyWords_.size()) + " distinct words in " + options_.gameData.string());
@@ -218,12 +221,30 @@ class Builder {
     CheckSpelling();
     morphology_ = std::make_unique<CzechMorphology>(kCzechAffixes, kCzechWords);
     const GapSources gapSources{scowl_, wordNet_, core_, *spelling_, *morphology_, irregularBase_};
+    const auto adverbs = MendAdverbTranslations(gapSources, freeDict_);
+    Progress("adjectives given for adverbs in -ly, made adverbs: " + std::to_string(adverbs.size()) + Sample(adverbs, 16));
     const auto derived = AddDerivedTranslations(gapSources, freeDict_);
     Progress("adverbs in -ly and nouns in -ness translated through their adjective: " + std::to_string(derived.size()) +
              Sample(derived));
     const auto throughSynonyms = AddSynonymTranslations(gapSources, kEvidenceLevel, kTranslationsPerRecord, freeDict_);
     Progress("words translated through a synonym of one sense: " + std::to_string(throughSynonyms.size()) +
              Sample(throughSynonyms));
+  }
+
+  // Core lines whose WordNet sense number names no sense of the word's part of speech: they are
+  // shown without a definition, to be mended in their table.
+  void ReportMissingSenses() const {
+    std::vector<std::string> missing;
+    for (const CoreEntry& entry : core_.entries) {
+      const auto wordClass = std::find_if(kWordNetClasses.begin(), kWordNetClasses.end(),
+                                          [&](WordClass c) { return entry.classKey == ClassKey(c); });
+      if (entry.sense == 0 || wordClass == kWordNetClasses.end()) continue;
+      const WordNet::Lemma* lemma = wordNet_.Find(LowerAscii(entry.headword));
+      if (!lemma || wordNet_.Gloss(*lemma, *wordClass, entry.sense).empty()) {
+        missing.push_back(entry.file + ":" + std::to_string(entry.line) + " " + entry.headword);
+      }
+    }
+    Progress("core lines whose WordNet sense is not there: " + std::to_string(missing.size()) + Sample(missing, 20));
   }
 
   // Drops every translation with a word that the Czech spelling dictionary rejects, and reports
@@ -236,7 +257,9 @@ class Builder {
     for (CoreEntry& entry : core_.entries) {
       std::erase_if(entry.translations, [&](const std::string& czech) {
         const std::string rejected = spelling.FirstRejected(czech, entry.headword);
-        if (!rejected.empty()) droppedCore.push_back("line " + std::to_string(entry.line) + " " + czech + " (" + rejected + ")");
+        if (!rejected.empty()) {
+          droppedCore.push_back(entry.file + " line " + std::to_string(entry.line) + " " + czech + " (" + rejected + ")");
+        }
         return !rejected.empty() || !Representable(czech);
       });
     }
@@ -375,9 +398,10 @@ class Builder {
       if (static_cast<int>(headwords_.size()) >= options_.headwordCount) break;
       Add(Spelling(candidate.word));
     }
+    // The core's words are recorded; its phrases are spoken when asked, as the other headwords are.
     for (const CoreEntry& entry : core_.entries) {
       Add(entry.headword);
-      recordedHeadwords_.insert(LowerAscii(entry.headword));
+      if (!entry.IsPhrase()) recordedHeadwords_.insert(LowerAscii(entry.headword));
     }
     size_t gameAdded = 0;
     std::vector<std::string> missing;
@@ -403,6 +427,17 @@ class Builder {
 
   static bool IsLowerWord(const std::string& word) {
     return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  }
+
+  // Lower-case words separated by single blanks.
+  static bool IsLowerPhrase(const std::string& text) {
+    std::istringstream words(text);
+    std::string joined;
+    for (std::string word; words >> word;) {
+      if (!IsLowerWord(word)) return false;
+      joined += (joined.empty() ? "" : " ") + word;
+    }
+    return !joined.empty() && joined == text;
   }
 
   // A phrase of two to four common words: a WordNet lemma ("give up", "of course"), a verb with
@@ -604,6 +639,8 @@ class Builder {
       records = CoreRecordsOf(headword);
       covered = {"pron", "prep", "conj", "det", "num", "interj"};
       for (const Record& record : records) covered.insert(record.classKey);
+      // A hand-listed phrase has every sense it is given there: FreeDict tags phrases loosely.
+      if (headword.find(' ') != std::string::npos) return records;
     }
     const WordNet::Lemma* lemma = wordNet_.Find(headword);
     // Parts of speech: a function word's own first, then WordNet's by frequency, then FreeDict's other tags.
@@ -840,10 +877,15 @@ class Builder {
     if (phrasalVerbs_.empty()) {
       for (const auto& [headword, rank] : headwords_) {
         const size_t space = headword.find(' ');
-        if (space == std::string::npos) continue;
+        // A hand-listed phrase is a phrasal verb only where it is given as a verb ("come on" is).
+        if (space == std::string::npos || (InCore(headword) && !CoreHasVerb(headword))) continue;
         std::istringstream rest(headword.substr(space + 1));
         bool particles = true;
-        for (std::string word; particles && rest >> word;) particles = kParticles.count(word) || kFunctionWords.count(word);
+        // Particles and prepositions only: "give it to him" and "get in and out" are no phrasal verbs.
+        for (std::string word; particles && rest >> word;) {
+          const auto function = kFunctionWords.find(word);
+          particles = kParticles.count(word) || (function != kFunctionWords.end() && function->second == "prep");
+        }
         const WordNet::Lemma* verb = wordNet_.Find(headword.substr(0, space));
         if (particles && verb && verb->present[static_cast<size_t>(WordClass::Verb)]) {
           phrasalVerbs_[headword.substr(0, space)].push_back(headword);
@@ -1110,14 +1152,19 @@ class Builder {
     for (const auto& [word, rank] : headwords_) known.insert(word);
     std::vector<std::string> lines, sample;
     for (const std::string& word : known) {
-      if (!IsLowerWord(word) || !IsHeadword(word)) continue;
+      if (!IsLowerPhrase(word) || !IsHeadword(word)) continue;
       const std::string stem = dictionary::ReduceEnding(word);
       if (LowerAscii(stem) == word) continue;
-      const auto bases = wordNet_.BaseForms(word);
-      const auto irregular = irregularBase_.find(word);
+      // The ending is the last word's: "such as" is no form of "such a", "tennis shoes" one of "tennis shoe".
+      const size_t last = word.find(' ') == std::string::npos ? 0 : word.rfind(' ') + 1;
+      const std::string lastWord = word.substr(last);
+      const auto bases = wordNet_.BaseForms(lastWord);
+      const auto irregular = irregularBase_.find(lastWord);
       const auto related = [&](const std::string& candidate) {
-        return std::find(bases.begin(), bases.end(), candidate) != bases.end() ||
-               (irregular != irregularBase_.end() && irregular->second == candidate);
+        if (candidate.size() <= last || candidate.compare(0, last, word, 0, last) != 0) return false;
+        const std::string base = candidate.substr(last);
+        return std::find(bases.begin(), bases.end(), base) != bases.end() ||
+               (irregular != irregularBase_.end() && irregular->second == base);
       };
       bool unrelated = false;
       for (const std::string& tried : {stem, stem + "e"}) {

@@ -122,6 +122,32 @@ std::vector<std::string> AddDerivedTranslations(const GapSources& sources, FreeD
   return added;
 }
 
+std::vector<std::string> MendAdverbTranslations(const GapSources& sources, FreeDictEntries& freeDict) {
+  std::vector<std::string> changed;
+  for (auto& [word, translations] : freeDict) {
+    if (!IsLowerWord(word) || !EndsWith(word, "ly") || InCore(sources.core, word)) continue;
+    const WordNet::Lemma* lemma = sources.wordNet.Find(word);
+    if (!lemma || !Has(*lemma, WordClass::Adverb) || Has(*lemma, WordClass::Adjective)) continue;
+    std::vector<Translation> kept;
+    for (Translation t : translations) {
+      const bool adjective = t.czech.find(' ') == std::string::npos && (t.tag.empty() || t.tag == "adj" || t.tag == "adv") &&
+                             LooksLike(t.czech, "adj");
+      if (adjective) {
+        const std::string adverb = DeriveCzech(sources.morphology, t.czech, true);
+        if (!adverb.empty() && sources.spelling.FirstRejected(adverb).empty()) {
+          changed.push_back(word + ":" + adverb);
+          t = {"adv", adverb, t.specialised};
+        }
+      }
+      const auto same = [&](const Translation& k) { return k.czech == t.czech; };
+      if (std::none_of(kept.begin(), kept.end(), same)) kept.push_back(t);
+    }
+    translations = std::move(kept);
+  }
+  std::sort(changed.begin(), changed.end());
+  return changed;
+}
+
 std::vector<std::string> AddSynonymTranslations(const GapSources& sources, int largestLevel, size_t most,
                                                 FreeDictEntries& freeDict) {
   std::vector<std::string> added;

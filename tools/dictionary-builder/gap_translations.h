@@ -30,6 +30,11 @@ using FreeDictEntries = std::unordered_map<std::string, std::vector<Translation>
 // ("upřímný") as "upřímně". Adds to `freeDict` and returns "word:czech" of each word added.
 std::vector<std::string> AddDerivedTranslations(const GapSources& sources, FreeDictEntries& freeDict);
 
+// An adverb in "-ly" that WordNet knows as no adjective, given an adjective's Czech ("morally":
+// "morální"): the adverb the Czech dictionary's rules make of it ("morálně") takes its place.
+// Returns "word:czech" of each adverb made.
+std::vector<std::string> MendAdverbTranslations(const GapSources& sources, FreeDictEntries& freeDict);
+
 // Words of one sense up to `largestLevel` that share it with a word of one sense FreeDict
 // translates: "assaulter" as "attacker". Inflected forms stay out ("bones" is no "castanets").
 // Returns "word:synonym" of each word added.

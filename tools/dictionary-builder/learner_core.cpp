@@ -24,17 +24,21 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
-CoreEntry ParseLine(const std::string& line, int number) {
+CoreEntry ParseLine(const std::string& line, const std::string& file, int number) {
   const auto fail = [&](const std::string& why) {
-    return std::runtime_error("learner core, line " + std::to_string(number) + ": " + why + ": " + line);
+    return std::runtime_error(file + ", line " + std::to_string(number) + ": " + why + ": " + line);
   };
   const auto fields = Split(line, '|');
   if (fields.size() < 3 || fields.size() > 4) throw fail("expected 3 or 4 fields separated by |");
   CoreEntry entry;
+  entry.file = file;
   entry.line = number;
   entry.headword = fields[0];
   entry.classKey = fields[1];
   if (entry.headword.empty()) throw fail("no headword");
+  if (entry.headword.find('\t') != std::string::npos || entry.headword.find("  ") != std::string::npos) {
+    throw fail("the words of a headword are separated by single blanks");
+  }
   if (!kClasses.count(entry.classKey)) throw fail("unknown part of speech \"" + entry.classKey + "\"");
   for (const std::string& czech : Split(fields[2], ',')) {
     if (czech.empty()) throw fail("empty translation");
@@ -62,17 +66,20 @@ std::string LowerAscii(std::string s) {
   return s;
 }
 
-LearnerCore LoadLearnerCore(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
+LearnerCore LoadLearnerCore(const std::vector<std::filesystem::path>& files) {
   LearnerCore core;
-  int number = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (Trim(line).empty() || Trim(line)[0] == '#') continue;
-    core.entries.push_back(ParseLine(line, number));
-    core.byHeadword[LowerAscii(core.entries.back().headword)].push_back(core.entries.size() - 1);
+  for (const auto& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    const std::string name = file.filename().string();
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++number;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (Trim(line).empty() || Trim(line)[0] == '#') continue;
+      core.entries.push_back(ParseLine(line, name, number));
+      core.byHeadword[LowerAscii(core.entries.back().headword)].push_back(core.entries.size() - 1);
+    }
   }
   return core;
 }

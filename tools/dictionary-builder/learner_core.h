@@ -4,7 +4,8 @@
 //   headword | part of speech | Czech, Czech, … | sense
 // The sense is the number of the WordNet sense whose definition fits the first translation
 // (1, the commonest, when left out), "-" for no definition, or "=" and a definition of its own.
-// Lines that are empty or begin with "#" are comments.
+// Lines that are empty or begin with "#" are comments. A headword of several words (a phrasal
+// verb, a fixed phrase) has them separated by single blanks.
 
 #include <filesystem>
 #include <map>
@@ -19,7 +20,10 @@ struct CoreEntry {
   std::vector<std::string> translations;
   int sense = 1;           // 0: no WordNet sense
   std::string definition;  // the entry's own definition, used instead of WordNet's
+  std::string file;  // the table's name, for messages
   int line = 0;
+
+  bool IsPhrase() const { return headword.find(' ') != std::string::npos; }
 };
 
 struct LearnerCore {
@@ -27,8 +31,8 @@ struct LearnerCore {
   std::map<std::string, std::vector<size_t>> byHeadword;  // lower-case headword -> entries
 };
 
-// Reads the table; a malformed line stops the build with its number.
-LearnerCore LoadLearnerCore(const std::filesystem::path& file);
+// Reads the tables in order into one core; a malformed line stops the build with its file and number.
+LearnerCore LoadLearnerCore(const std::vector<std::filesystem::path>& files);
 
 // Lower case of an ASCII headword.
 std::string LowerAscii(std::string s);
