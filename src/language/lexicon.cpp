@@ -79,10 +79,8 @@ Lexicon::Lexicon(text::LineList words, text::LineList verbs)
     : words_(std::move(words)), verbs_(std::move(verbs)) {
   sameWord_.Build(words_);
   const size_t count = words_.size();
-  section_.assign(count, kNoLine);
-  mainEntry_.assign(count, kNoLine);
-  entryNumber_.assign(count, 0);
-  letterStart_.assign(257, 0);
+  std::vector<int32_t> sections(count, kNoLine), mainEntries(count, kNoLine), entryNumbers(count, 0);
+  std::vector<uint32_t> letterStart(257, 0);
   int32_t section = kNoLine;
   int32_t mainEntry = kNoLine;
   int32_t entries = 0;
@@ -99,21 +97,26 @@ Lexicon::Lexicon(text::LineList words, text::LineList verbs)
       mainEntry = at;
       ++entries;
     }
-    section_[i] = section;
-    mainEntry_[i] = mainEntry;
-    entryNumber_[i] = entries;
-    if (!line.empty()) ++letterStart_[static_cast<unsigned char>(text::ToLower(line[0])) + 1];
+    sections[i] = section;
+    mainEntries[i] = mainEntry;
+    entryNumbers[i] = entries;
+    if (!line.empty()) ++letterStart[static_cast<unsigned char>(text::ToLower(line[0])) + 1];
   }
   if (prepositionsEnd_ == kNoLine) prepositionsEnd_ = static_cast<int32_t>(count);
-  for (size_t b = 1; b < letterStart_.size(); ++b) letterStart_[b] += letterStart_[b - 1];
-  letterLines_.resize(letterStart_.back());
-  std::vector<uint32_t> filled(letterStart_.begin(), letterStart_.end() - 1);
+  for (size_t b = 1; b < letterStart.size(); ++b) letterStart[b] += letterStart[b - 1];
+  std::vector<int32_t> letterLines(letterStart.back());
+  std::vector<uint32_t> filled(letterStart.begin(), letterStart.end() - 1);
   for (size_t i = 0; i < count; ++i) {
-    if (!words_[i].empty()) letterLines_[filled[static_cast<unsigned char>(text::ToLower(words_[i][0]))]++] = static_cast<int32_t>(i);
+    if (!words_[i].empty()) letterLines[filled[static_cast<unsigned char>(text::ToLower(words_[i][0]))]++] = static_cast<int32_t>(i);
   }
+  section_ = std::move(sections);
+  mainEntry_ = std::move(mainEntries);
+  entryNumber_ = std::move(entryNumbers);
+  letterStart_ = std::move(letterStart);
+  letterLines_ = std::move(letterLines);
 
   sameVerb_.Build(verbs_);
-  verbCode_.assign(verbs_.size(), 0);
+  std::vector<int32_t> verbCodes(verbs_.size(), 0);
   int group = 0;
   int verbEntries = 0;
   for (size_t i = 0; i < verbs_.size(); ++i) {
@@ -124,29 +127,32 @@ Lexicon::Lexicon(text::LineList words, text::LineList verbs)
     } else if (!IsSynonym(line)) {
       ++verbEntries;
     }
-    verbCode_[i] = group * 100 + verbEntries;
+    verbCodes[i] = group * 100 + verbEntries;
   }
+  verbCode_ = std::move(verbCodes);
 }
 
 void Lexicon::SameText::Build(const text::LineList& lines) {
-  slots.assign(std::bit_ceil(2 * lines.size() + 2), 0);
-  next.assign(lines.size(), kNoLine);
-  const size_t mask = slots.size() - 1;
+  std::vector<uint32_t> built(std::bit_ceil(2 * lines.size() + 2), 0);
+  std::vector<int32_t> chained(lines.size(), kNoLine);
+  const size_t mask = built.size() - 1;
   // From the last line back, so each chain runs in file order.
   for (size_t i = lines.size(); i-- > 0;) {
     const std::string_view text = EntryText(lines[i]);
     for (size_t s = FoldedHash(text) & mask;; s = (s + 1) & mask) {
-      if (slots[s] == 0) {
-        slots[s] = static_cast<uint32_t>(i) + 1;
+      if (built[s] == 0) {
+        built[s] = static_cast<uint32_t>(i) + 1;
         break;
       }
-      if (EqualsIgnoringCase(EntryText(lines[slots[s] - 1]), text)) {
-        next[i] = static_cast<int32_t>(slots[s] - 1);
-        slots[s] = static_cast<uint32_t>(i) + 1;
+      if (EqualsIgnoringCase(EntryText(lines[built[s] - 1]), text)) {
+        chained[i] = static_cast<int32_t>(built[s] - 1);
+        built[s] = static_cast<uint32_t>(i) + 1;
         break;
       }
     }
   }
+  slots = std::move(built);
+  next = std::move(chained);
 }
 
 void Lexicon::SameText::Write(text::ByteImageWriter& out) const {
@@ -155,8 +161,8 @@ void Lexicon::SameText::Write(text::ByteImageWriter& out) const {
 }
 
 bool Lexicon::SameText::Read(text::ByteImageReader& in, size_t lineCount) {
-  slots = in.Values<uint32_t>();
-  next = in.Values<int32_t>();
+  slots = text::ValueTable<uint32_t>::Viewing(in.Values<uint32_t>());
+  next = text::ValueTable<int32_t>::Viewing(in.Values<int32_t>());
   auto isLine = [lineCount](int32_t line) { return line >= kNoLine && line < static_cast<int32_t>(lineCount); };
   return in.ok() && std::has_single_bit(slots.size()) && slots.size() > 2 * lineCount && next.size() == lineCount &&
          std::all_of(slots.begin(), slots.end(), [lineCount](uint32_t slot) { return slot <= lineCount; }) &&
@@ -181,15 +187,15 @@ std::optional<Lexicon> Lexicon::ReadTables(text::LineList words, text::LineList 
   const size_t count = lexicon.words_.size();
   auto isLine = [count](int32_t line) { return line >= kNoLine && line < static_cast<int32_t>(count); };
   if (!lexicon.sameWord_.Read(in, count)) return std::nullopt;
-  lexicon.section_ = in.Values<int32_t>();
-  lexicon.mainEntry_ = in.Values<int32_t>();
-  lexicon.entryNumber_ = in.Values<int32_t>();
-  lexicon.letterStart_ = in.Values<uint32_t>();
-  lexicon.letterLines_ = in.Values<int32_t>();
+  lexicon.section_ = text::ValueTable<int32_t>::Viewing(in.Values<int32_t>());
+  lexicon.mainEntry_ = text::ValueTable<int32_t>::Viewing(in.Values<int32_t>());
+  lexicon.entryNumber_ = text::ValueTable<int32_t>::Viewing(in.Values<int32_t>());
+  lexicon.letterStart_ = text::ValueTable<uint32_t>::Viewing(in.Values<uint32_t>());
+  lexicon.letterLines_ = text::ValueTable<int32_t>::Viewing(in.Values<int32_t>());
   lexicon.prepositions_ = static_cast<int32_t>(static_cast<uint32_t>(in.Number()));
   lexicon.prepositionsEnd_ = static_cast<int32_t>(static_cast<uint32_t>(in.Number()));
   if (!lexicon.sameVerb_.Read(in, lexicon.verbs_.size())) return std::nullopt;
-  lexicon.verbCode_ = in.Values<int>();
+  lexicon.verbCode_ = text::ValueTable<int32_t>::Viewing(in.Values<int32_t>());
   const auto& start = lexicon.letterStart_;
   const bool fits =
       in.ok() && lexicon.section_.size() == count && lexicon.mainEntry_.size() == count &&

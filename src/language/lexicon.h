@@ -13,6 +13,7 @@
 
 #include "text/byte_image.h"
 #include "text/line_list.h"
+#include "text/value_table.h"
 #include "world/engine_codes.h"
 #include "world/load_error.h"
 
@@ -44,8 +45,8 @@ class Lexicon {
   // Lines with the same text, letter case ignored ("+" of a synonym left out), chained in
   // file order from a hash table of their first line.
   struct SameText {
-    std::vector<uint32_t> slots;  // line + 1 of each text's first line; 0 for an empty slot
-    std::vector<int32_t> next;    // the next line of the same text, or -1
+    text::ValueTable<uint32_t> slots;  // line + 1 of each text's first line; 0 for an empty slot
+    text::ValueTable<int32_t> next;    // the next line of the same text, or -1
     void Build(const text::LineList& lines);
     int32_t First(const text::LineList& lines, std::string_view text) const;
     void Write(text::ByteImageWriter& out) const;
@@ -64,15 +65,15 @@ class Lexicon {
   text::LineList words_;
   text::LineList verbs_;
   SameText sameWord_;
-  std::vector<int32_t> section_;      // the header line in force at each word line, or -1
-  std::vector<int32_t> mainEntry_;    // the main entry (or header) a word line stands for
-  std::vector<int32_t> entryNumber_;  // main entries from the section's header to each word line
-  std::vector<uint32_t> letterStart_;  // word lines by their first letter, case folded: the lines
-  std::vector<int32_t> letterLines_;   // of byte b are letterLines_[letterStart_[b] … letterStart_[b + 1])
+  text::ValueTable<int32_t> section_;      // the header line in force at each word line, or -1
+  text::ValueTable<int32_t> mainEntry_;    // the main entry (or header) a word line stands for
+  text::ValueTable<int32_t> entryNumber_;  // main entries from the section's header to each word line
+  text::ValueTable<uint32_t> letterStart_;  // word lines by their first letter, case folded: the lines
+  text::ValueTable<int32_t> letterLines_;   // of byte b are letterLines_[letterStart_[b] … letterStart_[b + 1])
   int32_t prepositions_ = kNoLine;     // the first "*prep" header
   int32_t prepositionsEnd_ = kNoLine;  // the header after it, or the end
   SameText sameVerb_;
-  std::vector<int> verbCode_;  // of each verb line
+  text::ValueTable<int32_t> verbCode_;  // of each verb line
 
   friend std::string ClassOf(const Lexicon&, std::string_view);
   friend std::string ClassOfBeginning(const Lexicon&, std::string_view);

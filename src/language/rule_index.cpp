@@ -165,7 +165,7 @@ CommandRuleIndex::CommandRuleIndex(std::shared_ptr<const world::World> world) : 
 
 void CommandRuleIndex::IndexKeysOf(Verb& verb, uint64_t verbKey) const {
   std::vector<uint32_t> rules;
-  for (uint32_t at = verb.rules; at != kEnd; at = postings_[at].next) rules.push_back(postings_[at].rule);
+  for (uint32_t at = verb.rules; at != kEnd; at = PostingAt(at).next) rules.push_back(PostingAt(at).rule);
   // From the last rule back, as the load; only the keys of this verb part.
   for (auto rule = rules.rbegin(); rule != rules.rend(); ++rule) {
     const std::string_view line = world_->commandRules[*rule];
@@ -196,9 +196,9 @@ uint32_t CommandRuleIndex::HeadOf(uint64_t key) const {
 }
 
 void CommandRuleIndex::Add(uint32_t& head, uint32_t rule) const {
-  if (head != kEnd && postings_[head].rule == rule) return;
+  if (head != kEnd && PostingAt(head).rule == rule) return;
   postings_.push_back({rule, head});
-  head = static_cast<uint32_t>(postings_.size() - 1);
+  head = static_cast<uint32_t>(mapped_.size() + postings_.size() - 1);
 }
 
 bool CommandRuleIndex::CandidateChains(const LanguageContext& context, Chains& chains, size_t& count) const {
@@ -246,7 +246,9 @@ void CommandRuleIndex::WriteImage(text::ByteImageWriter& out) const {
   out.Values(verbNumbers);
   out.Values(verbRules);
   out.Number(otherKeys_);
-  out.Values(postings_);
+  std::vector<Posting> postings(mapped_.begin(), mapped_.end());
+  postings.insert(postings.end(), postings_.begin(), postings_.end());
+  out.Values(postings);
 }
 
 std::optional<CommandRuleIndex> CommandRuleIndex::ReadImage(std::shared_ptr<const world::World> world,
@@ -257,15 +259,15 @@ std::optional<CommandRuleIndex> CommandRuleIndex::ReadImage(std::shared_ptr<cons
   const auto verbNumbers = in.Values<uint32_t>();
   const auto verbRules = in.Values<uint32_t>();
   const uint64_t otherKeys = in.Number();
-  index.postings_ = in.Values<Posting>();
-  const size_t postings = index.postings_.size();
+  index.mapped_ = in.Values<Posting>();
+  const size_t postings = index.mapped_.size();
   // Every chain runs to older postings only, so none can loop.
   auto isHead = [postings](uint64_t at) { return at == kEnd || at < postings; };
   if (!in.ok() || rules != index.ruleCount() || verbKeys.size() != verbNumbers.size() || !isHead(otherKeys)) {
     return std::nullopt;
   }
   for (size_t at = 0; at < postings; ++at) {
-    const Posting& posting = index.postings_[at];
+    const Posting& posting = index.mapped_[at];
     if (posting.rule >= rules || (posting.next != kEnd && posting.next >= at)) return std::nullopt;
   }
   for (uint32_t head : verbRules) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,6 +103,11 @@ class CommandRuleIndex {
   // The keys are indexed as sentences first ask for their verb parts.
   mutable std::vector<Verb> verbs_;
   mutable Table keys_{64};
+  // The postings: those read in place from a load image first, then those made here.
+  const Posting& PostingAt(uint32_t at) const {
+    return at < mapped_.size() ? mapped_[at] : postings_[at - mapped_.size()];
+  }
+  std::span<const Posting> mapped_;
   mutable std::vector<Posting> postings_;
 };
 
@@ -119,11 +125,11 @@ void CommandRuleIndex::ForEachCandidate(const LanguageContext& context, Visit&& 
   for (;;) {
     uint32_t next = kEnd;
     for (size_t i = 0; i < count; ++i) {
-      if (chains[i] != kEnd && postings_[chains[i]].rule < next) next = postings_[chains[i]].rule;
+      if (chains[i] != kEnd && PostingAt(chains[i]).rule < next) next = PostingAt(chains[i]).rule;
     }
     if (next == kEnd) return;
     for (size_t i = 0; i < count; ++i) {
-      if (chains[i] != kEnd && postings_[chains[i]].rule == next) chains[i] = postings_[chains[i]].next;
+      if (chains[i] != kEnd && PostingAt(chains[i]).rule == next) chains[i] = PostingAt(chains[i]).next;
     }
     if (visit(static_cast<size_t>(next))) return;
   }

@@ -23,7 +23,7 @@ constexpr std::string_view kMagic = "Orlimond load image";
 // The image: its name, format and stamps, the lines of the six files, the rule index, the
 // lexicon's tables, the items' starting values, and last the checksum of everything before it. The format is raised whenever what the image holds, or
 // how the index is built, changes.
-constexpr uint64_t kFormat = 2;
+constexpr uint64_t kFormat = 3;
 
 constexpr std::array<std::string_view, 6> kSourceFiles{world::kItemsFile.name, world::kRoomsFile.name,
                                                        world::kCommandsFile.name, world::kBeforeCommandsFile.name,
@@ -58,10 +58,6 @@ std::optional<SourceStamps> StampsOf(const fs::path& root) {
   return stamps;
 }
 
-std::vector<std::string_view> LinesFrom(const text::LineList& lines, size_t first) {
-  return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(first, lines.size())), lines.end()};
-}
-
 // The starting place, seen state and hidden flag of every item, as read from its line.
 void WriteStartingItems(text::ByteImageWriter& out, const std::vector<world::ItemState>& items) {
   std::vector<int32_t> locations, seen, hidden;
@@ -92,8 +88,8 @@ std::string ComposeImage(const std::string& stamps, const LoadedFiles& files) {
   out.Number(kFormat);
   out.Bytes(stamps);
   const world::World& world = *files.state->world;
-  out.Lines(LinesFrom(world.itemLines, 1));
-  out.Lines(LinesFrom(world.roomLines, 1));
+  out.Lines(world.itemLines);
+  out.Lines(world.roomLines);
   out.Lines(world.commandRules);
   out.Lines(world.automaticRules);
   out.Lines(files.lexicon->words());
@@ -137,33 +133,30 @@ std::optional<LoadedFiles> ReadLoadImage(std::string_view bytes, std::shared_ptr
   if (text::ContentHash(bytes) != checksum) return std::nullopt;
   text::ByteImageReader in(bytes);
   if (in.Bytes() != kMagic || in.Number() != kFormat || in.Bytes() != stamps) return std::nullopt;
-  std::vector<std::string_view> lists[6];
+  text::LineTable lists[6];
   for (auto& lines : lists) lines = in.Lines();
-  auto& [items, rooms, commandRules, automaticRules, words, verbs] = lists;
-  auto fits = [](const std::vector<std::string_view>& lines, int capacity) {
-    return lines.size() <= static_cast<size_t>(capacity);
+  const auto& [items, rooms, commandRules, automaticRules, words, verbs] = lists;
+  // Entry 0 of the items and the rooms is none.
+  auto fits = [](const text::LineTable& lines, int capacity, size_t least = 0) {
+    return lines.ends.size() >= least && lines.ends.size() <= static_cast<size_t>(capacity);
   };
-  if (!in.ok() || rooms.empty() || !fits(items, world::kItemsFile.capacity) || !fits(rooms, world::kRoomsFile.capacity) ||
+  if (!in.ok() || !fits(items, world::kItemsFile.capacity + 1, 1) || !fits(rooms, world::kRoomsFile.capacity + 1, 2) ||
       !fits(commandRules, world::kCommandsFile.capacity) || !fits(automaticRules, world::kBeforeCommandsFile.capacity) ||
       !fits(words, language::kMaxWordLines) || !fits(verbs, language::kMaxVerbLines)) {
     return std::nullopt;
   }
   LoadedFiles files;
   world::GameState& state = files.state.emplace();
-  state.items.resize(items.size() + 1);
-  state.rooms.resize(rooms.size() + 1);
+  state.items.resize(items.ends.size());
+  state.rooms.resize(rooms.ends.size());
   world::World& world = state.EditWorld();
-  // Entry 0 is no item and no room.
-  items.insert(items.begin(), std::string_view());
-  rooms.insert(rooms.begin(), std::string_view());
-  world.itemLines = text::LineList(owner, std::move(items));
-  world.roomLines = text::LineList(owner, std::move(rooms));
-  world.commandRules = text::LineList(owner, std::move(commandRules));
-  world.automaticRules = text::LineList(owner, std::move(automaticRules));
+  world.itemLines = text::LineList(owner, items);
+  world.roomLines = text::LineList(owner, rooms);
+  world.commandRules = text::LineList(owner, commandRules);
+  world.automaticRules = text::LineList(owner, automaticRules);
   files.ruleIndex = language::CommandRuleIndex::ReadImage(state.world, in);
   if (!files.ruleIndex) return std::nullopt;
-  files.lexicon = language::Lexicon::ReadTables(text::LineList(owner, std::move(words)),
-                                                text::LineList(owner, std::move(verbs)), in);
+  files.lexicon = language::Lexicon::ReadTables(text::LineList(owner, words), text::LineList(owner, verbs), in);
   if (!files.lexicon || !ReadStartingItems(in, state.items) || !in.AtEnd()) return std::nullopt;
   files.fromImage = true;
   return files;

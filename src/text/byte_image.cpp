@@ -1,5 +1,7 @@
 #include "text/byte_image.h"
 
+#include <algorithm>
+
 namespace orlimond::text {
 
 uint64_t ByteImageReader::Number() {
@@ -18,15 +20,22 @@ std::string_view ByteImageReader::Bytes() {
   return bytes;
 }
 
-std::vector<std::string_view> ByteImageReader::Lines() {
-  const uint64_t count = Number();
-  // Every line takes at least its length's bytes.
-  if (!ok_ || count > rest_.size() / sizeof(uint64_t)) return Fail<std::vector<std::string_view>>();
-  std::vector<std::string_view> lines;
-  lines.reserve(static_cast<size_t>(count));
-  for (uint64_t i = 0; i < count && ok_; ++i) lines.emplace_back(Bytes());
-  if (!ok_) lines.clear();
-  return lines;
+void ByteImageReader::SkipPadding() {
+  const size_t padding = (8 - static_cast<size_t>(rest_.data() - start_) % 8) % 8;
+  if (rest_.size() < padding) {
+    Fail<int>();
+    return;
+  }
+  rest_.remove_prefix(padding);
+}
+
+LineTable ByteImageReader::Lines() {
+  const auto ends = Values<uint32_t>();
+  const std::string_view text = Bytes();
+  if (!ok_ || !std::is_sorted(ends.begin(), ends.end()) || (ends.empty() ? 0 : ends.back()) != text.size()) {
+    return Fail<LineTable>();
+  }
+  return {ends, text};
 }
 
 }  // namespace orlimond::text
