@@ -10,7 +10,8 @@ OFF, ON = 900, 901   # the two locations of a state flag item
 
 # ---------------------------------------------------------------- rooms
 # sym, name, description, exits {dir: sym}, grid (col,row), region, extra dict
-# extra: rbt, at1..at4 (texts), ae1 ({dir: sym} replacing all exits), map codes are computed.
+# extra: rbt, at1..at4 (texts), ae1 ({dir: sym} replacing all exits), wbc (([sym, ...], command):
+# the rooms a command such as a lift's button joins this room to), map codes are computed.
 ROOMS = []
 
 
@@ -224,7 +225,8 @@ room("LIFT", "Lift",
      {"s": "HANGAR", "out": "HANGAR"}, (6, 1), 6,
      at1="I am inside a big steel lift, deep under the ground. There is only one button on the wall, a "
          "big green one. The doors are open to the east, and I can see a long concrete corridor.",
-     ae1={"e": "LOWC", "out": "LOWC"})
+     ae1={"e": "LOWC", "out": "LOWC"},
+     wbc=(["HANGAR", "LOWC"], "press the button"))
 room("LOWC", "Silo corridor",
      "I am in a long concrete corridor deep under the fort. It hums with electricity. Thin red laser "
      "beams cross the corridor in front of me, from the floor to the ceiling. A grey fuse box is fixed "
