@@ -1139,6 +1139,9 @@ C([K("drink", "MENUFOOD"), K("drink", "SALE_COFFEE"), K("drink", "0"), K("drink"
 C([K("eat", "MENUFOOD"), K("eat", "0"), K("eat", "SOUP")], "There is nothing like that to eat here.")
 C([K("buy", "MENUFOOD"), K("take", "MENUFOOD"), K("buy", "SALE_COFFEE"), K("buy", "0")], "Nobody sells that here. (The "
   "cafe in the village, The Blue Anchor, sells drinks.)")
+# "go to bed" means sleep; "go to" a thing that is no place teaches how to walk
+C(K("go to", "BEDS"), "Sleep? Now? The whole country is depending on me!")
+C(sorted({K("go to", it["sym"]) for it in W.ITEMS if not it["gtl"]}), "That's not a place I can go to. " + WALK_HINT)
 C(K("buy", "any"), "That's not for sale.")
 C(K("ask", "any"), "It doesn't answer. Things don't usually talk.")
 C(K("thank", "any"), "'You're welcome,' I think it would say.")

@@ -774,5 +774,12 @@ item("CLIFFS", "the cliffs", "CLIFF", ["cliff"], hid=True, plu=True, gtl="CLIFF"
 item("SQ_CAFE", "the Blue Anchor", "SQ", ["anchor", "sign"], ["blue"], hid=True, gtl="CAFE",
      exm="The Blue Anchor is the cafe on the west side of the square. Warm light shines from its windows, and "
          "the sign over its door says THE BLUE ANCHOR under a painted blue anchor. (To go there, type WEST.)")
+# the rooms the story calls rooms, by that name ("go to the radio room", "examine the room")
+item("P_RADIO", "the radio room", "RADIO", ["room"], ["radio"], hid=True, gtl="RADIO",
+     exm="A small room full of the hiss and crackle of the big radio.")
+item("P_LHTOP", "the lamp room", "LHTOP", ["room"], ["lamp"], hid=True, gtl="LHTOP",
+     exm="The lamp room at the top of the lighthouse, with windows all around the great lamp.")
+item("P_CONTROL", "the control room", "CONTROL", ["room"], ["control"], hid=True, gtl="CONTROL",
+     exm="The control room of the missile, full of screens and buttons.")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}
