@@ -781,5 +781,7 @@ item("P_LHTOP", "the lamp room", "LHTOP", ["room"], ["lamp"], hid=True, gtl="LHT
      exm="The lamp room at the top of the lighthouse, with windows all around the great lamp.")
 item("P_CONTROL", "the control room", "CONTROL", ["room"], ["control"], hid=True, gtl="CONTROL",
      exm="The control room of the missile, full of screens and buttons.")
+# "the room" anywhere else: the place Ed is in, worn like "myself" so that it is always at hand
+item("ROOM", "the room", -99, ["room"], hid=True, nm2="the room")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}
