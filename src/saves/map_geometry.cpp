@@ -204,7 +204,7 @@ void MapPlan::DrawCommandWay(int room, const EndPoint& a, const EndPoint& b, con
   // The command is written in the gap beside the lines: right of a north-south way, below an
   // east-west one, clear of the circle around the current room (radius 340) and of the boxes
   // (180 units from their centres).
-  constexpr int kBeside = 360;
+  constexpr int kBeside = 420;
   constexpr int kHalfTextHeight = 105;
   constexpr int kBelow = 195;
   const auto [xa, ya] = a.at;

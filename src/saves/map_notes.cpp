@@ -59,6 +59,7 @@ MapCommandWays CommandWaysOf(std::string_view roomLine, const world::RoomExits& 
     if (!world::HasTagText(roomLine, tag)) continue;
     const std::string codes = world::TagValue(roomLine, tag);
     for (size_t i = 0; i < ways.directions.size() && 2 * i + 2 <= codes.size(); ++i) {
+      if (exits.rooms[i + 1] != 0) continue;  // open now, on foot
       const int to = static_cast<int>(text::LeadingNumber(codes.substr(2 * i, 2)));
       if (std::find(rooms.begin(), rooms.end(), to) != rooms.end()) ways.directions[i] = true;
     }

@@ -24,8 +24,8 @@ inline constexpr size_t kNoteLimit = 500;
 // and commas and which would come back as those.
 bool NoteFits(std::string_view note);
 
-// The map directions whose way, in any exit set of the room line ("exs:", "ae1:" … "ae3:"),
-// leads to a room that the command of `exits.byCommand` takes the player to now.
+// The map directions not open now whose way, in any exit set of the room line ("exs:",
+// "ae1:" … "ae3:"), leads to a room that the command of `exits.byCommand` takes the player to.
 MapCommandWays CommandWaysOf(std::string_view roomLine, const world::RoomExits& exits);
 
 // The room line with the map code of every way that is not open now put to "--". The hidden

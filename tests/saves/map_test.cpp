@@ -266,6 +266,9 @@ TEST(MapWaysTest, AWayACommandTakesKeepsItsCode) {
   EXPECT_EQ(ways.command, "press the button");
   EXPECT_EQ(ways.directions, (std::array<bool, kMapDirections>{false, true}));
   EXPECT_EQ(ReadMapRoom(WithWaysOpenNow(line, atTheBottom)).exits, ReadMapRoom("map:--AABB--------------/").exits);
+  world::RoomExits southOpen = atTheBottom;
+  southOpen.rooms[2] = 3;  // a way open on foot is never drawn as the command's
+  EXPECT_EQ(CommandWaysOf(line, southOpen).directions, (std::array<bool, kMapDirections>{}));
 
   atTheBottom.byCommand = {};
   EXPECT_EQ(CommandWaysOf(line, atTheBottom).directions, (std::array<bool, kMapDirections>{}));
