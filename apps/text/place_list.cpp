@@ -21,10 +21,12 @@ struct Ways {
 // The rooms the ways lead to: the current room's as the game worked them out, the others' as
 // their room lines give them.
 Ways WaysOf(const world::GameState& state, int room, const std::vector<world::RoomExits>& exitsOfRooms) {
-  const bool worked = static_cast<size_t>(room) < exitsOfRooms.size();
-  const world::RoomExits now = worked                        ? exitsOfRooms[static_cast<size_t>(room)]
-                               : room == state.currentRoom ? world::CurrentExits(state)
-                                                           : world::ExitsOfRoom(state, room, 0);
+  world::RoomExits now;
+  if (static_cast<size_t>(room) < exitsOfRooms.size()) {
+    now = exitsOfRooms[static_cast<size_t>(room)];
+  } else {
+    now = room == state.currentRoom ? world::CurrentExits(state) : world::ExitsOfRoom(state, room, 0);
+  }
   Ways ways;
   for (int k = 1; k <= kDirections; ++k) ways.exits[static_cast<size_t>(k)] = now.rooms[static_cast<size_t>(k)];
   ways.byCommand = now.byCommand;

@@ -132,7 +132,8 @@ MapPlan::MapPlan(const std::vector<std::string>& roomLines, const std::vector<in
 bool MapPlan::Visited(int room) const { return room >= 1 && room <= RoomCount() && visited_[static_cast<size_t>(room)]; }
 
 bool MapPlan::ByCommand(int room, size_t direction) const {
-  return static_cast<size_t>(room) < byCommand_.size() && byCommand_[static_cast<size_t>(room)].directions[direction];
+  const auto index = static_cast<size_t>(room);
+  return index < byCommand_.size() && byCommand_[index].directions[direction];
 }
 
 void MapPlan::Add(MapShape shape, int room) {

@@ -28,7 +28,9 @@ std::optional<CommandWay> ReadCommandWay(std::string_view value) {
 std::vector<std::string> CommandWayProblems(std::string_view line, int roomNumber, int roomCount) {
   if (!HasTagText(line, kCommandWayTag)) return {};
   const auto way = ReadCommandWay(TagValue(line, kCommandWayTag));
-  if (!way) return {"\"wbc:\" is not rooms of two digits each, a blank and a command, as in \"wbc:0712 press the button\""};
+  if (!way) {
+    return {"\"wbc:\" is not rooms of two digits each, a blank and a command, as in \"wbc:0712 press the button\""};
+  }
   std::vector<std::string> problems;
   for (int room : way->rooms) {
     if (room < 1 || room > roomCount) {
