@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "world/room_description.h"
-#include "world/tagged_line.h"
-#include "text/delimited_values.h"
 
 namespace orlimond::apps {
 namespace {
@@ -15,31 +13,41 @@ constexpr const char* kUnknownPlace = "a place I don't know yet";
 
 using Exits = std::array<int, kDirections + 1>;
 
+struct Ways {
+  Exits exits{};
+  world::CommandWay byCommand;
+};
+
 // The rooms the ways lead to: the current room's as the game worked them out, the others' as
 // their room lines give them.
-Exits ExitsOf(const world::GameState& state, int room, const std::vector<world::RoomExits>& exitsOfRooms) {
-  Exits exits{};
-  if (static_cast<size_t>(room) < exitsOfRooms.size() || room == state.currentRoom) {
-    const world::RoomExits now =
-        static_cast<size_t>(room) < exitsOfRooms.size() ? exitsOfRooms[static_cast<size_t>(room)] : world::CurrentExits(state);
-    for (int k = 1; k <= kDirections; ++k) exits[static_cast<size_t>(k)] = now.rooms[static_cast<size_t>(k)];
-    return exits;
+Ways WaysOf(const world::GameState& state, int room, const std::vector<world::RoomExits>& exitsOfRooms) {
+  world::RoomExits now;
+  if (static_cast<size_t>(room) < exitsOfRooms.size()) {
+    now = exitsOfRooms[static_cast<size_t>(room)];
+  } else {
+    now = room == state.currentRoom ? world::CurrentExits(state) : world::ExitsOfRoom(state, room, 0);
   }
-  const std::string codes = world::TagValue(state.RoomLine(room), "exs:");
-  for (int k = 1; k <= kDirections; ++k) {
-    const size_t at = static_cast<size_t>(2 * k - 2);
-    if (at < codes.size()) exits[static_cast<size_t>(k)] = static_cast<int>(text::LeadingNumber(codes.substr(at, 2)));
-  }
-  return exits;
+  Ways ways;
+  for (int k = 1; k <= kDirections; ++k) ways.exits[static_cast<size_t>(k)] = now.rooms[static_cast<size_t>(k)];
+  ways.byCommand = now.byCommand;
+  return ways;
 }
 
 bool Known(const world::GameState& state, int room) {
   return state.IsRoom(room) && state.rooms[static_cast<size_t>(room)].visit != world::kNeverEntered;
 }
 
+// Adds "press the button: Hangar" for each room the command takes the player to.
+void AddCommandWay(const world::GameState& state, const world::CommandWay& way, std::string& text) {
+  for (int target : way.rooms) {
+    if (!text.empty()) text += "; ";
+    text += way.command + ": " + (Known(state, target) ? world::RoomName(state, target) : kUnknownPlace);
+  }
+}
 
-// "north, up or out: Wooden jetty; east: a place I don't know yet."
-std::string WaysText(const world::GameState& state, const Exits& exits) {
+// "north, up or out: Wooden jetty; east: a place I don't know yet; press the button: Hangar."
+std::string WaysText(const world::GameState& state, const Ways& ways) {
+  const Exits& exits = ways.exits;
   std::vector<int> targets;  // in the order of their first way, unknown places last
   for (bool unknownPass : {false, true}) {
     for (int k = 1; k <= kDirections; ++k) {
@@ -50,8 +58,8 @@ std::string WaysText(const world::GameState& state, const Exits& exits) {
       if (!listed) targets.push_back(target);
     }
   }
-  if (targets.empty()) return "no way out that I know of.";
-  std::string ways;
+  if (targets.empty() && ways.byCommand.rooms.empty()) return "no way out that I know of.";
+  std::string text;
   for (int target : targets) {
     const bool known = Known(state, target);
     std::vector<const char*> words;
@@ -59,15 +67,16 @@ std::string WaysText(const world::GameState& state, const Exits& exits) {
       const int to = exits[static_cast<size_t>(k)];
       if (to >= 1 && (known ? to == target : !Known(state, to))) words.push_back(world::DirectionWord(k));
     }
-    if (!ways.empty()) ways += "; ";
+    if (!text.empty()) text += "; ";
     for (size_t i = 0; i < words.size(); ++i) {
-      if (i > 0) ways += i + 1 == words.size() ? " or " : ", ";
-      ways += words[i];
+      if (i > 0) text += i + 1 == words.size() ? " or " : ", ";
+      text += words[i];
     }
-    ways += ": ";
-    ways += known ? world::RoomName(state, target) : kUnknownPlace;
+    text += ": ";
+    text += known ? world::RoomName(state, target) : kUnknownPlace;
   }
-  return ways + ".";
+  AddCommandWay(state, ways.byCommand, text);
+  return text + ".";
 }
 
 }  // namespace
@@ -77,7 +86,7 @@ std::string PlaceList(const world::GameState& state, const std::vector<world::Ro
   for (int room = 1; room <= state.RoomCount(); ++room) {
     if (!Known(state, room)) continue;
     list += "!p!i" + world::RoomName(state, room) + "i!" + (room == state.currentRoom ? " (I am here)" : "") + " - " +
-            WaysText(state, ExitsOf(state, room, exitsOfRooms));
+            WaysText(state, WaysOf(state, room, exitsOfRooms));
   }
   return list;
 }

@@ -235,7 +235,8 @@ const char* orlimond_map() {
              std::to_string(shape.a.y) + "], \"b\": [" + std::to_string(shape.b.x) + ", " + std::to_string(shape.b.y) +
              "], \"radius\": " + std::to_string(shape.radius) + ", \"outline\": " +
              (shape.outline ? "\"" + std::string(kColours[static_cast<int>(*shape.outline)]) + "\"" : "null") +
-             ", \"text\": " + text::JsonString(shape.text) + ", \"room\": " + std::to_string(shape.room) + "}";
+             ", \"text\": " + text::JsonString(shape.text) + ", \"room\": " + std::to_string(shape.room) +
+             ", \"dashed\": " + Bool(shape.dashed) + "}";
     }
     return out + "]}";
   });

@@ -117,6 +117,9 @@ def room_lines():
                 line += "%s:%s/" % (k, ex[k])
         if "ae1" in ex:
             line += "ae1:%s/" % exits_text(ex["ae1"])
+        if "wbc" in ex:
+            rooms, command = ex["wbc"]
+            line += "wbc:%s %s/" % ("".join("%02d" % W.ROOM_NUM[t] for t in rooms), command)
         line += "rgr:%d/coo:%dx%d/map:%s/" % (r["region"], x, y, "".join(codes[r["sym"]]))
         if r["sym"] in EXTRA_BOX:
             line += "sh1:%dx%d/" % EXTRA_BOX[r["sym"]]
@@ -172,7 +175,7 @@ TAGS = ["nm1:", "nm2:", "nm3:", "loc:", "hid:", "exm:", "get:", "wer:", "gtl:", 
         "nme:", "exs:", "shw:", "rbt:", "at1:", "at2:", "at3:", "at4:", "ae1:", "ae2:", "ae3:", "rgr:",
         "coo:", "sh1:", "mtc:", "mtx:", "map:", "con:", "cde:", "txt:", "mit:", "bit:", "mmi:", "mal:",
         "bal:", "chg:", "sco:", "ret:", "prn:", "at:1", "at:2", "at:3", "at:4", "ae:1", "ae:2", "ae:3",
-        "ae:4", "dk:1", "ap:", "ext:", "adt:", "rbtx", "2nn:"]
+        "ae:4", "dk:1", "ap:", "ext:", "adt:", "rbtx", "2nn:", "wbc:"]
 TEXT_TAGS = ("exm:", "txt:", "ext:", "adt:", "nm1:", "nm2:", "nme:", "rbt:", "at1:", "at2:", "at3:", "at4:",
              "mtx:", "-dsc:")
 

@@ -91,7 +91,7 @@ VERB_GROUPS = {
         ("touch", ["feel", "stroke", "pat", "pet"]),                                        # 815
         ("attack", ["hit", "kill", "fight", "punch", "kick", "shoot", "beat", "slap"]),     # 816
         ("wait", ["z", "rest"]),                                                            # 817
-        ("sleep", ["nap", "lie down", "lie"]),                                              # 818
+        ("sleep", ["nap", "lie down", "lie", "sleep to"]),                                              # 818
         ("swim", ["dive", "bathe", "swim in", "dive into", "dive in"]),                                                        # 819
         ("jump", ["hop", "jump over", "jump in", "jump into"]),                             # 820
         ("wake", ["wake up", "awaken", "shake"]),                                           # 821
@@ -208,7 +208,7 @@ NOUNS = [
     ("office", []), ("colonel", ["krall", "viktor", "boss"]), ("painting", ["picture"]), ("frame", []),
     ("safe", []), ("card", ["keycard"]), ("file", ["folder", "dossier", "trident"]),
     ("radio", []), ("dial", ["dials"]), ("headphones", ["headset"]), ("pad", ["notepad", "message"]),
-    ("hangar", []), ("helicopter", []), ("crate", []), ("lift", ["elevator"]),
+    ("hangar", []), ("helicopter", []), ("crate", []), ("lift", ["elevator"]), ("room", []),
     ("reader", ["slot"]), ("workshop", []), ("workbench", []), ("screw", ["screws", "bolt"]), ("rack", ["tools"]), ("hammer", []), ("saw", []), ("spanner", ["spanners"]),
     ("handbook", ["manual"]), ("button", []), ("beam", ["laser", "lasers"]),
     ("box", ["fusebox"]), ("wire", ["cable"]),
@@ -224,7 +224,8 @@ ADJECTIVES = [
     ("old", []), ("small", ["little"]), ("big", ["large", "huge"]), ("great", []),
     ("wooden", []), ("boiler", []), ("key", []), ("birthday", []), ("fuse", []),
     ("steel", ["metal"]), ("fishing", []), ("washing", []), ("stone", []), ("rusty", []),
-    ("plastic", []), ("tool", []), ("sleeping", []), ("hot", []), ("empty", []),
+    ("plastic", []), ("tool", []), ("radio", []), ("lamp", []), ("control", []),
+    ("sleeping", []), ("hot", []), ("empty", []),
     ("white", []), ("launch", []), ("voice", []), ("rocking", []), ("pine", []),
     ("reading", []), ("ten-pound", []), ("mission", []), ("lobster", []), ("top", ["secret"]),
     ("spiral", []), ("iron", []), ("heavy", []), ("low", []), ("tall", []),

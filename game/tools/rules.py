@@ -143,13 +143,18 @@ def look_example(room_sym):
 LOOK_TEXT = ("I look around carefully. Everything I can see is in the description of this place. To look at "
              "one thing more closely, type EXAMINE and its name")
 # in the dark nothing can be examined
+# LOOK, LOOK AROUND THE ROOM, EXAMINE THE ROOM, SEARCH THE ROOM
+LOOK_KEYS = [K("look"), K("look", "ROOM"), K("examine", "ROOM"), K("search", "ROOM")]
 for _dark in ["0=[CAVE]:{TORCH2}xri", "0=[SMUG]:{TORCH2}xri", "0=[LOWC]:{F_RED}=901:{TORCH2}xri"]:
-    C(K("look"), "I look around, but it is pitch black. I can't see a thing without a light.", con=_dark)
+    C(LOOK_KEYS, "I look around, but it is pitch black. I can't see a thing without a light.", con=_dark)
 for _room in W.ROOMS:
     _example = look_example(_room["sym"])
+    # the room named as such where it is ("look around the radio room")
+    _named = [K(v, it["sym"]) for it in W.ITEMS if it["loc"] == _room["sym"] and "room" in it["nouns"]
+              for v in ("look", "search")]
     if _example:
-        C(K("look"), LOOK_TEXT + ", for example EXAMINE THE %s." % _example, con="0=[%s]" % _room["sym"])
-C(K("look"), LOOK_TEXT + ".")
+        C(LOOK_KEYS + _named, LOOK_TEXT + ", for example EXAMINE THE %s." % _example, con="0=[%s]" % _room["sym"])
+C(LOOK_KEYS, LOOK_TEXT + ".")
 C([K("restart"), K("restart", "GAME"), K("restart", "0")], "To start a new game, type QUIT, then start the game again and choose a new game instead of "
                 "going on with this one. (LOAD goes back to a game you saved.)")
 C([K("fly", "HELICOPTER"), K("switch on", "HELICOPTER"), K("use", "HELICOPTER")], "Fly a helicopter? I never "
@@ -171,6 +176,9 @@ for sym, hint in [("INVENTORY", "To see what I am carrying, type INVENTORY (or j
 C([K("examine", "ME"), K("look", "ME")], W.ITEMS[num("ME") - 1]["exm"])
 C([K("take off", "ME"), K("drop", "ME"), K("give", "ME"), K("attack", "ME"), K("throw", "ME")],
   "Very funny. I'm staying with myself, thank you.")
+C([K("go to", "ROOM"), K("go in", "ROOM")], "I'm already here.")
+C([K("take", "ROOM"), K("take off", "ROOM"), K("drop", "ROOM"), K("give", "ROOM"), K("throw", "ROOM"),
+   K("wear", "ROOM"), K("attack", "ROOM")], "I can't do that with a room.")
 
 # ---------------------------------------------------------------- help: the first unfinished step
 HINTS = [
@@ -1139,6 +1147,9 @@ C([K("drink", "MENUFOOD"), K("drink", "SALE_COFFEE"), K("drink", "0"), K("drink"
 C([K("eat", "MENUFOOD"), K("eat", "0"), K("eat", "SOUP")], "There is nothing like that to eat here.")
 C([K("buy", "MENUFOOD"), K("take", "MENUFOOD"), K("buy", "SALE_COFFEE"), K("buy", "0")], "Nobody sells that here. (The "
   "cafe in the village, The Blue Anchor, sells drinks.)")
+# "go to bed" means sleep; "go to" a thing that is no place teaches how to walk
+C(K("go to", "BEDS"), "Sleep? Now? The whole country is depending on me!")
+C(sorted({K("go to", it["sym"]) for it in W.ITEMS if not it["gtl"]}), "That's not a place I can go to. " + WALK_HINT)
 C(K("buy", "any"), "That's not for sale.")
 C(K("ask", "any"), "It doesn't answer. Things don't usually talk.")
 C(K("thank", "any"), "'You're welcome,' I think it would say.")

@@ -10,7 +10,8 @@ OFF, ON = 900, 901   # the two locations of a state flag item
 
 # ---------------------------------------------------------------- rooms
 # sym, name, description, exits {dir: sym}, grid (col,row), region, extra dict
-# extra: rbt, at1..at4 (texts), ae1 ({dir: sym} replacing all exits), map codes are computed.
+# extra: rbt, at1..at4 (texts), ae1 ({dir: sym} replacing all exits), wbc (([sym, ...], command):
+# the rooms a command such as a lift's button joins this room to), map codes are computed.
 ROOMS = []
 
 
@@ -224,7 +225,8 @@ room("LIFT", "Lift",
      {"s": "HANGAR", "out": "HANGAR"}, (6, 1), 6,
      at1="I am inside a big steel lift, deep under the ground. There is only one button on the wall, a "
          "big green one. The doors are open to the east, and I can see a long concrete corridor.",
-     ae1={"e": "LOWC", "out": "LOWC"})
+     ae1={"e": "LOWC", "out": "LOWC"},
+     wbc=(["HANGAR", "LOWC"], "press the button"))
 room("LOWC", "Silo corridor",
      "I am in a long concrete corridor deep under the fort. It hums with electricity. Thin red laser "
      "beams cross the corridor in front of me, from the floor to the ceiling. A grey fuse box is fixed "
@@ -772,5 +774,14 @@ item("CLIFFS", "the cliffs", "CLIFF", ["cliff"], hid=True, plu=True, gtl="CLIFF"
 item("SQ_CAFE", "the Blue Anchor", "SQ", ["anchor", "sign"], ["blue"], hid=True, gtl="CAFE",
      exm="The Blue Anchor is the cafe on the west side of the square. Warm light shines from its windows, and "
          "the sign over its door says THE BLUE ANCHOR under a painted blue anchor. (To go there, type WEST.)")
+# the rooms the story calls rooms, by that name ("go to the radio room", "examine the room")
+item("P_RADIO", "the radio room", "RADIO", ["room"], ["radio"], hid=True, gtl="RADIO",
+     exm="A small room full of the hiss and crackle of the big radio.")
+item("P_LHTOP", "the lamp room", "LHTOP", ["room"], ["lamp"], hid=True, gtl="LHTOP",
+     exm="The lamp room at the top of the lighthouse, with windows all around the great lamp.")
+item("P_CONTROL", "the control room", "CONTROL", ["room"], ["control"], hid=True, gtl="CONTROL",
+     exm="The control room of the missile, full of screens and buttons.")
+# "the room" anywhere else: the place Ed is in, worn like "myself" so that it is always at hand
+item("ROOM", "the room", -99, ["room"], hid=True, nm2="the room")
 
 ITEM_NUM = {it["sym"]: i for i, it in enumerate(ITEMS, start=1)}

@@ -355,6 +355,8 @@ std::vector<world::RoomExits> Game::ExitsOfRooms() const {
     for (size_t way = 1; way <= 12 && room < ruledOut.size(); ++way) {
       if (ruledOut[room][way] && way < exits[room].rooms.size()) exits[room].rooms[way] = 0;
     }
+    const std::vector<int> open(exits[room].rooms.begin() + 1, exits[room].rooms.end());
+    exits[room].byCommand = world::CommandWayNow(state_, number, open);
   }
   return exits;
 }

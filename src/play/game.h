@@ -71,7 +71,8 @@ class Game {
   bool showTipsAtStart() const { return showTipsAtStart_; }
   const std::filesystem::path& root() const { return root_; }
 
-  // The ways out of every room 0 … R as they are now, alternative exits opened in play included.
+  // The ways out of every room 0 … R as they are now, alternative exits opened in play included,
+  // and the rooms a command (a lift's button) takes the player to that no way reaches now.
   std::vector<world::RoomExits> ExitsOfRooms() const;
 
   // The transcript lines built from the history (newest turn first).

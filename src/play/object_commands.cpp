@@ -119,6 +119,8 @@ std::string ListInventory(world::GameState& state) {
   std::vector<std::string> carried;
   std::vector<int> worn;
   for (int item = world::kFirstListedItem; item <= state.ItemCount(); ++item) {
+    // A hidden thing that cannot be taken (the player himself, the room he is in) is never listed.
+    if (Record(state, item).hidden && !world::HasTag(state.ItemLine(item), "get:1")) continue;
     const int location = Record(state, item).location;
     if (location == world::kCarried) carried.push_back(world::IndefiniteName(state, item));
     if (location == world::kWorn) worn.push_back(item);

@@ -1,5 +1,6 @@
 #include "saves/map_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -105,8 +106,13 @@ MapRoom ReadMapRoom(std::string_view roomLine) {
   return room;
 }
 
-MapPlan::MapPlan(const std::vector<std::string>& roomLines, const std::vector<int>& visits, int currentRoom)
-    : rooms_(roomLines.size() + 1), visited_(roomLines.size() + 1, false), currentRoom_(currentRoom), ends_(roomLines.size() + 1) {
+MapPlan::MapPlan(const std::vector<std::string>& roomLines, const std::vector<int>& visits, int currentRoom,
+                 const std::vector<MapCommandWays>& byCommand)
+    : rooms_(roomLines.size() + 1),
+      byCommand_(byCommand),
+      visited_(roomLines.size() + 1, false),
+      currentRoom_(currentRoom),
+      ends_(roomLines.size() + 1) {
   for (size_t r = 1; r < rooms_.size(); ++r) {
     rooms_[r] = ReadMapRoom(roomLines[r - 1]);
     // A room line without a usable "coo:" has no place on the map.
@@ -124,6 +130,11 @@ MapPlan::MapPlan(const std::vector<std::string>& roomLines, const std::vector<in
 }
 
 bool MapPlan::Visited(int room) const { return room >= 1 && room <= RoomCount() && visited_[static_cast<size_t>(room)]; }
+
+bool MapPlan::ByCommand(int room, size_t direction) const {
+  const auto index = static_cast<size_t>(room);
+  return index < byCommand_.size() && byCommand_[index].directions[direction];
+}
 
 void MapPlan::Add(MapShape shape, int room) {
   shape.room = room;
@@ -147,12 +158,14 @@ void MapPlan::DrawRoom(int room, bool firstPass) {
     const std::string& code = line.exits[i];
     const StubRule& stub = kStubs[i];
     if (NoExit(code) || !stub.drawn) continue;
-    if (!Hidden(code)) {
+    // A way a command takes has no stub: its dashed lines run from box to box.
+    const bool bare = Hidden(code) || ByCommand(room, i);
+    if (!bare) {
       Add(Line(x + stub.first[0], y + stub.first[1], x + stub.first[2], y + stub.first[3]), room);
       Add(Line(x + stub.second[0], y + stub.second[1], x + stub.second[2], y + stub.second[3]), room);
     }
     if (firstPass) {
-      const MapPoint end = Hidden(code) ? stub.hiddenEnd : stub.end;
+      const MapPoint end = bare ? stub.hiddenEnd : stub.end;
       ends_[static_cast<size_t>(room)][i] = EndPoint{{x + end.x, y + end.y}, stub.orientation};
     }
   }
@@ -169,6 +182,11 @@ void MapPlan::DrawConnections(int room) {
       for (size_t j = 0; j < b.exits.size(); ++j) {
         const auto& endB = ends_[static_cast<size_t>(room)][j];
         if (a.exits[i] != b.exits[j] || !endB) continue;
+        if (ByCommand(earlier, i) || ByCommand(room, j)) {
+          const std::string& command = byCommand_[static_cast<size_t>(ByCommand(room, j) ? room : earlier)].command;
+          DrawCommandWay(room, *endA, *endB, command);
+          continue;
+        }
         const auto [xa, ya] = endA->at;
         const auto [xb, yb] = endB->at;
         if (endB->orientation == 1) {
@@ -181,6 +199,26 @@ void MapPlan::DrawConnections(int room) {
       }
     }
   }
+}
+
+void MapPlan::DrawCommandWay(int room, const EndPoint& a, const EndPoint& b, const std::string& command) {
+  // The command is written in the gap beside the lines: right of a north-south way, below an
+  // east-west one, clear of the circle around the current room (radius 340) and of the boxes
+  // (180 units from their centres).
+  constexpr int kBeside = 420;
+  constexpr int kHalfTextHeight = 105;
+  constexpr int kBelow = 195;
+  const auto [xa, ya] = a.at;
+  const auto [xb, yb] = b.at;
+  const bool across = b.orientation == 1;  // the pair lies across x: the way runs north-south
+  for (int side : {-kPairHalf, kPairHalf}) {
+    MapShape line = across ? Line(xa + side, ya, xb + side, yb) : Line(xa, ya + side, xb, yb + side);
+    line.dashed = true;
+    Add(line, room);
+  }
+  const MapPoint at = across ? MapPoint{std::max(xa, xb) + kBeside, (ya + yb) / 2 - kHalfTextHeight}
+                             : MapPoint{std::min(xa, xb) + kBeside / 2, std::max(ya, yb) + kBelow};
+  Add({MapShapeKind::Text, MapColour::Black, at, {}, 0, std::nullopt, command, 0}, room);
 }
 
 void MapPlan::DrawExtraBox(int room) {

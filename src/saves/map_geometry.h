@@ -40,6 +40,7 @@ struct MapShape {
   std::optional<MapColour> outline;
   std::string text;  // code-page text of a label
   int room = 0;      // the room whose drawing this is
+  bool dashed = false;  // a line of a way a command takes
   bool operator==(const MapShape&) const = default;
 };
 
@@ -56,11 +57,20 @@ struct MapRoom {
 
 MapRoom ReadMapRoom(std::string_view roomLine);
 
+// The ways of a room that a command takes (a lift's button), by map direction, and the command.
+struct MapCommandWays {
+  std::array<bool, kMapDirections> directions{};
+  std::string command;  // code page
+};
+
 // The plan of one opening of the map: room lines 1 … R, the visit marks of room numbers
-// 0 … (a shorter list leaves the later rooms unvisited) and the current room.
+// 0 … (a shorter list leaves the later rooms unvisited) and the current room. The ways a
+// command takes (indexed by room number, a shorter list has none for the later rooms) join
+// the boxes edge to edge in dashed lines, with the command written beside them.
 class MapPlan {
  public:
-  MapPlan(const std::vector<std::string>& roomLines, const std::vector<int>& visits, int currentRoom);
+  MapPlan(const std::vector<std::string>& roomLines, const std::vector<int>& visits, int currentRoom,
+          const std::vector<MapCommandWays>& byCommand = {});
 
   int RoomCount() const { return static_cast<int>(rooms_.size()) - 1; }
   bool Visited(int room) const;
@@ -84,8 +94,11 @@ class MapPlan {
   void DrawConnections(int room);
   void DrawExtraBox(int room);
   void Add(MapShape shape, int room);
+  bool ByCommand(int room, size_t direction) const;
+  void DrawCommandWay(int room, const EndPoint& a, const EndPoint& b, const std::string& command);
 
   std::vector<MapRoom> rooms_;  // entry 0 unused
+  std::vector<MapCommandWays> byCommand_;
   std::vector<bool> visited_;
   int currentRoom_ = 0;
   std::vector<std::array<std::optional<EndPoint>, kMapDirections>> ends_;

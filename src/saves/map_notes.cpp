@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "world/list_file.h"
+#include "world/tagged_line.h"
+#include "text/delimited_values.h"
 #include "text/paths.h"
 #include "text/text_file.h"
 
@@ -39,20 +41,41 @@ MapSession MapSession::OfGame(const std::filesystem::path& root, const world::Ga
 MapSession MapSession::OfGame(const std::filesystem::path& root, const world::GameState& game,
                               const std::vector<world::RoomExits>& exitsNow) {
   MapSession session = OfGame(root, game);
-  for (size_t room = 1; room <= session.roomLines_.size() && room < exitsNow.size(); ++room) {
-    session.roomLines_[room - 1] = WithWaysOpenNow(std::move(session.roomLines_[room - 1]), exitsNow[room]);
+  session.byCommand_.resize(std::min(session.roomLines_.size() + 1, exitsNow.size()));
+  for (size_t room = 1; room < session.byCommand_.size(); ++room) {
+    std::string& line = session.roomLines_[room - 1];
+    session.byCommand_[room] = CommandWaysOf(line, exitsNow[room]);
+    line = WithWaysOpenNow(std::move(line), exitsNow[room]);
   }
   return session;
 }
 
+MapCommandWays CommandWaysOf(std::string_view roomLine, const world::RoomExits& exits) {
+  MapCommandWays ways;
+  const std::vector<int>& rooms = exits.byCommand.rooms;
+  if (rooms.empty()) return ways;
+  ways.command = exits.byCommand.command;
+  for (const char* tag : {"exs:", "ae1:", "ae2:", "ae3:"}) {
+    if (!world::HasTagText(roomLine, tag)) continue;
+    const std::string codes = world::TagValue(roomLine, tag);
+    for (size_t i = 0; i < ways.directions.size() && 2 * i + 2 <= codes.size(); ++i) {
+      if (exits.rooms[i + 1] != 0) continue;  // open now, on foot
+      const int to = static_cast<int>(text::LeadingNumber(codes.substr(2 * i, 2)));
+      if (std::find(rooms.begin(), rooms.end(), to) != rooms.end()) ways.directions[i] = true;
+    }
+  }
+  return ways;
+}
+
 std::string WithWaysOpenNow(std::string roomLine, const world::RoomExits& exits) {
+  const MapCommandWays byCommand = CommandWaysOf(roomLine, exits);
   const size_t tag = roomLine.find("map:");
   if (tag == std::string::npos) return roomLine;
   const size_t start = tag + 4;
   const size_t end = std::min(roomLine.find('/', start), roomLine.size());
   for (size_t i = 0; i < static_cast<size_t>(kMapDirections); ++i) {
     const size_t at = start + 2 * i;
-    if (at + 2 > end || roomLine[at] == 'h' || exits.rooms[i + 1] != 0) continue;
+    if (at + 2 > end || roomLine[at] == 'h' || exits.rooms[i + 1] != 0 || byCommand.directions[i]) continue;
     roomLine.replace(at, 2, "--");
   }
   return roomLine;

@@ -24,8 +24,13 @@ inline constexpr size_t kNoteLimit = 500;
 // and commas and which would come back as those.
 bool NoteFits(std::string_view note);
 
+// The map directions not open now whose way, in any exit set of the room line ("exs:",
+// "ae1:" … "ae3:"), leads to a room that the command of `exits.byCommand` takes the player to.
+MapCommandWays CommandWaysOf(std::string_view roomLine, const world::RoomExits& exits);
+
 // The room line with the map code of every way that is not open now put to "--". The hidden
-// codes ("h…"), which draw up and down in the places of north and south, are kept.
+// codes ("h…"), which draw up and down in the places of north and south, and the ways a
+// command takes now are kept.
 std::string WithWaysOpenNow(std::string roomLine, const world::RoomExits& exits);
 
 class MapSession {
@@ -46,7 +51,7 @@ class MapSession {
   const SaveData& save() const { return save_; }
   const std::vector<std::string>& roomLines() const { return roomLines_; }
   int currentRoom() const { return save_.currentRoom; }
-  MapPlan Plan() const { return MapPlan(roomLines_, save_.visits, save_.currentRoom); }
+  MapPlan Plan() const { return MapPlan(roomLines_, save_.visits, save_.currentRoom, byCommand_); }
   // The text after "nme:" of the room's line; empty for a number with no line.
   std::string RoomName(int room) const;
 
@@ -78,6 +83,7 @@ class MapSession {
   std::filesystem::path root_;
   SaveData save_;
   std::vector<std::string> roomLines_;
+  std::vector<MapCommandWays> byCommand_;  // by room number; empty without the ways open now
   int shownRoom_ = 0;
   bool dirty_ = false;
   bool changed_ = false;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "world/command_way.h"
 #include "world/game_state.h"
 
 namespace orlimond::world {
@@ -17,6 +18,8 @@ inline constexpr int kLastRoomPicture = 69;
 struct RoomExits {
   std::array<int, kExitCount + 1> rooms{};
   std::array<std::string, kExitCount + 1> words;
+  // The rooms a command takes the player to that no direction reaches now (see CommandWayNow).
+  CommandWay byCommand;
 };
 
 // The room as the game screen shows it.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 
+#include "world/command_way.h"
 #include "world/tagged_line.h"
 #include "text/letter_case.h"
 
@@ -29,8 +30,8 @@ void CheckTags(std::string_view line, const std::array<std::string_view, N>& tag
 
 // Required tags first, then optional ones, in the order the problems are reported.
 constexpr std::array<std::string_view, 6> kItemTags{"nm1:", "nm3:", "loc:", "nm2:", "exm:", "gtl:"};
-constexpr std::array<std::string_view, 12> kRoomTags{"nme:", "exs:", "shw:", "rbt:", "at1:", "at2:",
-                                                      "at3:", "at4:", "ae1:", "ae2:", "ae3:", "rgr:"};
+constexpr std::array<std::string_view, 13> kRoomTags{"nme:", "exs:", "shw:", "rbt:", "at1:", "at2:", "at3:",
+                                                      "at4:", "ae1:", "ae2:", "ae3:", "rgr:", "wbc:"};
 constexpr size_t kRequiredTags = 3;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -155,6 +156,7 @@ std::vector<LoadError> CheckWorldFiles(const std::filesystem::path& root) {
       const std::string& line = files[1]->records[i];
       AddProblems(errors, kRoomsFile, files[1]->recordLines[i], RoomLineProblems(line, static_cast<int>(i) + 1));
       AddProblems(errors, kRoomsFile, files[1]->recordLines[i], RoomExitProblems(line, roomCount));
+      AddProblems(errors, kRoomsFile, files[1]->recordLines[i], CommandWayProblems(line, static_cast<int>(i) + 1, roomCount));
     }
     CheckLineEnd(errors, kRoomsFile, *files[1]);
   }

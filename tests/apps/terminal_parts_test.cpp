@@ -148,5 +148,22 @@ TEST_F(RoomStateTest, ThePlaceListNamesTheWaysBetweenKnownPlaces) {
                                          "south: Hall; down: a place I don't know yet.");
 }
 
+// A way a command takes follows the directions, by the command as the game gives it.
+TEST_F(RoomStateTest, ThePlaceListNamesTheWaysACommandTakes) {
+  std::vector<world::RoomExits> exits(4);
+  exits[1].rooms[1] = 2;
+  exits[1].byCommand = {"press the button", {3}};
+  state.rooms[2].visit = world::kLeft;
+  const auto hall = [&] {
+    const std::string list = PlaceList(state, exits);
+    return list.substr(0, list.find("!p!iGarden"));
+  };
+  const std::string here = "Places I know, and the ways out of them:!p!iHalli! (I am here) - ";
+  EXPECT_EQ(hall(), here + "north: Garden; press the button: a place I don't know yet.");
+  state.rooms[3].visit = world::kEntered;
+  exits[1].rooms[1] = 0;
+  EXPECT_EQ(hall(), here + "press the button: Cellar.");
+}
+
 }  // namespace
 }  // namespace orlimond::apps

@@ -285,7 +285,8 @@ TEST_F(ShippedWorld, DroppingEverythingWhereThereIsNoWayBackLosesNothing) {
 
 // The ways out of a room the player is not in are the ones open now: the barrier and the
 // lighthouse door, once opened, lead on for every room, and not before; a way a rule refuses
-// (the laser beams) is no way until the rule lets the player pass.
+// (the laser beams) is no way until the rule lets the player pass; the lift's button leads to the
+// floor the lift is not at.
 TEST(ShippedStory, TheWaysOfEveryRoomAreTheOnesOpenNow) {
   testing::GameFolder folder;
   std::filesystem::copy(ORLIMOND_GAME_FOLDER "/Orlimond", folder.Path("Orlimond"),
@@ -302,6 +303,8 @@ TEST(ShippedStory, TheWaysOfEveryRoomAreTheOnesOpenNow) {
   EXPECT_EQ(exits[kGate].rooms[kNorth], 0);
   EXPECT_EQ(exits[kOutside].rooms[kEast], 0);
   EXPECT_EQ(exits[kOutside].rooms[kIn], 0) << "in is the tower's door, never the cottage";
+  constexpr int kHangar = 32, kLift = 34;
+  EXPECT_EQ(exits[kLift].byCommand.rooms, std::vector<int>{kCorridor}) << "the lift's button leads down";
 
   const auto lines = WalkthroughLines();
   for (size_t i = 0; i < 61 && i < lines.size(); ++i) game.RunTurn(lines[i]);  // up to the barrier going up
@@ -315,6 +318,8 @@ TEST(ShippedStory, TheWaysOfEveryRoomAreTheOnesOpenNow) {
   game.RunTurn("north");
   for (size_t i = 61; i < 79 && i < lines.size(); ++i) game.RunTurn(lines[i]);  // into the corridor of the beams
   ASSERT_EQ(game.state().currentRoom, kCorridor);
+  EXPECT_EQ(game.ExitsOfRooms()[kLift].byCommand.rooms, std::vector<int>{kHangar}) << "and back up";
+  EXPECT_TRUE(game.ExitsOfRooms()[kCorridor].byCommand.rooms.empty());
   EXPECT_EQ(game.ExitsOfRooms()[kCorridor].rooms[kEast], 0);
   game.RunTurn("open fuse box");
   game.RunTurn("cut red wire with pliers");

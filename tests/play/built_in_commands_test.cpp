@@ -196,6 +196,12 @@ TEST_F(BuiltInTest, InventoryAndScore) {
   state_.items[11].location = world::kWorn;
   EXPECT_EQ(Run(Key(std::string(world::kInventoryItemKey))), "I am not carrying anything. !p I am wearing !ia coati! and !isome bootsi!.");
   EXPECT_EQ(state_.items[11].seen, world::kNoticed);
+  // A hidden thing that cannot be taken is not listed; a hidden one that can be, once carried, is.
+  state_.items[13].location = world::kWorn;
+  state_.items[13].hidden = true;
+  state_.items[15].location = world::kCarried;
+  EXPECT_EQ(Run(Key(std::string(world::kInventoryItemKey))),
+            "I am carrying !ia keyi!. !p I am wearing !ia coati! and !isome bootsi!.");
   state_.turns = 3;
   EXPECT_EQ(Run(Key("802")), "Your score is!i 0i! out of 100, in 3 turns.");
   state_.turns = 1;

@@ -254,6 +254,58 @@ TEST(MapWaysTest, OnlyTheWaysOpenNowKeepTheirCodes) {
   EXPECT_EQ(WithWaysOpenNow("nme:No map/", {}), "nme:No map/");
 }
 
+// A lift: south to room 2 on its first exits, east to room 3 on its alternative ones. The way
+// that a command takes now keeps its code; the other closed way loses it.
+TEST(MapWaysTest, AWayACommandTakesKeepsItsCode) {
+  const std::string line = "rm:01-dsc:A lift./nme:Lift/exs:000200000000000000000002/ae1:000003000000000000000003/"
+                           "coo:600x900/map:--AABB--------------/";
+  world::RoomExits atTheBottom;
+  atTheBottom.rooms[3] = 3;
+  atTheBottom.byCommand = {"press the button", {2}};
+  const MapCommandWays ways = CommandWaysOf(line, atTheBottom);
+  EXPECT_EQ(ways.command, "press the button");
+  EXPECT_EQ(ways.directions, (std::array<bool, kMapDirections>{false, true}));
+  EXPECT_EQ(ReadMapRoom(WithWaysOpenNow(line, atTheBottom)).exits, ReadMapRoom("map:--AABB--------------/").exits);
+  world::RoomExits southOpen = atTheBottom;
+  southOpen.rooms[2] = 3;  // a way open on foot is never drawn as the command's
+  EXPECT_EQ(CommandWaysOf(line, southOpen).directions, (std::array<bool, kMapDirections>{}));
+
+  atTheBottom.byCommand = {};
+  EXPECT_EQ(CommandWaysOf(line, atTheBottom).directions, (std::array<bool, kMapDirections>{}));
+  EXPECT_EQ(ReadMapRoom(WithWaysOpenNow(line, atTheBottom)).exits, ReadMapRoom("map:----BB--------------/").exits);
+}
+
+// A way a command takes joins the two boxes from edge to edge in dashed lines, without a stub
+// on its room's side, and the command is written beside it once.
+TEST(MapPlanTest, AWayACommandTakesIsDashedAndNamed) {
+  const std::vector<std::string> rooms{RoomLine(1, "Hangar", {3000, 3600}, Codes({{1, "AA"}})),
+                                       RoomLine(2, "Lift", {3000, 3000}, Codes({{2, "AA"}}))};
+  std::vector<MapCommandWays> byCommand(3);
+  byCommand[2].directions[1] = true;
+  byCommand[2].command = "press the button";
+  const MapPlan plan(rooms, {0, 1, 1}, 2, byCommand);
+
+  std::vector<MapShape> dashed;
+  for (const MapShape& shape : Lines(plan)) {
+    if (shape.dashed) dashed.push_back(shape);
+  }
+  MapShape left = Line({2995, 3340}, {2995, 3180}, 2);
+  MapShape right = Line({3005, 3340}, {3005, 3180}, 2);
+  left.dashed = right.dashed = true;
+  EXPECT_EQ(dashed, (std::vector<MapShape>{left, right}));
+  const auto lift = OfRoom(plan, 2);
+  EXPECT_FALSE(Contains(lift, Line({2995, 3185}, {2995, 3280}, 2))) << "no stub on the lift's side";
+  EXPECT_TRUE(Contains(OfRoom(plan, 1), Line({2995, 3415}, {2995, 3320}, 1))) << "the hangar's own way keeps its stub";
+  const auto named = std::count_if(lift.begin(), lift.end(), [](const MapShape& s) {
+    return s.kind == MapShapeKind::Text && s.text == "press the button";
+  });
+  EXPECT_EQ(named, 1);
+
+  // Without the command the same rooms are joined as usual.
+  const MapPlan plain(rooms, {0, 1, 1}, 2);
+  EXPECT_TRUE(std::none_of(plain.Shapes().begin(), plain.Shapes().end(), [](const MapShape& s) { return s.dashed; }));
+}
+
 TEST(NoteFitsTest, HoldsFiveHundredStoredCharactersWithoutTheMarkerSigns) {
   EXPECT_TRUE(NoteFits(std::string(500, 'a')));
   EXPECT_FALSE(NoteFits(std::string(501, 'a')));

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "text/letter_case.h"
+#include "world/command_way.h"
 #include "world/item_names.h"
 #include "world/list_file.h"
 #include "world/settings_file.h"
@@ -255,8 +256,8 @@ TEST(Settings, TipsAtStartOnlyForYes) {
 TEST(CheckWorldFiles, ReportsEveryProblemWithFileAndLine) {
   GameFolder folder;
   folder.WriteWorld({"nm1:a lamp/nm3:the../loc:1/gtl:7/", "nm1:a box/loc:1/nm3:x"},
-                    {"rm:01xxxxxHall./nme:Hall/exs:030000000000000000000000/shw:1/",
-                     "rm:05xxxxxGarden./nme:Garden/exs:0100000000000000000000/shw:1/"});
+                    {"rm:01xxxxxHall./nme:Hall/exs:030000000000000000000000/shw:1/wbc:0201 press the button/",
+                     "rm:05xxxxxGarden./nme:Garden/exs:0100000000000000000000/shw:1/wbc:01/"});
   std::vector<std::string> messages;
   for (const auto& error : CheckWorldFiles(folder.root())) messages.push_back(error.Message());
   const std::vector<std::string> expected{
@@ -264,10 +265,37 @@ TEST(CheckWorldFiles, ReportsEveryProblemWithFileAndLine) {
       "Orlimond/data/items.dat, line 3: the value of \"nm3:\" is not closed by \"/\"",
       "Orlimond/data/items.dat, line 3: the last value is not closed by \"/\"",
       "Orlimond/data/rooms.dat, line 2: \"exs:\" north leads to room 3, but the world has 2 rooms",
+      "Orlimond/data/rooms.dat, line 2: \"wbc:\" leads to the room itself",
       "Orlimond/data/rooms.dat, line 3: the room number reads \"05\", but this is room 02",
       "Orlimond/data/rooms.dat, line 3: \"exs:\" holds 22 characters, not 24 digits",
+      "Orlimond/data/rooms.dat, line 3: \"wbc:\" is not rooms of two digits each, a blank and a command, as in "
+      "\"wbc:0712 press the button\"",
   };
   EXPECT_EQ(messages, expected);
+}
+
+// A way a command takes: rooms of two digits, a blank, the command; no room that is none.
+TEST(CommandWayTest, ReadsRoomsAndCommandAndRefusesOtherForms) {
+  struct Case {
+    const char* value;
+    std::optional<CommandWay> way;
+  };
+  const Case cases[] = {
+      {"3235 press the button", CommandWay{"press the button", {32, 35}}},
+      {"07 pull  the lever", CommandWay{"pull  the lever", {7}}},
+      {"07  pull", CommandWay{"pull", {7}}},
+      {"0712", std::nullopt},          // no command
+      {"0712 ", std::nullopt},
+      {" press", std::nullopt},         // no room
+      {"071 press", std::nullopt},      // half a room number
+      {"07a1 press", std::nullopt},
+      {"press the button", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadCommandWay(c.value), c.way) << c.value;
+  EXPECT_EQ(CommandWayProblems("rm:03x/nme:Lift/wbc:0004 press/", 3, 3),
+            (std::vector<std::string>{"\"wbc:\" leads to room 0, but the world has 3 rooms",
+                                      "\"wbc:\" leads to room 4, but the world has 3 rooms"}));
+  EXPECT_TRUE(CommandWayProblems("rm:03x/nme:Lift/", 3, 3).empty());
 }
 
 }  // namespace

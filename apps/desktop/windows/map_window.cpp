@@ -122,10 +122,13 @@ QPixmap DrawMapPicture(const QPixmap& background, const std::vector<MapShape>& s
   painter.setFont(ArialFont(13));
   for (const MapShape& shape : shapes) {
     switch (shape.kind) {
-      case MapShapeKind::Line:
-        painter.setPen(OnePixel(shape.colour));
+      case MapShapeKind::Line: {
+        QPen pen = OnePixel(shape.colour);
+        if (shape.dashed) pen.setDashPattern({2, 2});
+        painter.setPen(pen);
         painter.drawLine(Pixels(shape.a), Pixels(shape.b));
         break;
+      }
       case MapShapeKind::FilledRect:
         painter.fillRect(PixelRect(shape), ColourOf(shape.colour));
         if (shape.outline) {

@@ -20,7 +20,7 @@ export function shapeElement(shape) {
   const [bx, by] = shape.b.map(px);
   const box = { x: Math.min(ax, bx), y: Math.min(ay, by), width: Math.abs(bx - ax), height: Math.abs(by - ay) };
   switch (shape.kind) {
-    case 'line': return element('line', { x1: ax, y1: ay, x2: bx, y2: by, stroke: shape.colour });
+    case 'line': return element('line', { x1: ax, y1: ay, x2: bx, y2: by, stroke: shape.colour, ...(shape.dashed ? { 'stroke-dasharray': '2 2' } : {}) });
     case 'filledRect': return element('rect', { ...box, fill: shape.colour, stroke: shape.outline ?? 'none' });
     case 'outlineRect': return element('rect', { ...box, fill: 'none', stroke: shape.colour });
     case 'circle': return element('circle', { cx: ax, cy: ay, r: px(shape.radius), fill: 'none', stroke: shape.colour });
