@@ -45,7 +45,7 @@ std::vector<std::string> CommandWayProblems(std::string_view line, int roomNumbe
 
 CommandWay CommandWayNow(const GameState& state, int room, const std::vector<int>& openRooms) {
   if (!state.IsRoom(room)) return {};
-  const std::string& line = state.RoomLine(room);
+  std::string_view line = state.RoomLine(room);
   if (!HasTagText(line, kCommandWayTag)) return {};
   auto way = ReadCommandWay(TagValue(line, kCommandWayTag));
   if (!way) return {};
