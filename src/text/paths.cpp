@@ -20,6 +20,13 @@ std::filesystem::path MatchComponent(const std::filesystem::path& folder, std::s
 }  // namespace
 
 std::filesystem::path ResolvePath(const std::filesystem::path& root, std::string_view relative) {
+  // Mostly the path exists as written: one look settles it (never for a path from the top,
+  // which the steps below keep under the root).
+  if (!relative.starts_with('/')) {
+    std::filesystem::path exact = root / relative;
+    std::error_code error;
+    if (std::filesystem::exists(exact, error)) return exact;
+  }
   std::filesystem::path result = root;
   size_t start = 0;
   while (start <= relative.size()) {

@@ -1,17 +1,24 @@
 #include "text/printed_number.h"
 
+#include <charconv>
+
 namespace orlimond::text {
+namespace {
 
-std::string SignedNumber(long value) {
-  std::string text = value < 0 ? "" : " ";
-  text += std::to_string(value);
-  return text;
+// The number as SignedNumber writes it, with `extra` spaces after it.
+std::string Written(long value, size_t extra) {
+  char digits[24];
+  char* at = digits;
+  if (value >= 0) *at++ = ' ';
+  at = std::to_chars(at, digits + sizeof digits - 2, value).ptr;
+  for (size_t i = 0; i < extra; ++i) *at++ = ' ';
+  return std::string(digits, at);
 }
 
-std::string PrintedNumber(long value) {
-  std::string text = SignedNumber(value);
-  text += ' ';
-  return text;
-}
+}  // namespace
+
+std::string SignedNumber(long value) { return Written(value, 0); }
+
+std::string PrintedNumber(long value) { return Written(value, 1); }
 
 }  // namespace orlimond::text

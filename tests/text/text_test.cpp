@@ -150,6 +150,10 @@ TEST_F(Paths, ComponentsMatchWithoutRegardToCase) {
   EXPECT_EQ(ResolvePath(root_, "Orlimond/data/items.dat"), root_ / "ORLIMOND" / "Data" / "Items.DAT");
   // A missing file keeps the given spelling below the folders found.
   EXPECT_EQ(ResolvePath(root_, "Orlimond/data/log.txt"), root_ / "ORLIMOND" / "Data" / "log.txt");
+  EXPECT_EQ(ResolvePath(root_, "ORLIMOND/Data/Items.DAT"), root_ / "ORLIMOND" / "Data" / "Items.DAT");
+  // A path from the top stays under the root, though it names a file outside.
+  ASSERT_TRUE(std::filesystem::exists("/etc/passwd"));
+  EXPECT_EQ(ResolvePath(root_, "/etc/passwd"), root_ / "etc" / "passwd");
 }
 
 using ReadFile = TempFolder;
