@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kMagic = "Orlimond load image";
 // The image: its name, format and stamps, the lines of the six files, the rule index, the
-// lexicon's tables, the items' starting values, and last the checksum of everything before it. The format is raised whenever what the image holds, or
-// how the index is built, changes.
+// lexicon's tables, the items' starting values, and last the checksum of everything before it.
+// The format is raised whenever what the image holds, or how the index is built, changes.
 constexpr uint64_t kFormat = 3;
 
 constexpr std::array<std::string_view, 6> kSourceFiles{world::kItemsFile.name, world::kRoomsFile.name,
