@@ -38,7 +38,7 @@ std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& path) {
   struct stat info {};
   void* data = MAP_FAILED;
   if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-    data = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    data = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
   }
   ::close(fd);
   if (data == MAP_FAILED) return std::nullopt;
