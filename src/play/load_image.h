@@ -4,7 +4,8 @@
 // and indexing six files. It names the size and time of each file it was made from and is used
 // only while they match; else, or when it is damaged, the files are loaded as ever and the
 // image made again, once the files are a few seconds old (a file changed twice within one tick
-// of the file system's clock would keep its time). A folder that cannot be written keeps none and loads the files each time.
+// of the file system's clock would keep its time). A folder that cannot be written keeps none
+// and loads the files each time.
 
 #include <filesystem>
 #include <memory>

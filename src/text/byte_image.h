@@ -79,11 +79,6 @@ class ByteImageReader {
     rest_.remove_prefix(values.size_bytes());
     return values;
   }
-  template <typename T>
-  std::vector<T> CopiedValues() {
-    const auto values = Values<T>();
-    return {values.begin(), values.end()};
-  }
   // Lines whose ends run in order within their text; none (and the reader failed) else.
   LineTable Lines();
 

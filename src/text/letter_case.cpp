@@ -10,9 +10,6 @@ namespace {
 
 using detail::CaseTable;
 
-const CaseTable& LowerTable() { return detail::kLowerCase; }
-const CaseTable& UpperTable() { return detail::kUpperCase; }
-
 // For every byte, the one other byte of the same letter in the other case, the byte itself
 // when it has none, or -1 when more than two bytes fold together.
 using Partners = std::array<int, 256>;
@@ -44,24 +41,23 @@ const Partners& PartnerTable() {
 
 }  // namespace
 
-
 std::string ToLower(std::string_view s) {
   std::string out(s);
-  const CaseTable& table = LowerTable();
+  const CaseTable& table = detail::kLowerCase;
   for (char& c : out) c = table[static_cast<unsigned char>(c)];
   return out;
 }
 
 std::string ToUpper(std::string_view s) {
   std::string out(s);
-  const CaseTable& table = UpperTable();
+  const CaseTable& table = detail::kUpperCase;
   for (char& c : out) c = table[static_cast<unsigned char>(c)];
   return out;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  const CaseTable& table = LowerTable();
+  const CaseTable& table = detail::kLowerCase;
   for (size_t i = 0; i < a.size(); ++i) {
     if (table[static_cast<unsigned char>(a[i])] != table[static_cast<unsigned char>(b[i])]) return false;
   }
@@ -76,7 +72,7 @@ size_t FindIgnoringCase(std::string_view haystack, std::string_view needle, size
   if (from > haystack.size()) return std::string_view::npos;
   if (needle.empty()) return from;
   if (needle.size() > haystack.size() - from) return std::string_view::npos;
-  const CaseTable& lower = LowerTable();
+  const CaseTable& lower = detail::kLowerCase;
   const Partners& partners = PartnerTable();
   const unsigned char first = static_cast<unsigned char>(needle[0]);
   const char* const base = haystack.data();

@@ -53,7 +53,6 @@ class LineList {
   LineList(std::shared_ptr<const void> owner, LineTable table);
 
   size_t size() const { return table_ ? table_->ends.size() : lines_.size(); }
-
   bool empty() const { return size() == 0; }
   std::string_view operator[](size_t i) const {
     if (!table_) return lines_[i];
