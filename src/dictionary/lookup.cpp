@@ -147,6 +147,30 @@ void DictionaryLookup::FindEnglishHeadword(std::string_view word) {
   });
 }
 
+std::vector<std::string> DictionaryFormsOf(const std::filesystem::path& root, const std::string& word) {
+  std::vector<std::string> forms{word};
+  const auto add = [&](const std::string& form) {
+    if (!form.empty() && std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+  };
+  const std::string stem = ReduceEnding(word);
+  add(stem);
+  add(stem + "e");
+  for (const std::string_view file : {kIrregularVerbsFile, kIrregularFormsFile}) {
+    add(FindIrregularBase(text::ResolvePath(root, file), word).base);
+  }
+  return forms;
+}
+
+// A phrase typed with its first word in another form: "gave up" is found as "give up".
+void DictionaryLookup::FindPhraseOfForms(std::string_view text) {
+  const size_t space = text.find(' ');
+  if (space == std::string_view::npos) return;
+  const std::string first = text::ToLower(text.substr(0, space));
+  const std::string rest(text.substr(space));
+  const std::vector<std::string> forms = DictionaryFormsOf(root_, first);
+  for (auto form = forms.begin() + 1; form != forms.end(); ++form) FindEnglishHeadword(*form + rest);
+}
+
 void DictionaryLookup::AddIrregularBase(std::string_view file, std::string_view text) {
   const IrregularBase found = FindIrregularBase(text::ResolvePath(root_, file), text);
   if (!found.fileFound) irregularFileMissing_ = true;
@@ -173,9 +197,12 @@ std::vector<std::string> SearchDataFiles(const std::filesystem::path& root, bool
   if (word.empty()) return files;
   addLetterFile(kEnglishFolder, word);
   files.emplace_back(kUnrelatedStemsFile);
+  // A phrase's first word may point to another letter ("went out": "go out").
+  const std::string first = word.substr(0, word.find(' '));
   for (const std::string_view irregular : {kIrregularFormsFile, kIrregularVerbsFile}) {
     files.emplace_back(irregular);
     addLetterFile(kEnglishFolder, FindIrregularBase(text::ResolvePath(root, irregular), word).base);
+    if (first != word) addLetterFile(kEnglishFolder, FindIrregularBase(text::ResolvePath(root, irregular), first).base);
   }
   return files;
 }
@@ -199,6 +226,7 @@ int DictionaryLookup::LookUpEnglish(std::string_view text) {
     const std::string stemWithE = stem + "e";
     if (!text::EqualsIgnoringCase(stemWithE, text)) FindEnglishHeadword(stemWithE);
   }
+  FindPhraseOfForms(text);
   AddIrregularBase(kIrregularFormsFile, text);
   AddIrregularBase(kIrregularVerbsFile, text);
   if (history_.matchCount == 0) {

@@ -62,6 +62,10 @@ struct IrregularBase {
 // The base form listed before "+word" in an irregular forms file.
 IrregularBase FindIrregularBase(const std::filesystem::path& file, std::string_view word);
 
+// `word` itself and the dictionary forms its regular endings and the irregular forms files point
+// to, each once.
+std::vector<std::string> DictionaryFormsOf(const std::filesystem::path& root, const std::string& word);
+
 // True when the data lists `word` as one whose regular-ending stems are other, unrelated words.
 bool StemsUnrelated(const std::filesystem::path& root, std::string_view word);
 
@@ -76,8 +80,9 @@ class DictionaryLookup {
   explicit DictionaryLookup(std::filesystem::path root) : root_(std::move(root)) {}
 
   // Fills page 0 with the records of `text` (already normalised), its stem and the stem with "e"
-  // (unless the data lists their headwords as unrelated to it) and its irregular base forms, or
-  // with the no-match entry. Pushes the history once.
+  // (unless the data lists their headwords as unrelated to it), the phrase its first word's
+  // dictionary forms make ("gave up": "give up") and its irregular base forms, or with the
+  // no-match entry. Pushes the history once.
   int LookUpEnglish(std::string_view text);
 
   // Overwrites positions 1 to k of page 0 with the Czech-English records of the dictionary forms
@@ -96,6 +101,7 @@ class DictionaryLookup {
 
  private:
   void AddIrregularBase(std::string_view file, std::string_view text);
+  void FindPhraseOfForms(std::string_view text);
   void FindCzechWord(std::string_view word);
 
   std::filesystem::path root_;

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "dictionary/data_files.h"
 #include "dictionary/lookup.h"
 #include "text/letter_case.h"
-#include "text/paths.h"
 
 namespace orlimond::dictionary {
 namespace {
@@ -18,20 +16,6 @@ bool IsHeadword(const std::filesystem::path& root, const std::string& text) {
   return lookup.history().matchCount > 0;
 }
 
-// The word itself and the dictionary forms its endings and the irregular forms point to.
-std::vector<std::string> BaseCandidates(const std::filesystem::path& root, const std::string& word) {
-  std::vector<std::string> bases{word};
-  const std::string stem = ReduceEnding(word);
-  for (const std::string& base : {stem, stem + "e"}) {
-    if (std::find(bases.begin(), bases.end(), base) == bases.end()) bases.push_back(base);
-  }
-  for (const std::string_view file : {kIrregularVerbsFile, kIrregularFormsFile}) {
-    const std::string base = FindIrregularBase(text::ResolvePath(root, file), word).base;
-    if (!base.empty() && std::find(bases.begin(), bases.end(), base) == bases.end()) bases.push_back(base);
-  }
-  return bases;
-}
-
 }  // namespace
 
 std::string PhraseAt(const std::filesystem::path& root, const std::vector<std::string>& words, size_t index) {
@@ -41,7 +25,7 @@ std::string PhraseAt(const std::filesystem::path& root, const std::vector<std::s
     for (size_t start = earliest; start <= index && start + length <= words.size(); ++start) {
       std::string rest;
       for (size_t i = start + 1; i < start + length; ++i) rest += " " + text::ToLower(words[i]);
-      for (const std::string& first : BaseCandidates(root, text::ToLower(words[start]))) {
+      for (const std::string& first : DictionaryFormsOf(root, text::ToLower(words[start]))) {
         if (IsHeadword(root, first + rest)) return first + rest;
       }
     }
