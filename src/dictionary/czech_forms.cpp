@@ -1,6 +1,7 @@
 #include "dictionary/czech_forms.h"
 
 #include <algorithm>
+#include <array>
 
 #include "dictionary/data_files.h"
 #include "text/code_page.h"
@@ -36,11 +37,19 @@ void AddOnce(std::vector<std::string>& list, std::string_view item) {
 
 }  // namespace
 
+char WithoutAccent(char codePageLetter) {
+  static const std::array<char, 256> plain = [] {
+    std::array<char, 256> table{};
+    for (size_t c = 0; c < table.size(); ++c) table[c] = static_cast<char>(c);
+    for (size_t i = 0; i < kPlainLetters.size(); ++i) table[static_cast<unsigned char>(AccentedLetters()[i])] = kPlainLetters[i];
+    return table;
+  }();
+  return plain[static_cast<unsigned char>(codePageLetter)];
+}
+
 std::string WithoutAccents(std::string_view codePageText) {
   std::string plain(codePageText);
-  for (char& c : plain) {
-    if (const size_t at = AccentedLetters().find(c); at != std::string::npos) c = kPlainLetters[at];
-  }
+  for (char& c : plain) c = WithoutAccent(c);
   return plain;
 }
 
@@ -56,9 +65,11 @@ std::vector<std::string> CzechDictionaryForms(const std::filesystem::path& root,
   const auto content = file ? ReadReadableBytes(*file) : std::nullopt;
   if (!content) return {};
   std::vector<std::string> exact, any;
-  for (const std::string& line : text::SplitLines(*content)) {
+  text::LineCursor cursor(*content);
+  for (std::string_view line; cursor.Next(line);) {
     FormLine entry;
-    if (!ParseFormLine(line, entry) || entry.plain != plain) continue;
+    // Most lines are of other words: their first field is passed over unparsed.
+    if (!line.starts_with(plain) || !ParseFormLine(line, entry) || entry.plain != plain) continue;
     if (entry.form == typed) AddOnce(exact, entry.lemma);
     AddOnce(any, entry.lemma);
   }

@@ -12,6 +12,9 @@ namespace orlimond::dictionary {
 // Czech and Czech without its accents are the same word here: "klic" is "klíč".
 std::string WithoutAccents(std::string_view codePageText);
 
+// One letter without its accent: "č" is "c"; every other character is itself.
+char WithoutAccent(char codePageLetter);
+
 // The dictionary forms (code page) of a typed Czech word, in the data's order. A word typed with
 // accents is matched with them where the data has that spelling; without accents it matches
 // every spelling. Empty when the data has no such form or no forms files.

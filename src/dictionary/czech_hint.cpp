@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "dictionary/czech_forms.h"
 #include "dictionary/data_files.h"
 #include "dictionary/lookup.h"
 #include "text/code_page.h"
@@ -23,7 +24,13 @@ const std::string& AccentedLetters() {
 constexpr std::string_view kPlainLetters = "acdeeinorstuuyzACDEEINORSTUUYZ";
 
 bool HasAccent(std::string_view word) {
-  return std::any_of(word.begin(), word.end(), [](char c) { return AccentedLetters().find(c) != std::string::npos; });
+  return std::any_of(word.begin(), word.end(), [](char c) { return WithoutAccent(c) != c; });
+}
+
+// Whether `czech` is `plain` (lower case, no accents) but for its accents and letter case.
+bool ReadsAs(std::string_view czech, std::string_view plain) {
+  return std::equal(czech.begin(), czech.end(), plain.begin(), plain.end(),
+                    [](char c, char p) { return text::ToLower(WithoutAccent(c)) == p; });
 }
 
 // The first letters whose files may hold a word that reads `plain` without accents.
@@ -39,12 +46,14 @@ std::vector<std::string> LettersOf(char plain) {
 template <typename Matches>
 std::string FirstEnglish(const std::filesystem::path& file, Matches matches) {
   const auto bytes = ReadReadableBytes(file);
-  if (!bytes) return {};
-  const std::vector<std::string> lines = text::SplitLines(*bytes);
-  for (size_t i = 0; i + kCzechRecordLines <= lines.size(); i += kCzechRecordLines) {
-    if (matches(lines[i])) return lines[i + 1];
-  }
-  return {};
+  std::string english;
+  if (!bytes) return english;
+  ForEachRecord<kCzechRecordLines>(*bytes, [&](const auto& lines) {
+    if (!matches(lines[0])) return false;
+    english = lines[1];
+    return true;
+  });
+  return english;
 }
 
 bool IsEnglishWord(const std::filesystem::path& root, std::string_view word) {
@@ -58,16 +67,14 @@ bool IsEnglishWord(const std::filesystem::path& root, std::string_view word) {
 std::string EnglishOfCzech(const std::filesystem::path& root, std::string_view word) {
   if (word.empty()) return {};
   DictionaryLookup lookup(root);
+  // The lookup has matched the word as written, letter case aside; what is left is the word
+  // without its accents.
   if (lookup.LookUpCzech(word) > 0) return lookup.history().entries[1].translation;
-  if (const auto file = FindLetterFile(root, kCzechFolder, word)) {
-    std::string english = FirstEnglish(*file, [&](std::string_view czech) { return text::EqualsIgnoringCase(czech, word); });
-    if (!english.empty()) return english;
-  }
   const std::string plain = text::ToLower(WithoutAccents(word));
   for (const std::string& letter : LettersOf(plain.front())) {
     const auto file = FindLetterFile(root, kCzechFolder, letter);
     if (!file) continue;
-    std::string english = FirstEnglish(*file, [&](std::string_view czech) { return text::ToLower(WithoutAccents(czech)) == plain; });
+    std::string english = FirstEnglish(*file, [&](std::string_view czech) { return ReadsAs(czech, plain); });
     if (!english.empty()) return english;
   }
   return {};

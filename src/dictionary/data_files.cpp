@@ -48,6 +48,9 @@ std::optional<std::string> ReadReadableBytes(const std::filesystem::path& path) 
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) return std::nullopt;
   std::string content;
+  std::error_code unknownSize;
+  const auto size = std::filesystem::file_size(path, unknownSize);
+  if (!unknownSize) content.reserve(static_cast<size_t>(size));
   char buffer[1 << 16];
   for (;;) {
     const size_t got = std::fread(buffer, 1, sizeof buffer, file.get());

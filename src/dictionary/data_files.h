@@ -2,10 +2,13 @@
 // Finding the files of the dictionary data. Names are code-page text; on disk they are spelled in
 // UTF-8 and matched without regard to letter case.
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "text/text_file.h"
 
 namespace orlimond::dictionary {
 
@@ -30,5 +33,18 @@ std::optional<std::filesystem::path> FindLetterFile(const std::filesystem::path&
 
 // A file's bytes as far as they can be read: a read error keeps what came before it.
 std::optional<std::string> ReadReadableBytes(const std::filesystem::path& path);
+
+// Calls `onRecord` with the lines of each complete record of `kLines` lines in turn, until it
+// returns true. A last record with fewer lines is ignored.
+template <size_t kLines, typename OnRecord>
+void ForEachRecord(std::string_view content, OnRecord onRecord) {
+  text::LineCursor cursor(content);
+  std::array<std::string_view, kLines> lines;
+  for (;;) {
+    size_t read = 0;
+    while (read < kLines && cursor.Next(lines[read])) ++read;
+    if (read < kLines || onRecord(lines)) return;
+  }
+}
 
 }  // namespace orlimond::dictionary

@@ -8,6 +8,7 @@
 #include "text/delimited_values.h"
 #include "text/letter_case.h"
 #include "text/paths.h"
+#include "text/text_file.h"
 
 namespace orlimond::dictionary {
 namespace {
@@ -15,42 +16,15 @@ namespace {
 constexpr size_t kEnglishRecordLines = 7;
 constexpr size_t kCzechRecordLines = 4;
 
-// Walks the lines of file content with the game's line rules (CR LF or a lone CR ends a line).
-class LineCursor {
- public:
-  explicit LineCursor(std::string_view content) : content_(content) {}
-
-  bool Next(std::string_view& line) {
-    if (pos_ >= content_.size()) return false;
-    const size_t end = content_.find('\r', pos_);
-    if (end == std::string_view::npos) {
-      line = content_.substr(pos_);
-      pos_ = content_.size();
-      return true;
-    }
-    line = content_.substr(pos_, end - pos_);
-    pos_ = end + 1;
-    if (pos_ < content_.size() && content_[pos_] == '\n') ++pos_;
-    return true;
-  }
-
- private:
-  std::string_view content_;
-  size_t pos_ = 0;
-};
 
 // Calls `onMatch` with the lines of every complete record whose first line equals `headword`,
 // letter case ignored. A last record with fewer lines is ignored.
 template <size_t kLines, typename OnMatch>
 void ScanRecords(std::string_view content, std::string_view headword, OnMatch onMatch) {
-  LineCursor cursor(content);
-  std::array<std::string_view, kLines> lines;
-  for (;;) {
-    size_t read = 0;
-    while (read < kLines && cursor.Next(lines[read])) ++read;
-    if (read < kLines) return;
+  ForEachRecord<kLines>(content, [&](const auto& lines) {
     if (text::EqualsIgnoringCase(lines[0], headword)) onMatch(lines);
-  }
+    return false;
+  });
 }
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -210,7 +184,7 @@ std::vector<std::string> SearchDataFiles(const std::filesystem::path& root, bool
 bool StemsUnrelated(const std::filesystem::path& root, std::string_view word) {
   const auto content = ReadReadableBytes(text::ResolvePath(root, kUnrelatedStemsFile));
   if (!content) return false;
-  LineCursor cursor(*content);
+  text::LineCursor cursor(*content);
   for (std::string_view line; cursor.Next(line);) {
     if (text::EqualsIgnoringCase(line, word)) return true;
   }

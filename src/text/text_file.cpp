@@ -19,13 +19,8 @@ namespace orlimond::text {
 
 std::vector<std::string> SplitLines(std::string_view content) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end = content.find('\r'); end != std::string_view::npos; end = content.find('\r', start)) {
-    lines.emplace_back(content.substr(start, end - start));
-    start = end + 1;
-    if (start < content.size() && content[start] == '\n') ++start;
-  }
-  if (start < content.size()) lines.emplace_back(content.substr(start));
+  LineCursor cursor(content);
+  for (std::string_view line; cursor.Next(line);) lines.emplace_back(line);
   return lines;
 }
 

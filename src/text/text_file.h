@@ -2,6 +2,7 @@
 // Reading and writing the game's line-oriented text files.
 // A line ends at CR LF or at a lone CR; a lone LF is part of the line.
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,7 +11,27 @@
 
 namespace orlimond::text {
 
-// Splits text into lines. Text after the last line end is a final line when not empty.
+// Walks the lines of text in place. Text after the last line end is a final line when not empty.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view content) : content_(content) {}
+
+  // The next line; false after the last.
+  bool Next(std::string_view& line) {
+    if (at_ >= content_.size()) return false;
+    const size_t end = std::min(content_.find('\r', at_), content_.size());
+    line = content_.substr(at_, end - at_);
+    at_ = end + 1;
+    if (at_ < content_.size() && content_[at_] == '\n') ++at_;
+    return true;
+  }
+
+ private:
+  std::string_view content_;
+  size_t at_ = 0;
+};
+
+// Splits text into lines, as LineCursor walks them.
 std::vector<std::string> SplitLines(std::string_view content);
 
 // The whole file as bytes, or nothing when it cannot be read.
