@@ -47,6 +47,14 @@ char WithoutAccent(char codePageLetter) {
   return plain[static_cast<unsigned char>(codePageLetter)];
 }
 
+std::vector<char> AccentedLettersOn(char plain) {
+  std::vector<char> letters;
+  for (size_t i = 0; i < kPlainLetters.size(); ++i) {
+    if (kPlainLetters[i] == plain) letters.push_back(AccentedLetters()[i]);
+  }
+  return letters;
+}
+
 std::string WithoutAccents(std::string_view codePageText) {
   std::string plain(codePageText);
   for (char& c : plain) c = WithoutAccent(c);

@@ -15,6 +15,9 @@ std::string WithoutAccents(std::string_view codePageText);
 // One letter without its accent: "č" is "c"; every other character is itself.
 char WithoutAccent(char codePageLetter);
 
+// The accented Czech letters that stand on `plain` ("e": é, ě), in the order of the alphabet.
+std::vector<char> AccentedLettersOn(char plain);
+
 // The dictionary forms (code page) of a typed Czech word, in the data's order. A word typed with
 // accents is matched with them where the data has that spelling; without accents it matches
 // every spelling. Empty when the data has no such form or no forms files.

@@ -6,22 +6,13 @@
 #include "dictionary/czech_forms.h"
 #include "dictionary/data_files.h"
 #include "dictionary/lookup.h"
-#include "text/code_page.h"
 #include "text/letter_case.h"
-#include "text/text_file.h"
 
 namespace orlimond::dictionary {
 namespace {
 
 constexpr size_t kCzechRecordLines = 4;
 constexpr size_t kShortestWord = 3;
-
-// Czech accented letters in the code page and the plain letters they stand on.
-const std::string& AccentedLetters() {
-  static const std::string letters = text::FromUtf8("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
-  return letters;
-}
-constexpr std::string_view kPlainLetters = "acdeeinorstuuyzACDEEINORSTUUYZ";
 
 bool HasAccent(std::string_view word) {
   return std::any_of(word.begin(), word.end(), [](char c) { return WithoutAccent(c) != c; });
@@ -36,9 +27,7 @@ bool ReadsAs(std::string_view czech, std::string_view plain) {
 // The first letters whose files may hold a word that reads `plain` without accents.
 std::vector<std::string> LettersOf(char plain) {
   std::vector<std::string> letters{std::string(1, plain)};
-  for (size_t i = 0; i < kPlainLetters.size(); ++i) {
-    if (kPlainLetters[i] == plain) letters.emplace_back(1, AccentedLetters()[i]);
-  }
+  for (char accented : AccentedLettersOn(plain)) letters.emplace_back(1, accented);
   return letters;
 }
 

@@ -16,7 +16,6 @@ namespace {
 constexpr size_t kEnglishRecordLines = 7;
 constexpr size_t kCzechRecordLines = 4;
 
-
 // Calls `onMatch` with the lines of every complete record whose first line equals `headword`,
 // letter case ignored. A last record with fewer lines is ignored.
 template <size_t kLines, typename OnMatch>

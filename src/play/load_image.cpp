@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstring>
 #include <string_view>
-#include <system_error>
 
 #include "text/byte_image.h"
 #include "text/paths.h"
@@ -23,7 +22,7 @@ constexpr std::string_view kMagic = "Orlimond load image";
 // The image: its name, format and stamps, the lines of the six files, the rule index, the
 // lexicon's tables, the items' starting values, and last the checksum of everything before it.
 // The format is raised whenever what the image holds, or how the index is built, changes.
-constexpr uint64_t kFormat = 3;
+constexpr uint64_t kFormat = 4;
 
 constexpr std::array<std::string_view, 6> kSourceFiles{world::kItemsFile.name, world::kRoomsFile.name,
                                                        world::kCommandsFile.name, world::kBeforeCommandsFile.name,
@@ -42,17 +41,15 @@ struct SourceStamps {
 std::optional<SourceStamps> StampsOf(const fs::path& root) {
   SourceStamps stamps;
   text::ByteImageWriter out;
-  const auto settledBefore = fs::file_time_type::clock::now() - kSettled;
+  const int64_t settledBefore =
+      std::chrono::duration_cast<std::chrono::nanoseconds>((std::chrono::system_clock::now() - kSettled).time_since_epoch())
+          .count();
   for (std::string_view name : kSourceFiles) {
-    std::error_code error;
-    const fs::directory_entry file(text::ResolvePath(root, name), error);
-    if (error || !file.is_regular_file(error)) return std::nullopt;
-    const auto size = file.file_size(error);
-    const auto time = file.last_write_time(error);
-    if (error) return std::nullopt;
-    out.Number(size);
-    out.Number(static_cast<uint64_t>(time.time_since_epoch().count()));
-    stamps.settled = stamps.settled && time < settledBefore;
+    const auto stamp = text::StampOfFile(text::ResolvePath(root, name));
+    if (!stamp) return std::nullopt;
+    out.Number(stamp->size);
+    out.Number(static_cast<uint64_t>(stamp->changed));
+    stamps.settled = stamps.settled && stamp->changed < settledBefore;
   }
   stamps.bytes = out.bytes();
   return stamps;

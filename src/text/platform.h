@@ -26,10 +26,10 @@ long ThisProcessId();
 // Whether another process of that number runs now.
 bool ProcessRuns(long processId);
 
-// A file's bytes, read only: mapped into memory on Linux (no copy, and pages the file's own
-// cache already holds, all mapped at once), read whole in the web build. Only for files that are replaced by a
-// rename, never rewritten in place: a mapped file cut short under the program ends it, as it
-// would end any program that maps its files.
+// A file's bytes, read only: mapped into memory on Linux (no copy, and the pages the file's
+// own cache already holds, all mapped at once), read whole in the web build. Only for files
+// that are replaced by a rename, never rewritten in place: a mapped file cut short under the
+// program ends it, as it would end any program that maps its files.
 class MappedFile {
  public:
   static std::optional<MappedFile> Open(const std::filesystem::path& path);

@@ -3,6 +3,7 @@
 // A line ends at CR LF or at a lone CR; a lone LF is part of the line.
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,6 +37,15 @@ std::vector<std::string> SplitLines(std::string_view content);
 
 // The whole file as bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+
+// A regular file's size and the time it was last changed, in nanoseconds since 1970.
+struct FileStamp {
+  uint64_t size = 0;
+  int64_t changed = 0;
+};
+
+// The stamp of a regular file, with one look at it; nothing for anything else.
+std::optional<FileStamp> StampOfFile(const std::filesystem::path& path);
 
 // The file's lines, or nothing when it cannot be read.
 std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path);
